@@ -1,0 +1,34 @@
+#include "support/Harness.h"
+
+#include <atomic>
+#include <unistd.h>
+
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+
+namespace testing_support {
+
+Harness::Harness() {
+  static std::atomic<int> counter{0};
+  dataDir_ = std::filesystem::temp_directory_path() /
+             ("snack-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(dataDir_);
+  std::filesystem::create_directories(dataDir_);
+  engine::Log::Clear();
+  engine::Random::Seed(12345);
+  engine_ = std::make_unique<engine::Engine>();
+}
+
+Harness::~Harness() {
+  engine_.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(dataDir_, ec);
+}
+
+engine::Scene* Harness::LoadScene(const std::string& name, engine::LoadMode mode) {
+  auto op = engine::SceneManager::LoadAsync(name, mode);
+  for (int i = 0; i < 10 && !op->isDone(); ++i) Frame();
+  return op->isDone() ? op->scene() : nullptr;
+}
+
+}  // namespace testing_support
