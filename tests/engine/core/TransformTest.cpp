@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Random.h"
+#include "support/Harness.h"
+
+using namespace engine;
+
+namespace {
+
+void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+  EXPECT_NEAR(a.z, b.z, eps);
+}
+
+struct TransformTest : ::testing::Test {
+  testing_support::Harness h;
+};
+
+TEST_F(TransformTest, WorldPoseComposesParentTranslationRotationAndScale) {
+  Node* p = Node::Create("p");
+  p->SetLocalPosition({100, 50, 0});
+  p->SetLocalEulerAngles({0, 0, 90});
+  p->SetLocalScale({2, 2, 1});
+  Node* c = Node::Create("c", p);
+  c->SetLocalPosition({10, 0, 0});
+  ExpectNear(c->position(), {100, 70, 0});
+  EXPECT_NEAR(c->eulerAngles().z, 90, 1e-3);
+  ExpectNear(c->lossyScale(), {2, 2, 1});
+  c->SetPosition({100, 50, 0});
+  ExpectNear(c->localPosition(), {0, 0, 0});
+  ExpectNear(p->InverseTransformPoint(p->TransformPoint({3, 4, 5})), {3, 4, 5});
+}
+
+TEST_F(TransformTest, ReparentKeepsWorldPoseOrLocalPoseAsAsked) {
+  Node* a = Node::Create("a");
+  a->SetLocalPosition({10, 0, 0});
+  Node* b = Node::Create("b");
+  b->SetLocalPosition({-5, 5, 0});
+  b->SetLocalScale({0.5f, 0.5f, 1});
+  Node* c = Node::Create("c", a);
+  c->SetLocalPosition({1, 1, 0});
+  c->SetParent(b, true);
+  ExpectNear(c->position(), {11, 1, 0});
+  ExpectNear(c->lossyScale(), {1, 1, 1});
+  c->SetParent(a, false);
+  ExpectNear(c->localPosition(), {32, -8, 0});
+  ExpectNear(c->position(), {42, -8, 0});
+  EXPECT_EQ(c->parent(), a);
+  EXPECT_EQ(b->childCount(), 0);
+}
+
+TEST_F(TransformTest, SiblingOrderCanBeChanged) {
+  Node* p = Node::Create("p");
+  Node* x = Node::Create("x", p);
+  Node* y = Node::Create("y", p);
+  Node* z = Node::Create("z", p);
+  z->SetAsFirstSibling();
+  EXPECT_EQ(p->GetChild(0), z);
+  x->SetAsLastSibling();
+  EXPECT_EQ(p->GetChild(2), x);
+  EXPECT_EQ(y->GetSiblingIndex(), 1);
+  y->SetSiblingIndex(99);
+  EXPECT_EQ(p->GetChild(2), y);
+}
+
+TEST_F(TransformTest, EulerAnglesRoundTripThroughRotations) {
+  const Vec3 cases[] = {{0, 0, 45}, {0, 0, 270}, {30, 0, 0}, {0, 60, 0}, {10, 20, 30}};
+  for (Vec3 e : cases) ExpectNear(Quat::Euler(e).EulerAngles(), e);
+  Node* n = Node::Create("n");
+  n->SetLocalEulerAngles({0, 0, 720});
+  EXPECT_EQ(n->localEulerAngles().z, 720) << "local angles keep what was set";
+  EXPECT_NEAR(n->eulerAngles().z, 0, 1e-3);
+}
+
+TEST_F(TransformTest, ComponentLookupsRespectActivity) {
+  struct Marker : Component {
+    ENGINE_COMPONENT(Marker)
+  };
+  Node* root = Node::Create("root");
+  Node* mid = Node::Create("mid", root);
+  Node* leaf = Node::Create("leaf", mid);
+  auto* m = leaf->Add<Marker>();
+  EXPECT_EQ(root->GetInChildren<Marker>(), m);
+  EXPECT_EQ(leaf->GetInParent<Marker>(), m);
+  mid->SetActive(false);
+  EXPECT_EQ(root->GetInChildren<Marker>(), nullptr);
+  EXPECT_EQ(root->GetInChildren<Marker>(true), m);
+  EXPECT_EQ(root->GetAllInChildren<Marker>(true).size(), 1u);
+  root->Add<Marker>();
+  EXPECT_EQ(leaf->GetInParent<Marker>(true), m);
+  EXPECT_EQ(FindObjectsOfType<Marker>().size(), 1u);
+  EXPECT_EQ(FindObjectsOfType<Marker>(true).size(), 2u);
+}
+
+TEST(RandomTest, IntegerRangesExcludeTheUpperBoundAndFloatRangesIncludeBoth) {
+  Random::Seed(7);
+  bool sawLow = false, sawHigh = false;
+  for (int i = 0; i < 2000; ++i) {
+    int v = Random::Range(0, 3);
+    ASSERT_GE(v, 0);
+    ASSERT_LT(v, 3);
+    sawLow |= v == 0;
+    sawHigh |= v == 2;
+  }
+  EXPECT_TRUE(sawLow && sawHigh);
+  EXPECT_EQ(Random::Range(5, 5), 5);
+  for (int i = 0; i < 1000; ++i) {
+    float f = Random::Range(1.0f, 2.0f);
+    ASSERT_GE(f, 1.0f);
+    ASSERT_LE(f, 2.0f);
+  }
+  EXPECT_EQ(Random::Range(3.0f, 3.0f), 3.0f);
+  Random::Seed(99);
+  int a = Random::Range(0, 1000000);
+  Random::Seed(99);
+  EXPECT_EQ(Random::Range(0, 1000000), a) << "one seedable source";
+}
+
+}  // namespace
