@@ -19,3 +19,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# Art: the emoji set comes pinned from npm; the extracted pictures are committed, so a machine
+# without node still builds and only this refresh is skipped.
+root="$(cd "$(dirname "$0")/.." && pwd)"
+if command -v npm >/dev/null 2>&1; then
+  "$root/tools/art/setup.sh" >/dev/null || echo "art setup failed; using the committed pictures" >&2
+else
+  echo "npm not found; using the committed pictures" >&2
+fi
