@@ -3,6 +3,7 @@
 //   --seconds S     run S seconds of game time, then exit
 //   --prefs DIR     keep the preferences in DIR
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,6 +11,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/store/Preferences.h"
+#include "engine/store/SecurePreferences.h"
 
 int main(int argc, char** argv) {
   bool headless = false;
@@ -25,6 +28,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  const std::filesystem::path prefsDir = prefs.empty() ? engine::Preferences::DefaultFolder() : std::filesystem::path(prefs);
+  engine::Preferences::Open(prefsDir);
+  engine::SecurePreferences::Open(prefsDir);
+  if (headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
   engine::Engine eng;
   if (engine::SceneManager::IsRegistered("Lobby")) engine::SceneManager::LoadAsync("Lobby", engine::LoadMode::Single);
   const double dt = 1.0 / 60.0;

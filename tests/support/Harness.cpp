@@ -5,6 +5,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/store/Preferences.h"
+#include "engine/store/SecurePreferences.h"
 
 namespace testing_support {
 
@@ -16,11 +18,15 @@ Harness::Harness() {
   std::filesystem::create_directories(dataDir_);
   engine::Log::Clear();
   engine::Random::Seed(12345);
+  engine::Preferences::Open(dataDir_);
+  engine::SecurePreferences::Open(dataDir_);
   engine_ = std::make_unique<engine::Engine>();
 }
 
 Harness::~Harness() {
   engine_.reset();
+  engine::Preferences::Close();
+  engine::SecurePreferences::Close();
   std::error_code ec;
   std::filesystem::remove_all(dataDir_, ec);
 }
