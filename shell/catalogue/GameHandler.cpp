@@ -1,0 +1,61 @@
+#include "shell/catalogue/GameHandler.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/store/Preferences.h"
+
+namespace Games::Lobby {
+
+void GameHandler::OnCreate() {
+  instance = this;
+  if (engine::Preferences::HasKey(savedGameNamePreference)) {
+    Load();
+  } else {
+    Save();
+  }
+}
+
+void GameHandler::OnStart() { RefreshMap(); }
+
+bool GameHandler::IsGameUnlocked(Games::GameName gameName) {
+  bool unlocked = false;
+  for (const SavedGame& entry : savedGames.savedGameList) {
+    if (entry.gameName != gameName) continue;
+    engine::Log::Write("gameName" + Games::ToString(gameName));
+    unlocked = unlocked || entry.isUnlock;
+  }
+  return unlocked;
+}
+
+void GameHandler::UnlockGame(Games::GameName gameName) {
+  for (SavedGame& entry : savedGames.savedGameList) {
+    if (entry.gameName != gameName) continue;
+    entry.isUnlock = true;
+    Save();
+    RefreshMap();
+  }
+}
+
+void GameHandler::Load() {
+  const std::string stored = engine::Preferences::GetString(savedGameNamePreference);
+  if (auto parsed = engine::Json::FromJson<SavedGames>(stored)) {
+    savedGames = std::move(*parsed);
+  } else {
+    // Keep the list in memory: the game must never run without one.
+    engine::Log::Write("something wrong in badge fetching");
+  }
+  engine::Log::Write(stored);
+}
+
+void GameHandler::Save() {
+  engine::Preferences::SetString(savedGameNamePreference, engine::Json::ToJson(savedGames));
+}
+
+void GameHandler::RefreshMap() {
+  if (auto* map = viewMap.get()) {
+    if (onRefreshTiles) onRefreshTiles(*map);
+  }
+}
+
+}  // namespace Games::Lobby

@@ -1,0 +1,192 @@
+#include "shell/services/LocalAnalyticsService.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "engine/store/Json.h"
+#include "engine/store/Preferences.h"
+
+namespace services {
+
+LocalAnalyticsService::LocalAnalyticsService() : LocalAnalyticsService(Settings{}) {}
+
+LocalAnalyticsService::LocalAnalyticsService(Settings settings) : settings_(std::move(settings)) {
+  if (settings_.dataFolder.empty()) settings_.dataFolder = engine::Preferences::DefaultFolder();
+  if (!settings_.dataFolder.empty()) {
+    eventFile_ = settings_.dataFolder / settings_.eventFileName;
+    if (settings_.configFile.empty()) settings_.configFile = settings_.dataFolder / "remote_config.json";
+  }
+}
+
+LocalAnalyticsService::~LocalAnalyticsService() {
+  {
+    std::lock_guard lock(queueMutex_);
+    stopping_ = true;
+  }
+  queueChanged_.notify_all();
+  if (worker_.joinable()) worker_.join();
+}
+
+std::chrono::system_clock::time_point LocalAnalyticsService::Now() const {
+  return settings_.clock ? settings_.clock() : std::chrono::system_clock::now();
+}
+
+// ---- worker
+
+void LocalAnalyticsService::Post(std::function<void()> work) {
+  {
+    std::lock_guard lock(queueMutex_);
+    queue_.push_back(std::move(work));
+    if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
+  }
+  queueChanged_.notify_all();
+}
+
+void LocalAnalyticsService::WorkerLoop() {
+  std::unique_lock lock(queueMutex_);
+  for (;;) {
+    queueChanged_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    if (queue_.empty()) return;  // stopping, and everything done
+    auto work = std::move(queue_.front());
+    queue_.pop_front();
+    busy_ = true;
+    lock.unlock();
+    work();
+    lock.lock();
+    busy_ = false;
+    queueChanged_.notify_all();
+  }
+}
+
+void LocalAnalyticsService::WaitIdle() {
+  std::unique_lock lock(queueMutex_);
+  queueChanged_.wait(lock, [this] { return queue_.empty() && !busy_; });
+}
+
+// ---- analytics
+
+void LocalAnalyticsService::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
+  Post([this, done = std::move(done)] {
+    DependencyStatus status = DependencyStatus::Available;
+    std::error_code ec;
+    if (eventFile_.empty()) {
+      status = DependencyStatus::UnavailableMissing;
+    } else if (std::filesystem::create_directories(settings_.dataFolder, ec); ec ||
+               !std::filesystem::is_directory(settings_.dataFolder, ec)) {
+      status = DependencyStatus::UnavailableMissing;
+    } else {
+      std::ofstream probe(eventFile_, std::ios::app | std::ios::binary);
+      if (!probe) status = DependencyStatus::UnavailablePermission;
+    }
+    if (done) done(status);
+  });
+}
+
+void LocalAnalyticsService::SetAnalyticsCollectionEnabled(bool enabled) {
+  std::lock_guard lock(mutex_);
+  collection_ = enabled;
+}
+
+void LocalAnalyticsService::LogEvent(std::string_view name, const std::vector<Parameter>& parameters) {
+  engine::Json::Value line = engine::Json::Value::object();
+  line["name"] = std::string(name);
+  engine::Json::Value params = engine::Json::Value::object();
+  for (const Parameter& p : parameters) {
+    std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
+  }
+  line["parameters"] = std::move(params);
+  const std::string text = line.dump(-1, ' ', false, engine::Json::Value::error_handler_t::replace);
+
+  std::lock_guard lock(mutex_);
+  if (!collection_ || eventFile_.empty()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(settings_.dataFolder, ec);
+  std::ofstream out(eventFile_, std::ios::app | std::ios::binary);
+  out << text << '\n';
+}
+
+// ---- remote configuration
+
+void LocalAnalyticsService::SetDefaults(std::map<std::string, std::string> defaults) {
+  std::lock_guard lock(mutex_);
+  defaults_ = std::move(defaults);
+}
+
+std::vector<std::string> LocalAnalyticsService::Keys() const {
+  std::lock_guard lock(mutex_);
+  std::map<std::string, bool> keys;
+  for (const auto& [k, v] : defaults_) keys[k] = true;
+  for (const auto& [k, v] : active_) keys[k] = true;
+  std::vector<std::string> out;
+  for (const auto& [k, v] : keys) out.push_back(k);
+  return out;
+}
+
+void LocalAnalyticsService::FetchAsync(std::chrono::seconds cacheAge, std::function<void(TaskOutcome)> done) {
+  Post([this, cacheAge, done = std::move(done)] {
+    const TaskOutcome outcome = Fetch(cacheAge);
+    if (done) done(outcome);
+  });
+}
+
+TaskOutcome LocalAnalyticsService::Fetch(std::chrono::seconds cacheAge) {
+  const auto now = Now();
+  {
+    std::lock_guard lock(mutex_);
+    if (hasFetched_ && now - info_.fetchTime < cacheAge) {
+      info_.lastFetchStatus = LastFetchStatus::Success;
+      return TaskOutcome::Completed;
+    }
+    info_.lastFetchStatus = LastFetchStatus::Pending;
+  }
+
+  std::map<std::string, std::string> values;
+  bool ok = false;
+  if (std::ifstream in{settings_.configFile, std::ios::binary}) {
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto doc = engine::Json::Value::parse(text, nullptr, false);
+    if (!doc.is_discarded() && doc.is_object()) {
+      ok = true;
+      for (const auto& [key, value] : doc.items()) {
+        values[key] = value.is_string() ? value.get_ref<const std::string&>() : value.dump();
+      }
+    }
+  }
+
+  std::lock_guard lock(mutex_);
+  if (!ok) {
+    info_.lastFetchStatus = LastFetchStatus::Failure;
+    info_.lastFetchFailureReason = FetchFailureReason::Error;
+    return TaskOutcome::Faulted;
+  }
+  fetched_ = std::move(values);
+  fetchedPending_ = true;
+  hasFetched_ = true;
+  info_.lastFetchStatus = LastFetchStatus::Success;
+  info_.fetchTime = now;
+  return TaskOutcome::Completed;
+}
+
+bool LocalAnalyticsService::ActivateFetched() {
+  std::lock_guard lock(mutex_);
+  if (!fetchedPending_) return false;
+  active_ = fetched_;
+  fetchedPending_ = false;
+  return true;
+}
+
+ConfigInfo LocalAnalyticsService::Info() const {
+  std::lock_guard lock(mutex_);
+  return info_;
+}
+
+ConfigValue LocalAnalyticsService::GetValue(std::string_view key) const {
+  std::lock_guard lock(mutex_);
+  const std::string k(key);
+  if (auto it = active_.find(k); it != active_.end()) return {it->second};
+  if (auto it = defaults_.find(k); it != defaults_.end()) return {it->second};
+  return {};
+}
+
+}  // namespace services

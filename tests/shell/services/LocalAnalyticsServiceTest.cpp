@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "ServicesFixture.h"
+#include "shell/services/LocalAnalyticsService.h"
+
+using namespace services_test;
+using services::DependencyStatus;
+using services::LastFetchStatus;
+using services::LocalAnalyticsService;
+using services::TaskOutcome;
+
+namespace {
+
+using TimePoint = std::chrono::system_clock::time_point;
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+struct LocalServiceTest : ::testing::Test {
+  SharedFolder folder;
+  TimePoint now = TimePoint(std::chrono::hours(24 * 365 * 30));
+  std::unique_ptr<LocalAnalyticsService> service;
+  void SetUp() override {
+    LocalAnalyticsService::Settings settings;
+    settings.dataFolder = folder.path() / "data";
+    settings.configFile = folder.path() / "remote.json";
+    settings.clock = [this] { return now; };
+    service = std::make_unique<LocalAnalyticsService>(settings);
+  }
+  // Runs one fetch to its end.
+  TaskOutcome Fetch(std::chrono::seconds cacheAge) {
+    TaskOutcome outcome = TaskOutcome::Canceled;
+    std::thread::id thread;
+    service->FetchAsync(cacheAge, [&](TaskOutcome o) {
+      outcome = o;
+      thread = std::this_thread::get_id();
+    });
+    service->WaitIdle();
+    EXPECT_NE(thread, std::this_thread::get_id()) << "answered on the worker";
+    return outcome;
+  }
+};
+
+TEST_F(LocalServiceTest, EventsAreAppendedOnlyWhileCollectionIsOn) {
+  service->LogEvent("before", {{"a", "b"}});
+  service->SetAnalyticsCollectionEnabled(true);
+  service->LogEvent("level_start", {{"arena_1_level_id", "level_2"}});
+  service->LogEvent("earn_virtual_currency", {{"virtual_currency_name", "coins"}, {"value", std::int64_t{5}}});
+  service->SetAnalyticsCollectionEnabled(false);
+  service->LogEvent("after");
+  EXPECT_EQ(ReadFile(folder.path() / "data" / "analytics_events.jsonl"),
+            "{\"name\":\"level_start\",\"parameters\":{\"arena_1_level_id\":\"level_2\"}}\n"
+            "{\"name\":\"earn_virtual_currency\",\"parameters\":{\"virtual_currency_name\":\"coins\",\"value\":5}}\n");
+}
+
+TEST_F(LocalServiceTest, DependencyCheckPreparesTheDataFolderOnTheWorker) {
+  DependencyStatus status = DependencyStatus::UnavailableOther;
+  std::thread::id thread;
+  service->CheckAndFixDependenciesAsync([&](DependencyStatus s) {
+    status = s;
+    thread = std::this_thread::get_id();
+  });
+  service->WaitIdle();
+  EXPECT_EQ(status, DependencyStatus::Available);
+  EXPECT_NE(thread, std::this_thread::get_id());
+  EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "data"));
+
+  // A data folder that cannot be made.
+  WriteFile(folder.path() / "plain-file", "x");
+  LocalAnalyticsService::Settings settings;
+  settings.dataFolder = folder.path() / "plain-file" / "data";
+  LocalAnalyticsService blocked(settings);
+  blocked.CheckAndFixDependenciesAsync([&](DependencyStatus s) { status = s; });
+  blocked.WaitIdle();
+  EXPECT_EQ(status, DependencyStatus::UnavailableMissing);
+}
+
+TEST_F(LocalServiceTest, FetchReadsTheConfigurationFileHonouringTheCacheAge) {
+  using std::chrono::hours;
+  using std::chrono::seconds;
+  EXPECT_EQ(Fetch(seconds(0)), TaskOutcome::Faulted) << "no file";
+  EXPECT_EQ(service->Info().lastFetchStatus, LastFetchStatus::Failure);
+  EXPECT_EQ(service->Info().lastFetchFailureReason, services::FetchFailureReason::Error);
+  WriteFile(folder.path() / "remote.json", "not json");
+  EXPECT_EQ(Fetch(seconds(0)), TaskOutcome::Faulted);
+
+  WriteFile(folder.path() / "remote.json", R"({"is_interstitial_show":true,"label":"x","count":3})");
+  EXPECT_EQ(Fetch(seconds(0)), TaskOutcome::Completed);
+  EXPECT_EQ(service->Info().lastFetchStatus, LastFetchStatus::Success);
+  EXPECT_EQ(service->Info().fetchTime, now);
+  EXPECT_FALSE(service->GetValue("is_interstitial_show").BooleanValue()) << "not before activation";
+  EXPECT_TRUE(service->ActivateFetched());
+  EXPECT_FALSE(service->ActivateFetched());
+  EXPECT_TRUE(service->GetValue("is_interstitial_show").BooleanValue());
+  EXPECT_EQ(service->GetValue("label").text, "x");
+  EXPECT_EQ(service->GetValue("count").text, "3");
+  EXPECT_EQ(service->Keys(), (std::vector<std::string>{"count", "is_interstitial_show", "label"}));
+
+  // Within the cache age the file is not read again.
+  WriteFile(folder.path() / "remote.json", R"({"is_interstitial_show":false})");
+  now += hours(1);
+  EXPECT_EQ(Fetch(service->DefaultCacheAge()), TaskOutcome::Completed);
+  EXPECT_FALSE(service->ActivateFetched());
+  EXPECT_TRUE(service->GetValue("is_interstitial_show").BooleanValue());
+  now += hours(12);
+  EXPECT_EQ(Fetch(service->DefaultCacheAge()), TaskOutcome::Completed);
+  EXPECT_TRUE(service->ActivateFetched());
+  EXPECT_FALSE(service->GetValue("is_interstitial_show").BooleanValue());
+}
+
+TEST_F(LocalServiceTest, DefaultsAnswerUntilAValueIsActive) {
+  service->SetDefaults({{"is_interstitial_show", "true"}});
+  EXPECT_TRUE(service->GetValue("is_interstitial_show").BooleanValue());
+  EXPECT_EQ(service->Keys(), std::vector<std::string>{"is_interstitial_show"});
+  service->SetDefaults({});
+  EXPECT_FALSE(service->GetValue("is_interstitial_show").BooleanValue());
+  EXPECT_TRUE(service->Keys().empty());
+}
+
+// The managers over the local service, from launch to the applied gate.
+using LocalServiceLaunchTest = ServicesTest;
+
+TEST_F(LocalServiceLaunchTest, TheLobbyStartsTheServiceFetchesTheFileAndAppliesTheGate) {
+  testing_support::Harness h;
+  LocalAnalyticsService::Settings settings;
+  settings.dataFolder = h.dataDir();
+  WriteFile(h.dataDir() / "remote_config.json", R"({"is_interstitial_show":true})");
+  auto local = std::make_shared<LocalAnalyticsService>(settings);
+  services::AnalyticsService::Install(local);
+
+  Services s = LoadLobby(h);
+  s.analytics->LogEvent("too_early");
+  int frames = 0;
+  while (!RemoteConfigManager::IsInterstitialShow() && frames < 20) {
+    EXPECT_FALSE(engine::Log::Contains("****** Remote Data Set ******"));
+    local->WaitIdle();
+    h.Frame();
+    ++frames;
+  }
+  EXPECT_TRUE(RemoteConfigManager::IsInterstitialShow());
+  EXPECT_TRUE(s.analytics->IsInitialized);
+  EXPECT_TRUE(engine::Log::Contains("Fetch completed successfully!"));
+  s.analytics->LogEvent_Level_Start(1, 2);
+  EXPECT_EQ(ReadFile(local->eventFile()),
+            "{\"name\":\"level_start\",\"parameters\":{\"arena_1_level_id\":\"level_2\"}}\n");
+}
+
+}  // namespace
