@@ -74,13 +74,13 @@ float EaseValue(Ease ease, float t) {
   return t;
 }
 
-Curve::Curve(std::initializer_list<Keyframe> keys) : Curve(std::vector<Keyframe>(keys)) {}
+EaseCurve::EaseCurve(std::initializer_list<Keyframe> keys) : EaseCurve(std::vector<Keyframe>(keys)) {}
 
-Curve::Curve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
+EaseCurve::EaseCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
   std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
-Curve Curve::Linear(std::initializer_list<std::pair<float, float>> points) {
+EaseCurve EaseCurve::Linear(std::initializer_list<std::pair<float, float>> points) {
   std::vector<Keyframe> keys;
   for (auto [t, v] : points) keys.push_back({t, v, 0, 0});
   std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
@@ -90,10 +90,10 @@ Curve Curve::Linear(std::initializer_list<std::pair<float, float>> points) {
     keys[i].outTangent = slope;
     keys[i + 1].inTangent = slope;
   }
-  return Curve(std::move(keys));
+  return EaseCurve(std::move(keys));
 }
 
-float Curve::Evaluate(float t) const {
+float EaseCurve::Evaluate(float t) const {
   if (keys_.empty()) return t;
   if (t <= keys_.front().time) return keys_.front().value;
   if (t >= keys_.back().time) return keys_.back().value;

@@ -33,13 +33,13 @@ struct Keyframe {
   float outTangent = 0;  // slope leaving the key
 };
 
-class Curve {
+class EaseCurve {
  public:
-  Curve() = default;
-  Curve(std::initializer_list<Keyframe> keys);
-  explicit Curve(std::vector<Keyframe> keys);
+  EaseCurve() = default;
+  EaseCurve(std::initializer_list<Keyframe> keys);
+  explicit EaseCurve(std::vector<Keyframe> keys);
   // Straight segments through the points (time, value): tangents are the segment slopes.
-  static Curve Linear(std::initializer_list<std::pair<float, float>> points);
+  static EaseCurve Linear(std::initializer_list<std::pair<float, float>> points);
 
   float Evaluate(float t) const;
   const std::vector<Keyframe>& keys() const { return keys_; }

@@ -175,7 +175,7 @@ Self& TweenControls<Self>::SetEase(std::function<float(float)> curve) {
 }
 
 template <class Self>
-Self& TweenControls<Self>::SetEase(const Curve& curve) {
+Self& TweenControls<Self>::SetEase(const EaseCurve& curve) {
   if (auto c = core_.lock()) c->customEase = [curve](float t) { return curve.Evaluate(t); };
   return self();
 }

@@ -79,7 +79,7 @@ class TweenControls {
  public:
   Self& SetEase(Ease ease);
   Self& SetEase(std::function<float(float)> curve);  // normalised time -> progress
-  Self& SetEase(const Curve& curve);
+  Self& SetEase(const EaseCurve& curve);
   Self& SetDelay(float seconds);
   // count -1 loops forever; 0 and 1 play once.
   Self& SetLoops(int count, LoopType type = LoopType::Restart);

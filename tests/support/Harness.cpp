@@ -1,6 +1,7 @@
 #include "support/Harness.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <unistd.h>
 
 #include "engine/core/Random.h"
@@ -11,6 +12,9 @@
 namespace testing_support {
 
 Harness::Harness() {
+  // Headless: no window system, no sound card (SDL's dummy drivers still decode and mix).
+  ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
   static std::atomic<int> counter{0};
   dataDir_ = std::filesystem::temp_directory_path() /
              ("snack-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));

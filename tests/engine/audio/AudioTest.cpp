@@ -113,9 +113,8 @@ TEST(AudioClipTest, LoadsByPathOnceAndReportsTheLength) {
   EXPECT_EQ(Audio::LoadClip("Sounds/Correct/Missing"), nullptr);
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a, b) << "one clip per path";
-  if (Audio::deviceOpen()) {
-    EXPECT_NEAR(a->length(), 0.75f, 0.01f);
-  }
+  EXPECT_TRUE(Audio::deviceOpen()) << "the dummy driver serves as a device";
+  EXPECT_NEAR(a->length(), 0.75f, 0.01f);
   AudioListener::SetVolume(0.25f);
   EXPECT_FLOAT_EQ(AudioListener::volume(), 0.25f);
   AudioListener::SetVolume(1);

@@ -100,7 +100,7 @@ TEST(EaseTest, BackAndElasticOvershootWhileBounceStaysInside) {
 }
 
 TEST(EaseTest, KeyframeCurvesInterpolateBetweenTheirKeysAndHoldOutside) {
-  Curve line = Curve::Linear({{0, 0}, {0.5f, 1}, {1, 0}});
+  EaseCurve line = EaseCurve::Linear({{0, 0}, {0.5f, 1}, {1, 0}});
   EXPECT_FLOAT_EQ(line.Evaluate(0.25f), 0.5f);
   EXPECT_FLOAT_EQ(line.Evaluate(0.5f), 1.0f);
   EXPECT_FLOAT_EQ(line.Evaluate(0.75f), 0.5f);
@@ -108,7 +108,7 @@ TEST(EaseTest, KeyframeCurvesInterpolateBetweenTheirKeysAndHoldOutside) {
   EXPECT_FLOAT_EQ(line.Evaluate(2), 0.0f);
 
   // Flat tangents make the smooth step 3s^2 - 2s^3; keys may be given in any order.
-  Curve smooth{{1, 1, 0, 0}, {0, 0, 0, 0}};
+  EaseCurve smooth{{1, 1, 0, 0}, {0, 0, 0, 0}};
   EXPECT_FLOAT_EQ(smooth.Evaluate(0.5f), 0.5f);
   EXPECT_NEAR(smooth.Evaluate(0.25f), 3 * 0.0625f - 2 * 0.015625f, 1e-6f);
   EXPECT_FLOAT_EQ(smooth.Evaluate(1), 1.0f);

@@ -388,7 +388,7 @@ TEST_F(TweenTest, TheGenericFormDrivesFloatsVectorsAndColoursOfAnyTarget) {
 TEST_F(TweenTest, CustomCurvesReplaceTheEase) {
   Box fn, keys;
   Value(fn, 8, 1).SetEase([](float t) { return t * t * t; });
-  Value(keys, 8, 1).SetEase(Curve::Linear({{0, 0}, {0.5f, 1}, {1, 1}}));
+  Value(keys, 8, 1).SetEase(EaseCurve::Linear({{0, 0}, {0.5f, 1}, {1, 1}}));
   Step(5);
   EXPECT_NEAR(fn.value, 1, 1e-3f);
   EXPECT_NEAR(keys.value, 8, 1e-3f);

@@ -1,0 +1,206 @@
+#include "engine/render/Display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderInternal.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+Display* gDisplay = nullptr;
+unsigned long long gGeneration = 1;
+constexpr const char* kDrawSystem = "render.draw";
+
+bool HeadlessDriver() {
+  const char* d = std::getenv("SDL_VIDEODRIVER");
+  return d && (std::strcmp(d, "dummy") == 0 || std::strcmp(d, "offscreen") == 0);
+}
+}  // namespace
+
+void render_detail::EnsureImage() {
+  static bool done = [] {
+    IMG_Init(IMG_INIT_PNG);
+    return true;
+  }();
+  (void)done;
+}
+
+bool render_detail::EnsureTtf() {
+  static bool ok = [] {
+    if (TTF_WasInit() || TTF_Init() == 0) return true;
+    Log::Write(std::string("Text: SDL_ttf failed: ") + TTF_GetError());
+    return false;
+  }();
+  return ok;
+}
+
+Display* Display::current() { return gDisplay; }
+unsigned long long Display::generation() { return gGeneration; }
+
+Display::Display(DisplayOptions options) : options_(std::move(options)) {
+  headless_ = options_.headless || HeadlessDriver();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Write(std::string("Display: SDL video failed: ") + SDL_GetError());
+    return;
+  }
+  render_detail::EnsureImage();
+  if (headless_) {
+    MakeHeadlessSurface(options_.width, options_.height);
+  } else {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                               options_.height, flags);
+    if (!window_) {
+      Log::Write(std::string("Display: no window: ") + SDL_GetError());
+      return;
+    }
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (options_.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* r = SDL_CreateRenderer(window_, -1, rflags);
+    if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!r) {
+      Log::Write(std::string("Display: no renderer: ") + SDL_GetError());
+      return;
+    }
+    renderer_ = std::make_unique<Renderer>(r);
+  }
+  ++gGeneration;
+  gDisplay = this;
+  SyncSize();
+  render_detail::InstallScreenToWorld();
+  Attach();
+}
+
+Display::~Display() {
+  if (gDisplay == this) gDisplay = nullptr;
+  if (Engine* e = Engine::Current(); e && e->HasSystem(kDrawSystem)) e->RemoveSystem(kDrawSystem);
+  ++gGeneration;  // every device texture goes with the renderer
+  if (renderer_) {
+    SDL_Renderer* r = renderer_->sdl();
+    renderer_.reset();
+    SDL_DestroyRenderer(r);
+  }
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+  Screen::SetPixelSize(static_cast<int>(Screen::kReferenceWidth), static_cast<int>(Screen::kReferenceHeight));
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Display::MakeHeadlessSurface(int w, int h) {
+  if (renderer_) {
+    SDL_Renderer* r = renderer_->sdl();
+    renderer_.reset();
+    SDL_DestroyRenderer(r);
+    ++gGeneration;
+  }
+  if (surface_) SDL_FreeSurface(surface_);
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface_) {
+    Log::Write(std::string("Display: no surface: ") + SDL_GetError());
+    return;
+  }
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface_);
+  if (!r) {
+    Log::Write(std::string("Display: no software renderer: ") + SDL_GetError());
+    return;
+  }
+  renderer_ = std::make_unique<Renderer>(r);
+}
+
+void Display::SyncSize() {
+  if (headless_) {
+    width_ = surface_ ? surface_->w : 0;
+    height_ = surface_ ? surface_->h : 0;
+  } else if (renderer_) {
+    SDL_GetRendererOutputSize(renderer_->sdl(), &width_, &height_);
+  }
+  Screen::SetPixelSize(width_, height_);
+}
+
+void Display::Attach() {
+  Engine* e = Engine::Current();
+  if (!e || !ok() || e->HasSystem(kDrawSystem)) return;
+  e->AddSystem(kDrawSystem, Phase::Draw, [] {
+    if (Display* d = Display::current()) {
+      d->RenderFrame();
+      d->Present();
+    }
+  });
+  render_detail::InstallScreenToWorld();
+}
+
+void Display::Resize(int w, int h) {
+  if (headless_) {
+    MakeHeadlessSurface(w, h);
+  } else if (window_) {
+    SDL_SetWindowSize(window_, w, h);
+  }
+  SyncSize();
+}
+
+void Display::HandleEvent(const SDL_Event& ev) {
+  if (ev.type == SDL_WINDOWEVENT &&
+      (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESIZED))
+    SyncSize();
+}
+
+void Display::RenderFrame() {
+  if (!ok()) return;
+  Renderer& r = *renderer_;
+  render_detail::SetCurrentRenderer(&r);
+  SDL_SetRenderTarget(r.sdl(), nullptr);
+  r.BeginTarget(width_, height_, Screen::scale());
+  r.Clear(Color::Black());
+  // Cameras and passes merged by depth; at equal depth cameras first.
+  const std::vector<Camera*> cams = Camera::all();
+  const auto passes = DrawPasses::passes();  // a pass may change the list
+  size_t ci = 0, pi = 0;
+  while (ci < cams.size() || pi < passes.size()) {
+    const bool camNext = pi >= passes.size() || (ci < cams.size() && cams[ci]->depth <= passes[pi].depth);
+    if (camNext) {
+      cams[ci++]->Render(r);
+      r.clips_.clear();
+      r.ApplyClip();
+    } else {
+      passes[pi++].pass(r);
+      // A pass leaves no clipping behind.
+      r.clips_.clear();
+      r.ApplyClip();
+    }
+  }
+  lastDrawCalls_ = r.drawCalls();
+  render_detail::SetCurrentRenderer(nullptr);
+}
+
+void Display::Present() {
+  if (ok() && !headless_) SDL_RenderPresent(renderer_->sdl());
+}
+
+std::shared_ptr<Texture> Display::ReadScreen() {
+  if (!ok()) return nullptr;
+  RenderFrame();
+  std::vector<uint8_t> px(static_cast<size_t>(width_) * height_ * 4);
+  if (SDL_RenderReadPixels(renderer_->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), width_ * 4) != 0) {
+    Log::Write(std::string("Display: cannot read the screen: ") + SDL_GetError());
+    return nullptr;
+  }
+  auto t = Texture::FromPixels(width_, height_, std::move(px));
+  t->name = "Screen";
+  return t;
+}
+
+bool Display::Screenshot(const std::string& path) {
+  auto t = ReadScreen();
+  return t && t->SavePng(path);
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+// The window and its renderer (SDL2).
+//
+// Windowed: a resizable (or fullscreen) window with SDL's accelerated renderer where there is
+// one, else SDL's software renderer. Headless (SDL_VIDEODRIVER=dummy or offscreen, or asked for):
+// no window, SDL's software renderer drawing into a memory surface of the given size, so
+// screenshots work without a screen and are the same pixels on every run.
+//
+// While a display is open, the engine's Phase::Draw system renders every frame (cameras and draw
+// passes, see Renderer.h) and presents it. Without one nothing is drawn.
+#include <memory>
+#include <string>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+union SDL_Event;
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace engine {
+
+struct DisplayOptions {
+  std::string title = "Snack Islands";
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  // Headless: forced on, or on when SDL_VIDEODRIVER is "dummy" or "offscreen".
+  bool headless = false;
+  bool vsync = true;
+};
+
+class Display {
+ public:
+  explicit Display(DisplayOptions options = {});
+  ~Display();
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  // The open display, or null.
+  static Display* current();
+  // Increases with every display opened (textures use it to know their uploads are stale).
+  static unsigned long long generation();
+
+  bool ok() const { return renderer_ != nullptr; }
+  bool headless() const { return headless_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Renderer& renderer() { return *renderer_; }
+  SDL_Window* window() const { return window_; }
+
+  // Installs the drawing system in the running engine (done on opening; call again after making
+  // a new Engine while the display stays open).
+  void Attach();
+
+  // Headless: a new surface of that size; windowed: resizes the window.
+  void Resize(int width, int height);
+  // Window events (size changes). The app's event pump passes every event.
+  void HandleEvent(const SDL_Event& event);
+
+  // Draws a whole frame (cameras and passes) to the back buffer without presenting it.
+  void RenderFrame();
+  // Shows the back buffer (windowed only).
+  void Present();
+  // Draws a frame and reads it back: the whole screen as a picture.
+  std::shared_ptr<Texture> ReadScreen();
+  // Draws a frame and writes it to a PNG file. False on failure (logged).
+  bool Screenshot(const std::string& path);
+
+  // Draw calls of the last frame.
+  int lastDrawCalls() const { return lastDrawCalls_; }
+
+ private:
+  void MakeHeadlessSurface(int w, int h);
+  void SyncSize();
+  DisplayOptions options_;
+  bool headless_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  int width_ = 0, height_ = 0;
+  int lastDrawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// Device calls of the game: vibration, links, quitting, screen sleep and the frame rate.
+#include <string>
+
+namespace engine {
+
+class Platform {
+ public:
+  // A short vibration on devices that have a haptic motor (SDL haptics); nothing elsewhere.
+  static void Vibrate();
+  // Opens a link in the system browser. Always logged as "OpenURL: <url>"; headless runs (tests)
+  // only log it.
+  static void OpenURL(const std::string& url);
+  // Asks the app loop to end after this frame.
+  static void Quit();
+  static bool quitRequested();
+  // Keeps the screen from dimming and locking while on.
+  static void KeepScreenAwake(bool awake);
+  static bool screenKeptAwake();
+  // Frames per second the app loop aims at (default 60; 0 or less: as fast as it can).
+  static void SetTargetFrameRate(int fps);
+  static int targetFrameRate();
+  // No screen (SDL_VIDEODRIVER dummy or offscreen).
+  static bool headless();
+  // Clears the quit flag and the settings (tests).
+  static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+// Shared details of the drawing module (not part of its interface).
+#include <string>
+
+namespace engine::render_detail {
+
+// SDL_image and SDL_ttf start-up, done once on first use.
+void EnsureImage();
+bool EnsureTtf();
+// Points Input::ScreenToWorld at the main camera.
+void InstallScreenToWorld();
+// The renderer drawing now (set by the display and captures).
+void SetCurrentRenderer(class Renderer* r);
+
+}  // namespace engine::render_detail
+
+namespace engine {
+class Renderer;
+}

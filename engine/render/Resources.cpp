@@ -1,0 +1,137 @@
+#include "engine/render/Resources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderInternal.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+struct Registry {
+  std::map<std::string, std::shared_ptr<Sprite>> sprites;  // by resolved file, or "?" + path for misses
+  std::map<std::string, std::shared_ptr<Texture>> textures;
+  std::set<std::string> missesLogged;
+};
+Registry& R() {
+  static Registry r;
+  return r;
+}
+
+bool IsSvg(const fs::path& p) {
+  std::string ext = p.extension().string();
+  for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".svg";
+}
+
+std::string StripExtension(std::string_view path) {
+  fs::path p(path);
+  std::string ext = p.extension().string();
+  if (ext == ".png" || ext == ".svg" || ext == ".PNG" || ext == ".SVG") p.replace_extension();
+  return p.generic_string();
+}
+
+void LogMissOnce(std::string_view path) {
+  std::string key = StripExtension(path);
+  if (R().missesLogged.insert(key).second) Log::Write("Resources: missing " + std::string(path));
+}
+
+bool ReadFile(const fs::path& p, std::string& out) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+std::shared_ptr<Texture> LoadBitmap(const fs::path& file) {
+  render_detail::EnsureImage();
+  SDL_Surface* s = IMG_Load(file.string().c_str());
+  if (!s) return nullptr;
+  auto t = Texture::FromSurface(s);
+  SDL_FreeSurface(s);
+  if (t) t->name = file.stem().string();
+  return t;
+}
+
+}  // namespace
+
+fs::path Resources::AssetsFolder() {
+  if (const char* env = std::getenv("SNACK_ASSETS"); env && *env) return fs::path(env);
+  return fs::path(SNACK_DEFAULT_ASSETS);
+}
+
+fs::path Resources::Resolve(std::string_view path) {
+  if (path.empty()) return {};
+  fs::path p(path);
+  std::error_code ec;
+  if (!p.is_absolute()) p = AssetsFolder() / p;
+  if (fs::is_regular_file(p, ec)) return p.lexically_normal();
+  for (const char* ext : {".png", ".svg"}) {
+    fs::path q = p;
+    q += ext;
+    if (fs::is_regular_file(q, ec)) return q.lexically_normal();
+  }
+  return {};
+}
+
+std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
+  Registry& r = R();
+  const fs::path file = Resolve(path);
+  std::string key = file.generic_string();
+  if (file.empty()) key.append("?").append(StripExtension(path));
+  if (auto it = r.sprites.find(key); it != r.sprites.end()) return it->second;
+
+  std::shared_ptr<Sprite> sprite;
+  if (!file.empty()) {
+    const std::string name = file.stem().string();
+    if (IsSvg(file)) {
+      std::string text;
+      if (ReadFile(file, text)) sprite = Sprite::FromSvg(std::move(text), name);
+    } else {
+      sprite = Sprite::FromTexture(LoadBitmap(file), name);
+    }
+  }
+  if (!sprite) {
+    LogMissOnce(path);
+    sprite = Sprite::MissingPicture(fs::path(StripExtension(path)).filename().string());
+  }
+  r.sprites[key] = sprite;
+  return sprite;
+}
+
+std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
+  Registry& r = R();
+  const fs::path file = Resolve(path);
+  if (file.empty()) {
+    LogMissOnce(path);
+    return nullptr;
+  }
+  const std::string key = file.generic_string();
+  if (auto it = r.textures.find(key); it != r.textures.end()) return it->second;
+  std::shared_ptr<Texture> t = LoadBitmap(file);  // SVG files: their own size
+  if (!t) {
+    LogMissOnce(path);
+    return nullptr;
+  }
+  r.textures[key] = t;
+  return t;
+}
+
+void Resources::Clear() {
+  R().sprites.clear();
+  R().textures.clear();
+  R().missesLogged.clear();
+}
+
+}  // namespace engine

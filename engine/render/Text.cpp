@@ -1,0 +1,131 @@
+#include "engine/render/Text.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <filesystem>
+#include <list>
+#include <map>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderInternal.h"
+#include "engine/render/Resources.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kCacheLimit = 512;
+
+struct Cache {
+  std::map<std::pair<int, int>, TTF_Font*> fonts;  // (face, pixel size)
+  std::list<std::string> order;  // most recent first
+  struct Item {
+    TextImage image;
+    std::list<std::string>::iterator pos;
+  };
+  std::unordered_map<std::string, Item> items;
+  ~Cache() {
+    for (auto& [k, f] : fonts) TTF_CloseFont(f);
+  }
+};
+Cache& C() {
+  static Cache c;
+  return c;
+}
+
+const char* FileOf(FontFace f) {
+  switch (f) {
+    case FontFace::Andika: return "andika/Andika-Regular.ttf";
+    case FontFace::AndikaBold: return "andika/Andika-Bold.ttf";
+    case FontFace::QuicksandBold: return "quicksand/Quicksand-Bold.ttf";
+  }
+  return "andika/Andika-Regular.ttf";
+}
+
+TTF_Font* FontAt(FontFace face, int px) {
+  if (!render_detail::EnsureTtf()) return nullptr;
+  auto key = std::make_pair(static_cast<int>(face), px);
+  auto& fonts = C().fonts;
+  if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(Text::FontPath(face).c_str(), px);
+  if (!f) Log::Write("Text: cannot open font " + Text::FontPath(face) + ": " + TTF_GetError());
+  fonts[key] = f;
+  return f;
+}
+
+int PixelSize(const TextStyle& s, float scale) { return std::max(1, static_cast<int>(std::lround(s.size * scale))); }
+
+}  // namespace
+
+std::string Text::FontPath(FontFace face) {
+  // The system's copy where there is one, else the game's assets (phones).
+  std::filesystem::path sys = std::filesystem::path("/usr/share/fonts/truetype") / FileOf(face);
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(sys, ec)) return sys.string();
+  return (Resources::AssetsFolder() / "fonts" / std::filesystem::path(FileOf(face)).filename()).string();
+}
+
+TextImage Text::Render(std::string_view utf8, const TextStyle& style, float pixelScale) {
+  if (pixelScale <= 0) pixelScale = Screen::scale();
+  if (utf8.empty()) return {};
+  const int px = PixelSize(style, pixelScale);
+  const int wrapPx = style.wrapWidth > 0 ? std::max(1, static_cast<int>(std::floor(style.wrapWidth * pixelScale))) : 0;
+  std::string key;
+  key.reserve(utf8.size() + 32);
+  key += std::to_string(static_cast<int>(style.face)) + "|" + std::to_string(px) + "|" + std::to_string(wrapPx) + "|" +
+         std::to_string(static_cast<int>(style.align)) + "|";
+  key += utf8;
+  Cache& c = C();
+  if (auto it = c.items.find(key); it != c.items.end()) {
+    c.order.splice(c.order.begin(), c.order, it->second.pos);
+    return it->second.image;
+  }
+  TTF_Font* font = FontAt(style.face, px);
+  if (!font) return {};
+  const std::string text(utf8);
+  const SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* s = nullptr;
+  if (wrapPx > 0 || text.find('\n') != std::string::npos) {
+    TTF_SetFontWrappedAlign(font, style.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                  : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                    : TTF_WRAPPED_ALIGN_LEFT);
+    s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapPx));
+  } else {
+    s = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+  }
+  if (!s) return {};
+  TextImage img;
+  img.texture = Texture::FromSurface(s);
+  SDL_FreeSurface(s);
+  if (!img.texture) return {};
+  img.texture->name = text.substr(0, 32);
+  img.pixelScale = pixelScale;
+  img.size = {static_cast<float>(img.texture->width()) / pixelScale, static_cast<float>(img.texture->height()) / pixelScale};
+  c.order.push_front(key);
+  c.items[key] = {img, c.order.begin()};
+  while (c.items.size() > kCacheLimit) {
+    c.items.erase(c.order.back());
+    c.order.pop_back();
+  }
+  return img;
+}
+
+Vec2 Text::Measure(std::string_view utf8, const TextStyle& style) { return Render(utf8, style).size; }
+
+float Text::LineHeight(const TextStyle& style) {
+  const float scale = Screen::scale();
+  TTF_Font* f = FontAt(style.face, PixelSize(style, scale));
+  return f ? static_cast<float>(TTF_FontLineSkip(f)) / scale : style.size;
+}
+
+int Text::cacheSize() { return static_cast<int>(C().items.size()); }
+
+void Text::ClearCache() {
+  C().items.clear();
+  C().order.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderInternal.h"
+
+namespace engine {
+
+Color32 Color32::From(Color c) {
+  auto b = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, Color32 fill) {
+  auto t = std::shared_ptr<Texture>(new Texture());
+  t->width_ = std::max(0, width);
+  t->height_ = std::max(0, height);
+  t->pixels_.resize(static_cast<size_t>(t->width_) * t->height_ * 4);
+  for (size_t i = 0; i < t->pixels_.size(); i += 4) {
+    t->pixels_[i] = fill.r;
+    t->pixels_[i + 1] = fill.g;
+    t->pixels_[i + 2] = fill.b;
+    t->pixels_[i + 3] = fill.a;
+  }
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> rgba) {
+  auto t = std::shared_ptr<Texture>(new Texture());
+  t->width_ = std::max(0, width);
+  t->height_ = std::max(0, height);
+  rgba.resize(static_cast<size_t>(t->width_) * t->height_ * 4);
+  t->pixels_ = std::move(rgba);
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  SDL_Surface* conv = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!conv) {
+    Log::Write(std::string("Texture: cannot convert surface: ") + SDL_GetError());
+    return nullptr;
+  }
+  std::vector<uint8_t> px(static_cast<size_t>(conv->w) * conv->h * 4);
+  SDL_LockSurface(conv);
+  for (int y = 0; y < conv->h; ++y)
+    std::memcpy(px.data() + static_cast<size_t>(y) * conv->w * 4, static_cast<uint8_t*>(conv->pixels) + static_cast<size_t>(y) * conv->pitch,
+                static_cast<size_t>(conv->w) * 4);
+  SDL_UnlockSurface(conv);
+  auto t = FromPixels(conv->w, conv->h, std::move(px));
+  SDL_FreeSurface(conv);
+  return t;
+}
+
+Texture::~Texture() {
+  // Device textures of a closed display were freed with its renderer.
+  if (device_ && Display::current() && deviceGeneration_ == Display::generation()) SDL_DestroyTexture(device_);
+}
+
+Color32 Texture::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+  const size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
+  return {pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]};
+}
+
+void Texture::SetPixel(int x, int y, Color32 c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  const size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
+  pixels_[i] = c.r;
+  pixels_[i + 1] = c.g;
+  pixels_[i + 2] = c.b;
+  pixels_[i + 3] = c.a;
+  dirty_ = true;
+}
+
+bool Texture::SavePng(const std::string& path) const {
+  render_detail::EnsureImage();
+  if (width_ <= 0 || height_ <= 0) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_, 32, width_ * 4,
+                                                      SDL_PIXELFORMAT_RGBA32);
+  if (!s) return false;
+  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) Log::Write("Texture: cannot write " + path + ": " + SDL_GetError());
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer) {
+  if (!renderer || width_ <= 0 || height_ <= 0) return nullptr;
+  if (device_ && deviceGeneration_ != Display::generation()) device_ = nullptr;  // freed with its renderer
+  if (!device_) {
+    device_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+    if (!device_) return nullptr;
+    deviceGeneration_ = Display::generation();
+    SDL_SetTextureBlendMode(device_, SDL_BLENDMODE_BLEND);
+    dirty_ = true;
+    deviceFilter_ = filter == TextureFilter::Linear ? TextureFilter::Nearest : TextureFilter::Linear;  // force set
+  }
+  if (deviceFilter_ != filter) {
+    SDL_SetTextureScaleMode(device_, filter == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    deviceFilter_ = filter;
+  }
+  if (dirty_) {
+    SDL_UpdateTexture(device_, nullptr, pixels_.data(), width_ * 4);
+    dirty_ = false;
+    ++uploads_;
+  }
+  return device_;
+}
+
+}  // namespace engine

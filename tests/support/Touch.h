@@ -1,0 +1,65 @@
+#pragma once
+// Touch input for tests: taps, drags and swipes at screen points or on named interface objects,
+// fed through engine::Input over stepped frames, and screenshots when a display is open.
+//
+// Frame pattern (one touch): the finger goes down on one frame, moves over the following frames,
+// rests `holdFrames` frames at the end point and is lifted on the last frame, which is stepped
+// too, so every event of the gesture has been handled when the call returns.
+//
+// The functions taking names or nodes use the interface module (link engine_ui).
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/render/Display.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectLayout.h"
+#include "support/Harness.h"
+
+namespace testing_support {
+
+// ---- at screen points (pixels, origin top-left)
+void TouchDown(Harness& h, engine::Vec2 screen);
+void TouchMove(Harness& h, engine::Vec2 screen);
+void TouchUp(Harness& h, engine::Vec2 screen);
+// Down, held for holdFrames frames (at least 1), up.
+void Tap(Harness& h, engine::Vec2 screen, int holdFrames = 1);
+// Down at `from`, moves evenly to `to` over `seconds`, rests holdFrames frames there, then up
+// (unless release is false: the finger stays down).
+void Drag(Harness& h, engine::Vec2 from, engine::Vec2 to, double seconds = 0.5, int holdFrames = 1,
+          bool release = true);
+// A quick flick: like Drag over `seconds` without the rest at the end.
+void Swipe(Harness& h, engine::Vec2 from, engine::Vec2 to, double seconds = 0.1);
+
+// ---- on interface objects
+// Any node of that name in the loaded scenes (inactive ones too), depth first; null when none.
+engine::Node* FindAnyNode(std::string_view name);
+
+// The centre of a node's rectangle on the screen (its position when it has no layout).
+inline engine::Vec2 ScreenPointOf(const engine::Node* node) {
+  if (!node) return {};
+  if (auto* r = node->Get<engine::ui::RectLayout>()) return r->screenRect().center();
+  auto* cv = node->GetInParent<engine::ui::Canvas>(true);
+  engine::Vec2 w = node->position().xy();
+  return cv ? cv->WorldToScreen(w) : engine::ui::DefaultWorldToScreen(w);
+}
+inline engine::Vec2 ScreenPointOf(std::string_view name) { return ScreenPointOf(FindAnyNode(name)); }
+
+inline void Tap(Harness& h, std::string_view name, int holdFrames = 1) { Tap(h, ScreenPointOf(name), holdFrames); }
+inline void Drag(Harness& h, std::string_view from, std::string_view to, double seconds = 0.5, int holdFrames = 1,
+                 bool release = true) {
+  Drag(h, ScreenPointOf(from), ScreenPointOf(to), seconds, holdFrames, release);
+}
+inline void Swipe(Harness& h, std::string_view from, engine::Vec2 by, double seconds = 0.1) {
+  engine::Vec2 p = ScreenPointOf(from);
+  Swipe(h, p, p + by, seconds);
+}
+
+// Writes the current frame to a PNG when a display is open; false otherwise.
+inline bool Screenshot(const std::string& path) {
+  engine::Display* d = engine::Display::current();
+  return d && d->Screenshot(path);
+}
+
+}  // namespace testing_support
