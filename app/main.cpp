@@ -1,52 +1,200 @@
-// snack-islands: the game's executable.
-//   --headless      virtual clock, no window, no audio device
-//   --seconds S     run S seconds of game time, then exit
-//   --prefs DIR     keep the preferences in DIR
+// snack-islands: the game's executable and its platform loop (SDL events in, frames out).
+//   --headless        virtual clock, no window, no audio device
+//   --seconds S       run S seconds of game time, then exit
+//   --prefs DIR       keep the preferences in DIR
+//   --screenshot F    write a PNG of the screen to F at exit (with --seconds)
+//   --scene NAME      start with that scene loaded over the lobby
+//   --window WxH      window (or headless picture) size in pixels
+//   --fullscreen      fill the screen
+#include <SDL.h>
+
+#include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "app/Scenes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/render/Display.h"
+#include "engine/render/Platform.h"
 #include "engine/store/Preferences.h"
 #include "engine/store/SecurePreferences.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+struct Options {
   bool headless = false;
+  bool fullscreen = false;
   double seconds = -1;
-  std::string prefs;
+  std::string prefs, screenshot, scene;
+  int width = 0, height = 0;
+};
+
+std::optional<Options> Parse(int argc, char** argv) {
+  Options o;
   for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--headless") headless = true;
-    else if (a == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
-    else if (a == "--prefs" && i + 1 < argc) prefs = argv[++i];
-    else {
+    const std::string a = argv[i];
+    auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--seconds" || a == "--prefs" || a == "--screenshot" || a == "--scene" || a == "--window") {
+      const char* v = next();
+      if (!v) {
+        std::fprintf(stderr, "%s needs a value\n", a.c_str());
+        return std::nullopt;
+      }
+      if (a == "--seconds") o.seconds = std::atof(v);
+      if (a == "--prefs") o.prefs = v;
+      if (a == "--screenshot") o.screenshot = v;
+      if (a == "--scene") o.scene = v;
+      if (a == "--window" && std::sscanf(v, "%dx%d", &o.width, &o.height) != 2) {
+        std::fprintf(stderr, "--window takes WxH, e.g. 1280x720\n");
+        return std::nullopt;
+      }
+    } else {
       std::fprintf(stderr, "unknown option %s\n", a.c_str());
-      return 2;
+      return std::nullopt;
     }
   }
-  const std::filesystem::path prefsDir = prefs.empty() ? engine::Preferences::DefaultFolder() : std::filesystem::path(prefs);
+  return o;
+}
+
+// Window coordinates to the pixels the engine draws in (they differ on high-density screens).
+engine::Vec2 ToPixels(engine::Display& display, float x, float y) {
+  int ww = 0, wh = 0;
+  if (display.window()) SDL_GetWindowSize(display.window(), &ww, &wh);
+  if (ww <= 0 || wh <= 0) return {x, y};
+  return {x * display.width() / ww, y * display.height() / wh};
+}
+
+// Feeds one SDL event to the engine: the pointer (mouse or the first finger), the back key,
+// window size changes, application pause and quitting.
+void Pump(const SDL_Event& e, engine::Display& display, engine::Engine& eng, SDL_FingerID& finger, bool& fingerDown) {
+  using engine::Input;
+  switch (e.type) {
+    case SDL_QUIT:
+      engine::Platform::Quit();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT) Input::FeedPointerDown(ToPixels(display, e.button.x, e.button.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT) Input::FeedPointerUp(ToPixels(display, e.button.x, e.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      Input::FeedPointerMove(ToPixels(display, e.motion.x, e.motion.y));
+      break;
+    case SDL_FINGERDOWN:
+      if (!fingerDown) {  // multi-touch off: the first finger is the pointer
+        fingerDown = true;
+        finger = e.tfinger.fingerId;
+        Input::FeedPointerDown({e.tfinger.x * display.width(), e.tfinger.y * display.height()});
+      }
+      break;
+    case SDL_FINGERMOTION:
+      if (fingerDown && e.tfinger.fingerId == finger)
+        Input::FeedPointerMove({e.tfinger.x * display.width(), e.tfinger.y * display.height()});
+      break;
+    case SDL_FINGERUP:
+      if (fingerDown && e.tfinger.fingerId == finger) {
+        fingerDown = false;
+        Input::FeedPointerUp({e.tfinger.x * display.width(), e.tfinger.y * display.height()});
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+        Input::FeedBack();
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      eng.Pause(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      eng.Pause(false);
+      break;
+    default:
+      break;
+  }
+  display.HandleEvent(e);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto parsed = Parse(argc, argv);
+  if (!parsed) return 2;
+  const Options opt = *parsed;
+
+  if (opt.headless) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  // Touch comes in as finger events only; the mouse is the pointer on a desktop.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+
+  const std::filesystem::path prefsDir =
+      opt.prefs.empty() ? engine::Preferences::DefaultFolder() : std::filesystem::path(opt.prefs);
   engine::Preferences::Open(prefsDir);
   engine::SecurePreferences::Open(prefsDir);
-  if (headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
+
   engine::Engine eng;
+  app::RegisterScenes();
+
+  engine::DisplayOptions dopt;
+  dopt.headless = opt.headless;
+  dopt.fullscreen = opt.fullscreen;
+  dopt.width = opt.width > 0 ? opt.width : (opt.headless ? 1920 : 1280);
+  dopt.height = opt.height > 0 ? opt.height : (opt.headless ? 1080 : 720);
+  engine::Display display(dopt);
+  if (!display.ok()) {
+    std::fprintf(stderr, "could not open the display\n");
+    return 1;
+  }
+  // Headless runs draw only for a screenshot.
+  if (display.headless()) eng.RemoveSystem("render.draw");
+
   if (engine::SceneManager::IsRegistered("Lobby")) engine::SceneManager::LoadAsync("Lobby", engine::LoadMode::Single);
-  const double dt = 1.0 / 60.0;
+  std::shared_ptr<engine::AsyncOperation> sceneLoad;
+  if (!opt.scene.empty()) sceneLoad = engine::SceneManager::LoadAsync(opt.scene, engine::LoadMode::Additive);
+
+  SDL_FingerID finger = 0;
+  bool fingerDown = false;
   double elapsed = 0;
   auto last = std::chrono::steady_clock::now();
-  while (seconds < 0 || elapsed < seconds) {
-    double step = dt;
-    if (!headless) {
+  while (!engine::Platform::quitRequested() && (opt.seconds < 0 || elapsed + 1e-9 < opt.seconds)) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Pump(e, display, eng, finger, fingerDown);
+    const double frame = 1.0 / std::max(1, engine::Platform::targetFrameRate());
+    double step = frame;
+    if (!display.headless()) {
+      // Real time, paced to the target frame rate; long stalls count as one short frame.
       auto now = std::chrono::steady_clock::now();
-      step = std::min(0.1, std::chrono::duration<double>(now - last).count());
+      double spent = std::chrono::duration<double>(now - last).count();
+      if (spent < frame) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(frame - spent));
+        now = std::chrono::steady_clock::now();
+        spent = std::chrono::duration<double>(now - last).count();
+      }
       last = now;
+      step = std::min(spent, 0.1);
     }
+    if (opt.seconds >= 0) step = std::min(step, opt.seconds - elapsed);
     eng.Step(step);
     elapsed += step;
-    if (!headless) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    if (sceneLoad && sceneLoad->isDone()) {
+      engine::SceneManager::SetActiveScene(sceneLoad->scene());
+      sceneLoad.reset();
+    }
   }
+  if (!opt.screenshot.empty() && !display.Screenshot(opt.screenshot)) return 1;
   return 0;
 }

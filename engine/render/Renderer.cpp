@@ -75,21 +75,149 @@ void Renderer::BeginTarget(int width, int height, float pixelScale) {
   if (sdl_) SDL_RenderSetClipRect(sdl_, nullptr);
 }
 
+namespace {
+
+Vertex Mix(const Vertex& a, const Vertex& b, float t) {
+  return {Vec2::Lerp(a.position, b.position, t), Color::Lerp(a.color, b.color, t), Vec2::Lerp(a.uv, b.uv, t)};
+}
+
+// Cuts a convex polygon by one edge of the rectangle (keeps the side where inside() holds).
+template <class Inside, class Cross>
+void ClipEdge(std::vector<Vertex>& poly, Inside inside, Cross cross) {
+  std::vector<Vertex> out;
+  out.reserve(poly.size() + 2);
+  for (size_t i = 0; i < poly.size(); ++i) {
+    const Vertex& a = poly[i];
+    const Vertex& b = poly[(i + 1) % poly.size()];
+    const bool ia = inside(a.position), ib = inside(b.position);
+    if (ia) out.push_back(a);
+    if (ia != ib) out.push_back(Mix(a, b, cross(a.position, b.position)));
+  }
+  poly.swap(out);
+}
+
+// Triangles clipped to the rectangle, as a plain triangle list. SDL's software renderer reads
+// outside its surface for triangles that reach far beyond the clip rectangle, so geometry is cut
+// to the visible area before it gets there.
+void ClipTriangles(const Vertex* v, const int* idx, int indexCount, int vertexCount, const PixelRect& r,
+                   std::vector<Vertex>& out) {
+  const int n = idx ? indexCount : vertexCount;
+  const float x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h;
+  std::vector<Vertex> poly;
+  for (int t = 0; t + 2 < n; t += 3) {
+    poly = {v[idx ? idx[t] : t], v[idx ? idx[t + 1] : t + 1], v[idx ? idx[t + 2] : t + 2]};
+    ClipEdge(poly, [&](Vec2 p) { return p.x >= x0; }, [&](Vec2 a, Vec2 b) { return (x0 - a.x) / (b.x - a.x); });
+    if (poly.size() >= 3)
+      ClipEdge(poly, [&](Vec2 p) { return p.x <= x1; }, [&](Vec2 a, Vec2 b) { return (x1 - a.x) / (b.x - a.x); });
+    if (poly.size() >= 3)
+      ClipEdge(poly, [&](Vec2 p) { return p.y >= y0; }, [&](Vec2 a, Vec2 b) { return (y0 - a.y) / (b.y - a.y); });
+    if (poly.size() >= 3)
+      ClipEdge(poly, [&](Vec2 p) { return p.y <= y1; }, [&](Vec2 a, Vec2 b) { return (y1 - a.y) / (b.y - a.y); });
+    for (size_t k = 1; k + 1 < poly.size(); ++k) {
+      out.push_back(poly[0]);
+      out.push_back(poly[k]);
+      out.push_back(poly[k + 1]);
+    }
+  }
+}
+
+// Splits triangles until no edge is longer than `maxEdge` pixels. SDL's software triangle
+// rasterizer reads outside its buffers for large triangles (about 1000 pixels across); small
+// ones draw the same pixels safely.
+void SplitLarge(const Vertex& a, const Vertex& b, const Vertex& c, float maxEdge, std::vector<Vertex>& out, int depth = 0) {
+  const float ab = Vec2::Distance(a.position, b.position), bc = Vec2::Distance(b.position, c.position),
+              ca = Vec2::Distance(c.position, a.position);
+  if (depth >= 6 || std::max({ab, bc, ca}) <= maxEdge) {
+    out.push_back(a);
+    out.push_back(b);
+    out.push_back(c);
+    return;
+  }
+  const Vertex mab = Mix(a, b, 0.5f), mbc = Mix(b, c, 0.5f), mca = Mix(c, a, 0.5f);
+  SplitLarge(a, mab, mca, maxEdge, out, depth + 1);
+  SplitLarge(mab, b, mbc, maxEdge, out, depth + 1);
+  SplitLarge(mca, mbc, c, maxEdge, out, depth + 1);
+  SplitLarge(mab, mbc, mca, maxEdge, out, depth + 1);
+}
+
+bool IsSoftware(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+}  // namespace
+
 void Renderer::DrawGeometry(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                             BlendMode blend) {
   if (!sdl_ || vertexCount <= 0) return;
   if (clipped() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
   SDL_Texture* tex = texture ? texture->DeviceTexture(sdl_) : nullptr;
   if (texture && !tex) return;
+  // The visible area: the clip rectangle, or the whole target.
+  const PixelRect area = clipped() ? clips_.back()
+                                   : PixelRect{0, 0, static_cast<float>(targetW_), static_cast<float>(targetH_)};
+  bool inside = true;
+  for (int i = 0; i < vertexCount && inside; ++i) {
+    const Vec2 p = vertices[i].position;
+    inside = p.x >= area.x && p.y >= area.y && p.x <= area.x + area.w && p.y <= area.y + area.h;
+  }
+  std::vector<Vertex> clippedVerts;
+  if (!inside) {
+    ClipTriangles(vertices, indices, indexCount, vertexCount, area, clippedVerts);
+    if (clippedVerts.empty()) return;
+    vertices = clippedVerts.data();
+    vertexCount = static_cast<int>(clippedVerts.size());
+    indices = nullptr;
+    indexCount = 0;
+  }
+  std::vector<Vertex> splitVerts;
+  if (IsSoftware(sdl_)) {
+    constexpr float kMaxEdge = 384;
+    bool large = false;
+    float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
+    for (int i = 1; i < vertexCount; ++i) {
+      minX = std::min(minX, vertices[i].position.x);
+      maxX = std::max(maxX, vertices[i].position.x);
+      minY = std::min(minY, vertices[i].position.y);
+      maxY = std::max(maxY, vertices[i].position.y);
+    }
+    large = maxX - minX > kMaxEdge || maxY - minY > kMaxEdge;
+    if (large) {
+      const int n = indices ? indexCount : vertexCount;
+      for (int t = 0; t + 2 < n; t += 3)
+        SplitLarge(vertices[indices ? indices[t] : t], vertices[indices ? indices[t + 1] : t + 1],
+                   vertices[indices ? indices[t + 2] : t + 2], kMaxEdge, splitVerts);
+      vertices = splitVerts.data();
+      vertexCount = static_cast<int>(splitVerts.size());
+      indices = nullptr;
+      indexCount = 0;
+    }
+  }
+  // Texture coordinates stay half a texel inside the picture: SDL's software renderer reads past
+  // the end of a texture for coordinates at (or beyond) its edge.
+  float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+  if (texture && texture->width() > 0 && texture->height() > 0) {
+    u0 = 0.5f / static_cast<float>(texture->width());
+    v0 = 0.5f / static_cast<float>(texture->height());
+    u1 = 1 - u0;
+    v1 = 1 - v0;
+  }
   auto& v = scratch_->verts;
   v.resize(static_cast<size_t>(vertexCount));
   for (int i = 0; i < vertexCount; ++i) {
     const Vertex& s = vertices[i];
-    v[static_cast<size_t>(i)] = SDL_Vertex{{s.position.x, s.position.y}, ToSdl(s.color), {s.uv.x, 1.0f - s.uv.y}};
+    const float u = std::clamp(s.uv.x, u0, u1), t = std::clamp(1.0f - s.uv.y, v0, v1);
+    v[static_cast<size_t>(i)] = SDL_Vertex{{s.position.x, s.position.y}, ToSdl(s.color), {u, t}};
   }
   if (tex) SDL_SetTextureBlendMode(tex, ToSdl(blend));
   else SDL_SetRenderDrawBlendMode(sdl_, ToSdl(blend));
-  SDL_RenderGeometry(sdl_, tex, v.data(), vertexCount, indices, indexCount);
+  if (!splitVerts.empty()) {
+    // One triangle per call: SDL's software renderer merges triangle pairs it takes for
+    // rectangles into plain copies, which drops some of the pieces.
+    for (int t = 0; t + 2 < vertexCount; t += 3) SDL_RenderGeometry(sdl_, tex, v.data() + t, 3, nullptr, 0);
+  } else {
+    SDL_RenderGeometry(sdl_, tex, v.data(), vertexCount, indices, indexCount);
+  }
   ++drawCalls_;
 }
 
