@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Resources.h"
@@ -124,10 +125,12 @@ void BuildSample(Scene&) {
     Image* btnImg = MakeImage(panel->node(), "ServeButton", {0, -340}, {360, 100}, Color::Rgb(0x3D8BFF));
     btnImg->sprite = Sprite::RoundedRect({360, 100}, 50);
     button = btnImg->node()->Add<Button>();
-    Ref<Label> clicksLabel;
     button->onClick.AddListener([btnNode = Ref<Node>(btnImg->node())] {
       if (!btnNode) return;
-      if (auto* counter = btnNode->Get<ClickCounter>()) ++counter->clicks;
+      if (auto* counter = btnNode->Get<ClickCounter>()) {
+        ++counter->clicks;
+        Log::Write("Sample: Serve pressed " + std::to_string(counter->clicks));
+      }
     });
     btnImg->node()->Add<ClickCounter>();
     MakeLabel(btnImg->node(), "Label", "Serve!", {0, 0}, {360, 100}, 48, TextPlacement::MiddleCenter, Color::White());
