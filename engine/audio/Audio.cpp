@@ -171,7 +171,8 @@ void AudioSource::Play() {
   paused_ = false;
   position_ = 0;
   startFrame_ = Time::frameCount();
-  S().sources.emplace_back(this);
+  auto& tracked = S().sources;
+  if (std::find(tracked.begin(), tracked.end(), Ref<AudioSource>(this)) == tracked.end()) tracked.emplace_back(this);
   if (S().open && clip->chunk()) {
     channel_ = Mix_PlayChannel(-1, clip->chunk(), loop ? -1 : 0);
     ApplyVolume();

@@ -54,6 +54,17 @@ TEST_F(AudioTest, IsPlayingFollowsTheClockForTheClipLength) {
   EXPECT_FALSE(src->isPlaying());
 }
 
+TEST_F(AudioTest, PlayingAgainDoesNotSpeedUpTheClock) {
+  for (int i = 0; i < 5; ++i) {
+    src->Play();
+    src->Stop();
+  }
+  src->Play();
+  h.Frames(59);
+  EXPECT_TRUE(src->isPlaying());
+  EXPECT_NEAR(src->time(), 59.0 / 60.0, 1e-3);
+}
+
 TEST_F(AudioTest, LoopingKeepsPlayingAndWrapsThePosition) {
   src->loop = true;
   src->Play();
@@ -106,6 +117,8 @@ TEST(AudioClipTest, LoadsByPathOnceAndReportsTheLength) {
   const fs::path dir = fs::temp_directory_path() / ("snack-audio-" + std::to_string(::getpid()));
   fs::create_directories(dir / "Sounds" / "Correct");
   WriteWav(dir / "Sounds" / "Correct" / "Amazing.wav", 0.75f);
+  const char* before = std::getenv("SNACK_ASSETS");
+  const std::string saved = before ? before : "";
   ::setenv("SNACK_ASSETS", dir.c_str(), 1);
   testing_support::Harness h;
   auto a = Audio::LoadClip("Sounds/Correct/Amazing");
@@ -118,6 +131,10 @@ TEST(AudioClipTest, LoadsByPathOnceAndReportsTheLength) {
   AudioListener::SetVolume(0.25f);
   EXPECT_FLOAT_EQ(AudioListener::volume(), 0.25f);
   AudioListener::SetVolume(1);
+  if (before)
+    ::setenv("SNACK_ASSETS", saved.c_str(), 1);
+  else
+    ::unsetenv("SNACK_ASSETS");
   fs::remove_all(dir);
 }
 
