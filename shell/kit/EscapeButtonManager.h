@@ -1,0 +1,20 @@
+#pragma once
+// The device's back key (Escape) in the lobby: closes the rate-us popup, or asks whether to leave
+// the game (in a game scene) or the app (in the lobby). Ignored while a scene loads or while an
+// exit question is already open.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace Games::Lobby {
+
+class EscapeButtonManager : public engine::Component {
+  ENGINE_COMPONENT(EscapeButtonManager)
+ public:
+  inline static engine::Ref<EscapeButtonManager> instance;
+
+ protected:
+  void OnCreate() override;
+  void OnUpdate() override;
+};
+
+}  // namespace Games::Lobby
