@@ -1,0 +1,112 @@
+#include "shell/map/GameSceneController.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Tweens.h"
+#include "shell/catalogue/GameHandler.h"
+#include "shell/catalogue/GameManager.h"
+#include "shell/map/NotificationManager.h"
+#include "shell/map/ViewMap.h"
+#include "shell/services/AdManager.h"
+#include "shell/views/GameOverCleanUp.h"
+#include "shell/views/Intro.h"
+#include "shell/views/ViewBlink.h"
+#include "shell/views/ViewLoading.h"
+#include "shell/views/ViewMainMenu.h"
+#include "shell/views/ViewSubMenu.h"
+
+namespace Games::Lobby {
+
+std::optional<UnlockChainEntry> UnlockChainFor(Games::GameName level) {
+  for (const UnlockChainEntry& row : kUnlockChain)
+    if (row.level == level) return row;
+  return std::nullopt;
+}
+
+void GameSceneController::OnCreate() {
+  RegisterInstance();
+  if (ViewBlink::instance)
+    if (auto* group = canvas.get()) group->alpha = 0;
+}
+
+void GameSceneController::OnEnable() {
+  engine::SceneManager::sceneLoaded().Subscribe(
+      [this](engine::Scene* scene, engine::LoadMode loadMode) { SceneLoaded(scene, loadMode); }, this);
+  ViewBlink::SubscribeFadeInEnded([this] { Reveal(); }, this);
+  if (mode == Mode::Level) Intro::SubscribeIntroComplete([this] { IntroCompleted(); }, this);
+}
+
+void GameSceneController::OnDisable() {
+  engine::SceneManager::sceneLoaded().Unsubscribe(static_cast<const void*>(this));
+  ViewBlink::UnsubscribeFadeInEnded(this);
+  if (mode == Mode::Level) Intro::UnsubscribeIntroComplete(this);
+}
+
+void GameSceneController::SceneLoaded(engine::Scene* scene, engine::LoadMode loadMode) {
+  if (auto* map = ViewMap::instance.get()) map->OnSceneLoaded(scene, loadMode);
+}
+
+void GameSceneController::Reveal() {
+  auto* blink = ViewBlink::instance.get();
+  if (auto* group = canvas.get()) engine::ui::TweenAlpha(group, 1, blink ? blink->fadeOutBlinkTime : kFadeWithoutLobby);
+  if (auto* sub = ViewSubMenu::instance.get()) sub->Hide();
+  if (auto* loading = ViewLoading::instance.get()) loading->Hide();
+}
+
+void GameSceneController::ButtonSound() {
+  if (auto* menu = ViewMainMenu::instance.get()) menu->ButtonSound();
+}
+
+void GameSceneController::GoHome() {
+  ButtonSound();
+  if (auto* map = ViewMap::instance.get()) map->LobbyButton(ownGame, false);
+}
+
+void GameSceneController::Replay() {
+  ButtonSound();
+  if (auto* map = ViewMap::instance.get()) map->ReloadScene(ownGame);
+}
+
+void GameSceneController::GoNext() {
+  ButtonSound();
+  if (auto* map = ViewMap::instance.get()) map->LoadNextGame(ownGame);
+}
+
+bool GameSceneController::UnlockAfterLevel() { return UnlockAfterLevel(UnlockOptions{}); }
+
+bool GameSceneController::UnlockAfterLevel(UnlockOptions options) {
+  auto* handler = GameHandler::instance.get();
+  const std::optional<UnlockChainEntry> row = UnlockChainFor(ownGame);
+  if (!handler || !row) return false;
+  if (row->endless == Games::GameName::None) {
+    handler->UnlockGame(row->next);
+    return true;
+  }
+  if (auto* notice = NotificationManager::instance.get())
+    if (auto* state = Games::GameManager::instance.get()) notice->SetImage(state->currentGameName);
+  if (handler->IsGameUnlocked(row->endless)) return false;
+  if (options.logUnlock) engine::Log::Write("un lock");
+  if (options.endlessFirst) {
+    handler->UnlockGame(row->endless);
+    handler->UnlockGame(row->next);
+  } else {
+    handler->UnlockGame(row->next);
+    handler->UnlockGame(row->endless);
+  }
+  if (auto* map = ViewMap::instance.get()) map->isMiniGameUnlocked = true;
+  return true;
+}
+
+void GameSceneController::PlayEndSound() {
+  if (auto* menu = ViewMainMenu::instance.get()) menu->GameOverParticleSound();
+}
+
+void GameSceneController::ShowLevelComplete() { StartRoutine(LevelCompleteAfterDelay()); }
+
+engine::Routine GameSceneController::LevelCompleteAfterDelay() {
+  if (auto* ads = AdManager::instance.get()) ads->HideBanner();
+  co_await engine::Wait(kLevelCompleteDelay);
+  if (auto* popup = GameOverCleanUp::instance.get()) popup->Show();
+  if (auto* menu = ViewMainMenu::instance.get()) menu->GameOverPopupSound();
+}
+
+}  // namespace Games::Lobby
