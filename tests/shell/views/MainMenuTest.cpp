@@ -10,7 +10,9 @@
 #include "engine/store/Preferences.h"
 #include "engine/store/SecurePreferences.h"
 #include "shell/catalogue/GameManager.h"
+#if defined(SHELL_VIEWS_WITH_SERVICES)
 #include "shell/services/AdManager.h"
+#endif
 #include "shell/views/PrivacyPolicy.h"
 #include "shell/views/RateUsPopup.h"
 #include "shell/views/ViewBlink.h"
@@ -48,11 +50,18 @@ struct MenuLobby {
 
 // An ad manager that only answers calls (its service is never started), so the test can count
 // the interstitial requests in the log.
+// Without the ad manager in the build nothing is asked, and the test expects nothing.
+#if defined(SHELL_VIEWS_WITH_SERVICES)
+constexpr int kAskedPerShow = 1;
 void QuietAdManager() {
   engine::Node* n = engine::Node::Create("Ads");
   n->SetActive(false);
   Games::Lobby::AdManager::instance = engine::Ref<Games::Lobby::AdManager>(n->Add<Games::Lobby::AdManager>());
 }
+#else
+constexpr int kAskedPerShow = 0;
+void QuietAdManager() {}
+#endif
 
 struct MusicCase {
   const char* name;
@@ -168,7 +177,7 @@ TEST(MainMenuTest, ButtonsFlyInOnlyOnTheFirstShowAndEveryShowAsksForAnInterstiti
 
   const int asked = engine::Log::Count("ShowInterstitial");
   menu->Show();
-  EXPECT_EQ(engine::Log::Count("ShowInterstitial"), asked + 1);
+  EXPECT_EQ(engine::Log::Count("ShowInterstitial"), asked + kAskedPerShow);
   EXPECT_TRUE(menu->isEffectsAlreadyShown);
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(at(i, bases[i])) << "button " << i << " starts at its base";
   // One frame, then the first flight; the others follow baseWaitOffset apart.
@@ -182,7 +191,7 @@ TEST(MainMenuTest, ButtonsFlyInOnlyOnTheFirstShowAndEveryShowAsksForAnInterstiti
   // Back from the map: the buttons are where the fly-in left them and stay there.
   menu->Hide();
   menu->Show();
-  EXPECT_EQ(engine::Log::Count("ShowInterstitial"), asked + 2);
+  EXPECT_EQ(engine::Log::Count("ShowInterstitial"), asked + 2 * kAskedPerShow);
   h.Seconds(1);
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(at(i, targets[i])) << "button " << i;
 }

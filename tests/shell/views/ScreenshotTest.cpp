@@ -30,7 +30,7 @@ using testing_support::Harness;
 using namespace views_test;
 
 // Every frame is drawn while the display is open, so the pictures are taken with long frames.
-constexpr double kStep = 0.1;
+constexpr double kStep = 0.2;
 
 struct ShotSize {
   int width, height;
@@ -88,7 +88,7 @@ TEST_P(ViewScreenshots, TitleMenuPopupsAndDialogs) {
 
   auto popupShot = [&](UIPopUPMenu* popup, const std::string& name) {
     popup->Show(true);
-    h.Seconds(0.4, kStep);
+    h.Seconds(0.8, kStep);  // the buttons' tint settles after the show
     ASSERT_TRUE(testing_support::Screenshot(Path(name)));
     engine::Color32 centre = PixelAt(display, popup->node()->Find("Body"));
     EXPECT_GT(centre.r, 200) << name << ": the cream inside of the frame";
@@ -99,7 +99,7 @@ TEST_P(ViewScreenshots, TitleMenuPopupsAndDialogs) {
   popupShot(rate, "popup_rate_us");
   popupShot(locked, "popup_locked_endless");
   exits->ShowCustom(exits->ExitToHomePopUpMenu.get());
-  h.Seconds(0.4, kStep);
+  h.Seconds(0.8, kStep);  // the buttons' tint settles after the show
   ASSERT_TRUE(testing_support::Screenshot(Path("popup_exit_to_home")));
   exits->ExitToHomePopUpMenu->Hide(false);
   popupShot(exits->ExitGamePopupMenu.get(), "popup_exit_game");
