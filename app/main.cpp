@@ -147,6 +147,7 @@ int main(int argc, char** argv) {
   engine::SecurePreferences::Open(prefsDir);
 
   engine::Engine eng;
+  app::ConfigureServices(prefsDir);
   app::RegisterScenes();
 
   engine::DisplayOptions dopt;
@@ -162,9 +163,12 @@ int main(int argc, char** argv) {
   // Headless runs draw only for a screenshot.
   if (display.headless()) eng.RemoveSystem("render.draw");
 
-  if (engine::SceneManager::IsRegistered("Lobby")) engine::SceneManager::LoadAsync("Lobby", engine::LoadMode::Single);
-  std::shared_ptr<engine::AsyncOperation> sceneLoad;
-  if (!opt.scene.empty()) sceneLoad = engine::SceneManager::LoadAsync(opt.scene, engine::LoadMode::Additive);
+  std::shared_ptr<engine::AsyncOperation> lobbyLoad, sceneLoad;
+  if (engine::SceneManager::IsRegistered("Lobby"))
+    lobbyLoad = engine::SceneManager::LoadAsync("Lobby", engine::LoadMode::Single);
+  // --scene: once the lobby has run its first frame, through the lobby's own road; without a
+  // lobby (or for a scene that is no game mode, like "Sample"), loaded over whatever is there.
+  bool sceneStarted = opt.scene.empty();
 
   SDL_FingerID finger = 0;
   bool fingerDown = false;
@@ -190,6 +194,11 @@ int main(int argc, char** argv) {
     if (opt.seconds >= 0) step = std::min(step, opt.seconds - elapsed);
     eng.Step(step);
     elapsed += step;
+    if (!sceneStarted && (!lobbyLoad || lobbyLoad->isDone())) {
+      sceneStarted = true;
+      if (!lobbyLoad || !app::StartThroughLobby(opt.scene))
+        sceneLoad = engine::SceneManager::LoadAsync(opt.scene, engine::LoadMode::Additive);
+    }
     if (sceneLoad && sceneLoad->isDone()) {
       engine::SceneManager::SetActiveScene(sceneLoad->scene());
       sceneLoad.reset();

@@ -14,6 +14,11 @@
 // that started it and ends when that component's object is deactivated or destroyed (not when the
 // component is only disabled). An exception thrown inside a routine reaches whoever resumed it: the
 // starter for the first segment, the frame step for later ones.
+//
+// g++ 12 destroys a temporary in a co_await expression twice. Name a predicate that captures
+// anything with a destructor (a handle, a shared pointer, a string) before awaiting it:
+//   auto loaded = [op] { return op->isDone(); };
+//   co_await Until(loaded);
 #include <coroutine>
 #include <exception>
 #include <functional>

@@ -16,6 +16,8 @@
 #include "shell/map/ViewMiniGames.h"
 #include "shell/services/AdManager.h"
 #include "shell/services/AnalyticsManager.h"
+#include "shell/services/Badge.h"
+#include "shell/services/BadgeInventory.h"
 #include "shell/services/RemoteConfigManager.h"
 #include "shell/services/SessionManager.h"
 #include "shell/sound/LobbySound.h"
@@ -70,6 +72,8 @@ void BuildLobby(engine::Scene& /*scene*/) {
   AddOn<Games::GameManager>("GameManager");
   auto* handler = AddOn<GameHandler>("GameHandler");
   AddOn<MiniGamesManager>("MiniGamesManager");
+  // The stored badge list, before the album that shows it (its creation step reads the list).
+  AddOn<BadgeInventory>("BadgeInventory")->badgeList = DefaultBadgeList();
 
   // ---- views, back to front
   engine::Node* views = engine::Node::Create("Views");
@@ -77,6 +81,7 @@ void BuildLobby(engine::Scene& /*scene*/) {
   ViewMiniGames* miniGames = BuildViewMiniGames(views);
   ViewSubMenu* subMenu = BuildViewSubMenu(views, BindLevelEntry);
   ViewMainMenu* mainMenu = BuildViewMainMenu(views);
+  BuildViewBadge(views);
   ViewWelcome* welcome = BuildViewWelcome(views);
   ViewGameOver* gameOver = BuildViewGameOver(views);
   ViewLoading* loading = BuildViewLoading(views);

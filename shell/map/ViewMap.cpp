@@ -295,7 +295,18 @@ engine::Routine ViewMap::HideLoadingPage() {
   if (auto* loading = ViewLoading::instance.get()) loading->Hide();
 }
 
-void ViewMap::ReloadScene(Games::GameName gameName) { StartRoutine(ReloadSceneRoutine(gameName)); }
+namespace {
+
+// Waits, wherever it is started, until a routine running on another component has ended.
+engine::Routine Follow(engine::RoutineHandle routine) {
+  while (routine.running()) co_await engine::NextFrame();
+}
+
+}  // namespace
+
+engine::Routine ViewMap::ReloadScene(Games::GameName gameName) {
+  return Follow(StartRoutine(ReloadSceneRoutine(gameName)));
+}
 
 engine::Routine ViewMap::ReloadSceneRoutine(Games::GameName gameName) {
   ShowInterstitial();

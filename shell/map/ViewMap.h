@@ -100,8 +100,11 @@ class ViewMap : public UIView {
   engine::Routine LoadGame(Games::GameName gameName);
   void OnSceneLoaded(engine::Scene* scene, engine::LoadMode mode);
   engine::Routine HideLoadingPage();
-  // Replays the game: its routine runs on the map.
-  void ReloadScene(Games::GameName gameName);
+  // Replays the game. The replay runs on the map, whoever asks, so it goes on while the scene that
+  // asked for it is unloaded. The result follows the replay: a game may start it on its own
+  // controller as it would a routine of its own (it then ends with the replay, or earlier with the
+  // controller's scene), or leave it unstarted; either way the replay runs once and to its end.
+  engine::Routine ReloadScene(Games::GameName gameName);
   void LobbyButton(Games::GameName sceneName, bool isMiniGame);
   engine::Routine Lobby(Games::GameName sceneName, bool isMiniGame);
   void LoadNextGame(Games::GameName sceneName);

@@ -1,5 +1,8 @@
 #include "shell/views/Builders.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -10,11 +13,17 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonImage.h"
 #include "engine/core/Log.h"
+#include "engine/render/Particles.h"
 #include "engine/render/Resources.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/ClipMask.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/RectLayout.h"
 #include "shell/catalogue/GameName.h"
+#if defined(SHELL_VIEWS_WITH_BADGES)
+#include "shell/services/Badge.h"
+#include "shell/views/BadgeUI.h"
+#endif
 #include "shell/views/GameOverCleanUp.h"
 #include "shell/views/GameOverStarAnimationUI.h"
 #include "shell/views/Intro.h"
@@ -420,18 +429,6 @@ ViewMainMenu* BuildViewMainMenu(Node* parent) {
     rate->onClick.AddListener(menu, "RateUs");
   }
 
-#if defined(SHELL_VIEWS_WITH_SERVICES)
-  // The badge album's frame popup and click sound, reached through its links.
-  ViewBadge::ShowPopupMenu = [](engine::Component* popup, bool animated) {
-    if (auto* p = dynamic_cast<UIPopUPMenu*>(popup)) p->Show(animated);
-  };
-  ViewBadge::HidePopupMenu = [](engine::Component* popup, bool animated) {
-    if (auto* p = dynamic_cast<UIPopUPMenu*>(popup)) p->Hide(animated);
-  };
-  ViewBadge::MainMenuButtonSound = [] {
-    if (auto* m = ViewMainMenu::instance.get()) m->ButtonSound();
-  };
-#endif
   return menu;
 }
 
@@ -528,6 +525,204 @@ CommonTween* BuildCommonTween(Node* parent) {
   Node* n = Node::Create("CommonTween", parent);
   return n->Add<CommonTween>();
 }
+
+// ---------------------------------------------------------------- the badge album
+
+#if defined(SHELL_VIEWS_WITH_BADGES)
+namespace {
+
+// The picture of each badge, in the order of the badge values.
+constexpr const char* kBadgePictures[] = {
+    "bubbles",      "tree",          "shopping_bags", "box",      "balloon", "shopping_cart",
+    "desert_island", "racing_car",   "teddy_bear",    "plate_cutlery", "water_wave", "t_shirt",
+    "collision",    "coffee",        "penguin",       "truck",
+};
+static_assert(std::size(kBadgePictures) == 16, "one picture per badge");
+
+constexpr int kBadgesPerPage = 6;
+// The layer of the celebration particles: they are world drawings, so the album carries a camera
+// of its own that draws this layer only, above the album's canvas.
+constexpr int kAlbumEffectsLayer = 5;
+
+// A slot background: a round medallion with a lip below and a highlight band, in our shapes'
+// look. The completed one is a golden rosette.
+std::shared_ptr<engine::Sprite> AlbumMedallion(bool completed) {
+  std::string svg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="240" height="240" viewBox="0 0 240 240">)";
+  if (completed) {
+    // Scallops around the rim, then the coin.
+    for (int i = 0; i < 16; ++i) {
+      const float a = static_cast<float>(i) * 3.14159265f / 8;
+      const float x = 120 + 96 * std::cos(a), y = 120 + 96 * std::sin(a);
+      svg += "<circle cx=\"" + std::to_string(x) + "\" cy=\"" + std::to_string(y + 5) +
+             R"(" r="22" fill="#E08A12"/>)";
+      svg += "<circle cx=\"" + std::to_string(x) + "\" cy=\"" + std::to_string(y) +
+             R"(" r="22" fill="#FFB830"/>)";
+    }
+    svg += R"(<circle cx="120" cy="126" r="96" fill="#E08A12"/>)"
+           R"(<circle cx="120" cy="120" r="96" fill="#FFD54A" stroke="#F0A020" stroke-width="6"/>)"
+           R"(<circle cx="120" cy="120" r="76" fill="#FFE98C"/>)"
+           R"(<ellipse cx="120" cy="66" rx="52" ry="16" fill="#FFF8D6" fill-opacity="0.85"/>)";
+  } else {
+    svg += R"(<circle cx="120" cy="128" r="104" fill="#B9A6E6"/>)"
+           R"(<circle cx="120" cy="120" r="104" fill="#EFE8FC" stroke="#C9B8F0" stroke-width="6"/>)"
+           R"(<circle cx="120" cy="120" r="80" fill="#E2D7FA"/>)"
+           R"(<ellipse cx="120" cy="52" rx="56" ry="15" fill="#FFFFFF" fill-opacity="0.7"/>)";
+  }
+  svg += "</svg>";
+  return engine::Sprite::FromSvg(svg, completed ? "badge_slot_completed" : "badge_slot_open");
+}
+
+// The celebration: a burst of gold and pink stars that fly out and shrink away, once.
+Node* MakeAlbumStars() {
+  Node* tpl = Node::CreateTemplate("BadgeStars");
+  tpl->layer = kAlbumEffectsLayer;
+  auto* stars = tpl->Add<engine::ParticleSystem>();
+  stars->duration = 1;
+  stars->loop = false;
+  stars->rateOverTime = 0;
+  stars->bursts = {engine::Burst{0, 26, 1, 0.01f}};
+  stars->shape = engine::EmitShape::Circle;
+  stars->radius = 60;
+  stars->startLifetime = {0.6f, 1.0f};
+  stars->startSpeed = {260, 480};
+  stars->startSize = {34, 62};
+  stars->startRotation = {0, 360};
+  stars->startColor = {Color::Rgb(0xFFD54A), Color::Rgb(0xFF8FBF)};
+  stars->gravity = 300;
+  stars->sizeOverLifetime = engine::Curve{{{0, 1}, {0.7f, 0.8f}, {1, 0}}};
+  stars->sprite = engine::Resources::LoadSprite(Shape("particle_star"));
+  return tpl;
+}
+
+}  // namespace
+
+ViewBadge* BuildViewBadge(Node* parent) {
+  ViewFrame f = MakeViewFrame(parent, "ViewBadge", ViewDepth::Badge);
+  {
+    Node* effects = Node::Create("EffectsCamera", f.root);
+    auto* cam = effects->Add<engine::Camera>();
+    cam->depth = ViewDepth::Badge + 0.5f;
+    cam->clear = false;
+    cam->cullingMask = 1u << kAlbumEffectsLayer;
+  }
+  PopupFrame p = MakePopupFrame(f.content, "BadgeAlbum", "My Badges", {1440, 1000});
+  auto* popup = p.panel->Add<UIPopUPMenu>();
+  AttachTint(popup, p);
+  const std::shared_ptr<engine::Sprite> activated = AlbumMedallion(true);
+  const std::shared_ptr<engine::Sprite> deActivated = AlbumMedallion(false);
+
+  // The counter: a trophy and "completed/all" on a white pill at the top of the page area.
+  Node* body = p.body;  // 1287 x 724
+  MakeFlat(body, "CounterPill", {0, 300}, {330, 104}, kWhite, 52)->catchesTouches = false;
+  MakePicture(body, "CounterTrophy", Emoji("trophy"), {-98, 302}, {92, 92});
+  Label* counter = MakeText(body, "BadgeCount", "0/16", {46, 300}, {200, 96}, 68, kInk);
+  MakePicture(body, "StarLeft", Emoji("glowing_star"), {-250, 300}, {80, 80});
+  MakePicture(body, "StarRight", Emoji("glowing_star"), {250, 300}, {80, 80});
+
+  // The pages side by side on one holder inside a clipped window; the holder slides so that the
+  // current page stands in the window.
+  const Vec2 window{1240, 540};
+  Node* pages = MakeRect(body, "Pages", {0, -26}, window);
+  pages->Add<ClipMask>();
+  Node* holder = MakeRect(pages, "Holder", {0, 0}, window);
+  auto* stars = MakeAlbumStars()->Get<engine::ParticleSystem>();
+
+  const BadgeList badges = DefaultBadgeList();
+  const int badgeTotal = static_cast<int>(badges.badges.size());
+  const int pageCount = (badgeTotal + kBadgesPerPage - 1) / kBadgesPerPage;
+  std::vector<engine::Ref<Node>> pageBases;
+  std::vector<engine::Ref<BadgeUI>> slots;
+  for (int page = 0; page < pageCount; ++page) {
+    const std::string n = std::to_string(page);
+    pageBases.emplace_back(MakeRect(pages, "PageBase" + n, {-window.x * page, 0}, {10, 10}));
+    Node* pageNode = MakeRect(holder, "Page" + n, {window.x * page, 0}, window);
+    const int first = page * kBadgesPerPage;
+    const int onPage = std::min(kBadgesPerPage, badgeTotal - first);
+    const int columns = onPage > 4 ? 3 : 2;
+    for (int i = 0; i < onPage; ++i) {
+      const Badge& badge = badges.badges[static_cast<size_t>(first + i)];
+      const std::string name = ToString(badge.badgeName);
+      const int row = i / columns, column = i % columns;
+      const int inRow = std::min(columns, onPage - row * columns);
+      const Vec2 at{(column - (inRow - 1) * 0.5f) * 400, row == 0 ? 135.0f : -125.0f};
+
+      // The celebration particles appear on the page, behind the slots.
+      Node* target = MakeRect(pageNode, "StarsTarget_" + name, at, {10, 10});
+      Node* slotNode = MakeRect(pageNode, "Badge_" + name, at, {200, 200});
+      Image* background = MakeFlat(slotNode, "Background", {0, 0}, {180, 180}, kWhite);
+      background->sprite = deActivated;
+      background->preserveAspect = true;
+      const std::string picture = Emoji(kBadgePictures[static_cast<size_t>(badge.badgeName) % 16]);
+      Image* gray = MakePicture(background->node(), "Gray", picture, {0, 0}, {112, 112});
+      gray->color = Color(0.42f, 0.36f, 0.58f, 0.28f);  // a faint silhouette while the badge is open
+      gray->node()->Add<BadgeMaterial>();
+      Image* colour = MakePicture(slotNode, "Picture", picture, {0, 0}, {112, 112});
+      MakeText(slotNode, "Name", badge.badgeScreenName, {0, -118}, {390, 50}, 36, kInk);
+
+      auto* slot = slotNode->Add<BadgeUI>();
+      slot->badgeName = badge.badgeName;
+      slot->badge = engine::Ref<Image>(colour);
+      slot->pageNumber = page;
+      slot->particle = engine::Ref<engine::ParticleSystem>(stars);
+      slot->particleTarget = engine::Ref<Node>(target);
+      slots.emplace_back(slot);
+    }
+  }
+
+  // Page dots under the pages, and the highlight that slides over them.
+  std::vector<engine::Ref<Node>> dots;
+  for (int page = 0; page < pageCount; ++page) {
+    Image* dot = MakeFlat(body, "PageDot" + std::to_string(page), {(page - (pageCount - 1) * 0.5f) * 76, -326},
+                          {38, 38}, Color::Rgb(0xC9B8F0));
+    dot->sprite = engine::Sprite::Circle(38);
+    dots.emplace_back(dot->node());
+  }
+  Image* slider = MakeFlat(body, "WhiteSlider", {-(pageCount - 1) * 0.5f * 76, -326}, {54, 54}, kWhite);
+  slider->sprite = engine::Sprite::Circle(54);
+  slider->catchesTouches = false;
+  Image* sliderDot = MakeFlat(slider->node(), "Dot", {0, 0}, {32, 32}, Color::Rgb(0xFF6FAE));
+  sliderDot->sprite = engine::Sprite::Circle(32);
+  sliderDot->catchesTouches = false;
+
+  // Big page buttons on either side of the frame (they open and close with it); their groups show
+  // and hide them. Page 0 comes first: no previous page.
+  Button* previous = MakeRoundButton(p.panel, "PreviousButton", false, "back", {-805, -40}, 220);
+  auto* previousGroup = previous->node()->Add<Group>();
+  previousGroup->alpha = 0;
+  previousGroup->interactable = false;
+  Button* next = MakeRoundButton(p.panel, "NextButton", false, "next", {805, -40}, 220);
+  auto* nextGroup = next->node()->Add<Group>();
+  Button* close = MakeRoundButton(p.panel, "CloseButton", true, "cross", {655, 432}, 170);
+
+  // The album last, so that its creation step marks the completed badges on slots made already.
+  auto* view = f.root->Add<ViewBadge>();
+  view->viewContent = engine::Ref<Node>(f.content);
+  view->badgeUIList = slots;
+  view->popupMenu = engine::Ref<UIPopUPMenu>(popup);
+  view->closeButton = engine::Ref<Node>(close->node());
+  view->activatedImage = activated;
+  view->deActivatedImage = deActivated;
+  view->badgeCount = engine::Ref<Label>(counter);
+  view->nextButton = engine::Ref<Group>(nextGroup);
+  view->previousButton = engine::Ref<Group>(previousGroup);
+  view->totalPages = pageCount;
+  view->basePositionList = pageBases;
+  view->holder = engine::Ref<Node>(holder);
+  view->whiteSlider = engine::Ref<Node>(slider->node());
+  view->hoverList = dots;
+  previous->onClick.AddListener(view, "PreviousButtonClick");
+  next->onClick.AddListener(view, "NextButtonClick");
+  close->onClick.AddListener(view, "CloseButton");
+
+  // Hidden until the title menu opens it.
+  f.camera->SetEnabled(false);
+  f.canvas->SetEnabled(false);
+  return view;
+}
+#else
+ViewBadge* BuildViewBadge(Node*) { return nullptr; }
+#endif
 
 // ---------------------------------------------------------------- popups
 

@@ -38,6 +38,7 @@ class ViewGameOver;
 class ViewController;
 class Intro;
 class CommonTween;
+class ViewBadge;
 
 // Camera depths: the draw order of the lobby's views above the game scenes (depth 0).
 namespace ViewDepth {
@@ -45,6 +46,7 @@ inline constexpr float Map = 10;
 inline constexpr float MiniGames = 12;
 inline constexpr float SubMenu = 14;
 inline constexpr float MainMenu = 16;
+inline constexpr float Badge = 17;  // the badge album, opened over the title menu
 inline constexpr float Welcome = 18;
 inline constexpr float GameOver = 19;
 inline constexpr float GameDialog = 40;  // a game scene's level-complete or game-over dialog
@@ -113,6 +115,11 @@ ViewController* BuildViewController(engine::Node* parent);
 UIView* BuildLobbyPopupLayer(engine::Node* parent);
 // The one pulse driver of revive buttons.
 CommonTween* BuildCommonTween(engine::Node* parent);
+// The badge album, hidden until the title menu opens it: a popup frame with a counter, pages of
+// six badge slots (one slot per badge of the default list), big previous and next buttons, page
+// dots and a close button. Part of the build with the services and the sound only (null
+// otherwise). The stored list (BadgeInventory) must be created before it.
+ViewBadge* BuildViewBadge(engine::Node* parent);
 
 // ---- popups (parent: a node under a shown canvas, e.g. the popup layer's content)
 

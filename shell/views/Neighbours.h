@@ -1,13 +1,15 @@
 #pragma once
-// The lobby parts these views call that live in other libraries of the shell. Each is part of the
-// build or not (see CMakeLists.txt); a call to an absent part is skipped like a call to a
-// singleton that is not there.
+// The lobby parts these views call that live in other libraries of the shell, and the badge album,
+// which builds on two of them. Each is part of the build or not (see CMakeLists.txt); a call to an
+// absent part is skipped like a call to a singleton that is not there.
 #if defined(SHELL_VIEWS_WITH_SOUND)
 #include "shell/sound/SoundController.h"
 #endif
 #if defined(SHELL_VIEWS_WITH_SERVICES)
 #include "shell/services/AdManager.h"
-#include "shell/services/BadgeView.h"
+#endif
+#if defined(SHELL_VIEWS_WITH_BADGES)
+#include "shell/views/ViewBadge.h"
 #endif
 #if defined(SHELL_VIEWS_WITH_MAP)
 #include "shell/map/ViewMap.h"

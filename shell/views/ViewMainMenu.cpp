@@ -89,7 +89,7 @@ void ViewMainMenu::MoreAppsButtonClicked() {
 }
 
 void ViewMainMenu::BadgeButtonClicked() {
-#if defined(SHELL_VIEWS_WITH_SERVICES)
+#if defined(SHELL_VIEWS_WITH_BADGES)
   if (auto* album = ViewBadge::instance.get()) album->Show();
 #endif
 }

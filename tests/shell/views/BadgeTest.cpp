@@ -16,8 +16,8 @@
 #include "engine/ui/RectLayout.h"
 #include "shell/catalogue/GameManager.h"
 #include "shell/services/BadgeInventory.h"
-#include "shell/services/BadgeUI.h"
-#include "shell/services/BadgeView.h"
+#include "shell/views/BadgeUI.h"
+#include "shell/views/ViewBadge.h"
 #include "support/Harness.h"
 
 using namespace Games::Lobby;

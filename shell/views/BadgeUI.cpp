@@ -1,9 +1,9 @@
-#include "shell/services/BadgeUI.h"
+#include "shell/views/BadgeUI.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/tween/Tween.h"
-#include "shell/services/BadgeView.h"
 #include "shell/sound/SoundController.h"
+#include "shell/views/ViewBadge.h"
 
 namespace Games::Lobby {
 

@@ -2,50 +2,37 @@
 // The badge album: a popup view with pages of badge slots, a counter of completed over all slots,
 // page buttons, and a celebration that opens the album on a badge's page and animates the badge.
 //
-// The album is a lobby view. Its view steps (the creation step, Show and Hide: camera and canvases
-// of the view's object on or off, "UICanvas/ViewContent" back at the origin on Show) are its own
-// here, in ViewStep*, and keep the lobby view base's behaviour.
+// A lobby view: the base's camera and canvases show and hide it; the album adds its popup frame
+// (popupMenu), the popup flags of the global state and the close button on top. The stored
+// completion state comes from BadgeInventory, which the lobby creates before the album.
 //
-// Two parts of the lobby that build on this library are reached through links the lobby installs
-// (each skipped while unset): the popup that frames the album (popupMenu, shown and hidden with an
-// "animated" flag) and the title menu's button click.
+// The field `viewContent` (the album's own setting) hides the base's viewContent() inside this
+// class; the base's steps keep using their own.
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "shell/services/Badge.h"
-#include "shell/services/BadgeUI.h"
+#include "shell/views/BadgeUI.h"
+#include "shell/views/UIPopUPMenu.h"
+#include "shell/views/UIView.h"
 
 namespace Games::Lobby {
 
-class ViewBadge : public engine::Component {
+class ViewBadge : public UIView {
   ENGINE_COMPONENT(ViewBadge)
-  ENGINE_OPS(ViewBadge, engine::Component, {"Show", &ViewBadge::Show}, {"Hide", &ViewBadge::Hide},
-             {"CloseButton", &ViewBadge::CloseButton}, {"NextButtonClick", &ViewBadge::NextButtonClick},
+  ENGINE_OPS(ViewBadge, UIView, {"CloseButton", &ViewBadge::CloseButton},
+             {"NextButtonClick", &ViewBadge::NextButtonClick},
              {"PreviousButtonClick", &ViewBadge::PreviousButtonClick})
  public:
-  enum class AnimationDirection { left = 0, right = 1 };
   using CompleteBadgeDelegate = std::function<void()>;
-
-  // ---- links to the lobby (see the note at the top)
-  inline static std::function<void(engine::Component* popup, bool animated)> ShowPopupMenu;
-  inline static std::function<void(engine::Component* popup, bool animated)> HidePopupMenu;
-  // The title menu's ButtonSound.
-  inline static std::function<void()> MainMenuButtonSound;
-
-  // ---- the view's own (collected on creation)
-  engine::Ref<engine::Camera> cam;
-  std::vector<engine::Ref<engine::ui::Canvas>> canvases;
 
   // Raised `speed` seconds after the album is shown.
   inline static engine::Event<> completedBadge;
@@ -53,7 +40,7 @@ class ViewBadge : public engine::Component {
   inline static engine::Ref<ViewBadge> instance;
   std::vector<engine::Ref<BadgeUI>> badgeUIList;
   float speed = 3;
-  engine::Ref<engine::Component> popupMenu;  // the popup that frames the album
+  engine::Ref<UIPopUPMenu> popupMenu;  // the popup that frames the album
   bool isPopupShown = false;
   engine::Ref<engine::Node> closeButton;
   std::shared_ptr<engine::Sprite> activatedImage;    // slot background of a completed badge
@@ -66,13 +53,13 @@ class ViewBadge : public engine::Component {
   std::vector<engine::Ref<engine::Node>> basePositionList;  // per page, where the holder stands
   engine::Ref<engine::Node> holder;                         // carries all pages
   float slideSpeed = 0.75f;
-  engine::Ref<engine::Node> whiteSlider;               // the page-indicator highlight
-  std::vector<engine::Ref<engine::Node>> hoverList;    // per page, the indicator (with an image)
+  engine::Ref<engine::Node> whiteSlider;             // the page-indicator highlight
+  std::vector<engine::Ref<engine::Node>> hoverList;  // per page, the indicator (with an image)
 
-  virtual void Show();
-  virtual void ShowAnimated(AnimationDirection sourceDirection);
-  virtual void HideAnimated(AnimationDirection getAwayDirection);
-  virtual void Hide();
+  void Show() override;
+  void ShowAnimated(AnimationDirection sourceDirection) override;
+  void HideAnimated(AnimationDirection getAwayDirection) override;
+  void Hide() override;
 
   void CloseButton();
   void NextButtonClick();
@@ -90,18 +77,11 @@ class ViewBadge : public engine::Component {
  protected:
   void OnCreate() override;
 
-  // The lobby view steps.
-  void ViewStepCreate();
-  void ViewStepShow();
-  void ViewStepHide();
-
  private:
   engine::Routine Wait();
   engine::Routine AnimateBadge(Badge badge);
   void SlideTo(int page);
-  void ShowPopup(bool animated);
-  void HidePopup(bool animated);
-  void SetPopUpAppeared(bool appeared);
+  static void SetPopUpAppeared(bool appeared);
   static void SetPageButton(engine::ui::Group* button, bool shown);
 };
 

@@ -1,64 +1,36 @@
-#include "shell/services/BadgeView.h"
+#include "shell/views/ViewBadge.h"
 
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/render/Platform.h"
 #include "engine/tween/Tween.h"
 #include "shell/catalogue/GameManager.h"
 #include "shell/services/BadgeInventory.h"
 #include "shell/sound/SoundController.h"
+#include "shell/views/ViewMainMenu.h"
 
 namespace Games::Lobby {
-
-// ---------------------------------------------------------------------------------------------
-// The view steps
-
-void ViewBadge::ViewStepCreate() {
-  cam = node()->Get<engine::Camera>();
-  canvases.clear();
-  for (auto* c : node()->GetAllInChildren<engine::ui::Canvas>(true)) canvases.emplace_back(c);
-  engine::Platform::SetTargetFrameRate(60);
-}
-
-void ViewBadge::ViewStepShow() {
-  if (engine::Node* content = node()->Find("UICanvas/ViewContent")) content->SetLocalPosition({0, 0, 0});
-  if (auto* c = cam.get()) c->SetEnabled(true);
-  for (auto& canvas : canvases)
-    if (auto* c = canvas.get()) c->SetEnabled(true);
-  engine::ui::Canvas::ForceUpdateCanvases();
-}
-
-void ViewBadge::ViewStepHide() {
-  if (auto* c = cam.get()) c->SetEnabled(false);
-  for (auto& canvas : canvases)
-    if (auto* c = canvas.get()) c->SetEnabled(false);
-  engine::ui::Canvas::ForceUpdateCanvases();
-}
-
-// ---------------------------------------------------------------------------------------------
-// The album
 
 void ViewBadge::OnCreate() {
   instance = this;
   SetUI();
-  ViewStepCreate();
+  UIView::OnCreate();
 }
 
 void ViewBadge::Show() {
-  ViewStepShow();
+  UIView::Show();
   SetUI();
   SetButtons();
   StartRoutine(Wait());
-  ShowPopup(true);
+  if (auto* popup = popupMenu.get()) popup->Show(true);
   SetPopUpAppeared(true);
   isPopupShown = true;
   if (auto* b = closeButton.get()) b->SetActive(true);
 }
 
 void ViewBadge::Hide() {
-  ViewStepHide();
-  HidePopup(true);
+  UIView::Hide();
+  if (auto* popup = popupMenu.get()) popup->Hide(true);
   SetPopUpAppeared(false);
   isPopupShown = false;
 }
@@ -76,13 +48,13 @@ void ViewBadge::HideAnimated(AnimationDirection /*getAwayDirection*/) {
 void ViewBadge::CloseButton() { Hide(); }
 
 void ViewBadge::NextButtonClick() {
-  if (MainMenuButtonSound) MainMenuButtonSound();
+  if (auto* menu = ViewMainMenu::instance.get()) menu->ButtonSound();
   currentPack += 1;
   SetName();
 }
 
 void ViewBadge::PreviousButtonClick() {
-  if (MainMenuButtonSound) MainMenuButtonSound();
+  if (auto* menu = ViewMainMenu::instance.get()) menu->ButtonSound();
   currentPack -= 1;
   SetName();
 }
@@ -159,8 +131,8 @@ void ViewBadge::OpenPage(int number) {
 }
 
 void ViewBadge::ShowCustom() {
-  ViewStepShow();
-  ShowPopup(true);
+  UIView::Show();
+  if (auto* popup = popupMenu.get()) popup->Show(true);
   SetPopUpAppeared(true);
   isPopupShown = true;
   if (auto* b = closeButton.get()) b->SetActive(false);
@@ -170,7 +142,7 @@ void ViewBadge::ShowCustom() {
 
 void ViewBadge::ShowPreviousBadge() {
   SetUI();
-  ShowPopup(true);
+  if (auto* popup = popupMenu.get()) popup->Show(true);
 }
 
 void ViewBadge::BadgeAnimation(const Badge& badge) {
@@ -201,15 +173,7 @@ engine::Routine ViewBadge::AnimateBadge(Badge badge) {
   }
   co_await engine::Wait(3);
   Hide();
-  HidePopup(false);
-}
-
-void ViewBadge::ShowPopup(bool animated) {
-  if (auto* popup = popupMenu.get(); popup && ShowPopupMenu) ShowPopupMenu(popup, animated);
-}
-
-void ViewBadge::HidePopup(bool animated) {
-  if (auto* popup = popupMenu.get(); popup && HidePopupMenu) HidePopupMenu(popup, animated);
+  if (auto* popup = popupMenu.get()) popup->Hide(false);
 }
 
 void ViewBadge::SetPopUpAppeared(bool appeared) {
