@@ -1,6 +1,9 @@
 #include "app/Scenes.h"
 
 #include "app/sample/SampleScene.h"
+#if defined(SNACK_HAS_game_fastfood_level)
+#include "games/fastfood_level/FastFoodMakerScene.h"
+#endif
 #if defined(SNACK_HAS_shell_lobby)
 #include "shell/lobby/ComingSoonScene.h"
 #include "shell/lobby/DirectStart.h"
@@ -14,6 +17,9 @@ void RegisterScenes() {
   sample::RegisterSampleScene();
 #if defined(SNACK_HAS_shell_lobby)
   Games::Lobby::RegisterLobbyScene();
+#if defined(SNACK_HAS_game_fastfood_level)
+  Games::FastFoodMaker::RegisterScene();
+#endif
   // Last: every game mode without a scene of its own gets the "coming soon" card.
   Games::Lobby::RegisterComingSoonScenes();
 #endif

@@ -1,0 +1,647 @@
+#include "games/fastfood_level/BurgerStations.h"
+
+#include <chrono>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Group.h"
+#include "games/fastfood_level/Customer.h"
+#include "games/fastfood_level/DragPiece.h"
+#include "games/fastfood_level/FastFoodMainManager.h"
+#include "games/fastfood_level/FriesStation.h"
+#include "games/fastfood_level/HotDogStation.h"
+#include "shell/kit/Timer.h"
+#include "shell/sound/SoundController.h"
+
+namespace Games::FastFoodMaker {
+
+using engine::Node;
+using engine::Vec3;
+using engine::ui::DragGesture;
+
+// ---- the fillings' generator
+
+std::uint32_t FillingSeed::Next() {
+  if (source) return source();
+  return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+int NextInt(std::mt19937& rnd, int maxExclusive) {
+  if (maxExclusive <= 1) return 0;
+  return std::uniform_int_distribution<int>(0, maxExclusive - 1)(rnd);
+}
+
+std::vector<int> GenerateFillings(std::mt19937& rnd, int n) {
+  std::vector<int> list;
+  while (static_cast<int>(list.size()) < n && list.size() < 8) {
+    const int v = NextInt(rnd, 8);
+    bool seen = false;
+    for (int x : list) seen = seen || x == v;
+    if (!seen) list.push_back(v);
+  }
+  int m = static_cast<int>(list.size());
+  while (m > 1) {
+    const int k = NextInt(rnd, m);
+    m = m - 1;
+    std::swap(list[k], list[m]);
+  }
+  return list;
+}
+
+namespace {
+
+FastFoodMainManager* Main() { return FastFoodMainManager::Instance.get(); }
+FrenchFriesTargetManager* Anchors() { return FrenchFriesTargetManager::Instance.get(); }
+
+MainItemType CurrentDish() {
+  auto* c = CustomerAnim::Instance.get();
+  return c ? c->type : MainItemType::None;
+}
+
+void Hint(Vec3 from, Vec3 to) {
+  if (auto* m = Main()) m->DragHint(from, to);
+}
+
+void Snap(Node* piece, const engine::ui::RectLayout* target, bool withRotation) {
+  if (!target) return;
+  const Vec3 p = target->node()->position();
+  piece->SetPosition({p.x, p.y, piece->position().z});
+  if (withRotation) piece->SetRotation(target->node()->rotation());
+}
+
+void GoHome(Node* piece, engine::Vec2 home) { piece->SetPosition({home.x, home.y, piece->position().z}); }
+
+template <class Piece>
+engine::ui::Draggable* Take(Piece* p) {
+  return TakeDrag(
+      p, [p](const DragGesture& g) { p->OnDragStart(g); }, [p](const DragGesture& g) { p->OnDrag(g); },
+      [p](const DragGesture& g) { p->OnDragEnd(g); });
+}
+
+// Drag start of the pieces that show their drag picture: home, picture, above the play area.
+template <class Piece>
+void PictureDragStart(Piece* p) {
+  if (auto* img = p->boxImg.get()) {
+    img->sprite = p->box;
+    SetAlpha(img, 1);
+  }
+  p->ObjFirstPos = p->node()->position().xy();
+  OverrideSorting(p->node(), true, 2);
+}
+
+template <class Piece>
+void PictureDragEnd(Piece* p) {
+  if (!p->wrongPos) return;
+  GoHome(p->node(), p->ObjFirstPos);
+  OverrideSorting(p->node(), false);
+  SetAlpha(p->boxImg.get(), 0);
+}
+
+// The filling entries of the current customer's dish.
+const MainItemsModel* DishModel() {
+  auto* data = FastFoodGameManager::Instance.get();
+  return data ? data->ModelOf(CurrentDish()) : nullptr;
+}
+
+// The filling button of a filling kind (the first one of that kind).
+StuffItems* ButtonFor(StuffItemType type) {
+  auto* m = Main();
+  if (!m) return nullptr;
+  for (const auto& b : m->stuffItemsBtn)
+    if (auto* item = b.get(); item && item->model.type == type) return item;
+  return nullptr;
+}
+
+// The bottle of the two whose index is the ordered sauce (the red one is asked first).
+HotDogSouse* OrderedBottle(const engine::Ref<HotDogSouse>& red, const engine::Ref<HotDogSouse>& green, int sauce) {
+  if (auto* r = red.get(); r && r->index == sauce) return r;
+  if (auto* g = green.get(); g && g->index == sauce) return g;
+  return nullptr;
+}
+
+void BottlesOn() {
+  if (auto* hotDog = HotDogManager::Instance.get()) {
+    SetDragOf(hotDog->redSouce.get(), true);
+    SetDragOf(hotDog->greenSouce.get(), true);
+  }
+}
+
+void DestroyDragObjects() {
+  if (auto* m = Main())
+    for (const auto& b : m->stuffItemsBtn)
+      if (auto* item = b.get()) engine::Destroy(item->dragObj);
+}
+
+// A filling layer: the next layer of the stack, 10 above the one before it.
+Node* MakeFillingLayer(const std::shared_ptr<engine::Sprite>& sprite) {
+  auto* m = Main();
+  if (!m) return nullptr;
+  m->CreateItems();
+  Node* layer = m->sandwichCutItemObj.get();
+  if (!layer) return nullptr;
+  if (auto* img = layer->Get<engine::ui::Image>()) img->sprite = sprite;
+  if (Node* below = LayerBefore(layer)) layer->SetLocalPosition(below->localPosition() + Vec3{0, 10, 0});
+  return layer;
+}
+
+// ---- what the two managers share
+
+// The order: sauce, one to three fillings from a new generator, the bubble's pictures.
+template <class Manager>
+void DrawOrder(Manager* mgr, const std::vector<std::shared_ptr<engine::Sprite>>& sauces, engine::ui::Image* sauceImg,
+               const std::vector<engine::Ref<engine::ui::Image>>& itemImgs) {
+  const int sauceCount = static_cast<int>(sauces.size());
+  mgr->randomSouce = RandomIndex(sauceCount);
+  if (sauceImg && mgr->randomSouce < sauceCount) sauceImg->sprite = sauces[mgr->randomSouce];
+  const int n = engine::Random::Range(1, 4);
+  mgr->rnd = std::mt19937(FillingSeed::Next());
+  mgr->stuffIndexList = mgr->GenerateRandom(n);
+  const MainItemsModel* model = DishModel();
+  for (int i = 0; i < n; ++i) {
+    if (i >= static_cast<int>(itemImgs.size())) break;
+    auto* img = itemImgs[i].get();
+    if (!img) continue;
+    img->node()->SetActive(true);
+    const int idx = mgr->stuffIndexList[i];
+    if (model && idx < static_cast<int>(model->stuffItemsModels.size()))
+      img->sprite = model->stuffItemsModels[idx].sliceItems;
+  }
+  mgr->count = n;
+}
+
+// Offers the next filling, or finishes the filling phase. Returns true when it finished.
+template <class Manager>
+bool OfferNext(Manager* mgr, bool sandwich) {
+  auto* m = Main();
+  const int n = static_cast<int>(mgr->stuffIndexList.size());
+  auto buttonAt = [&](int position) -> StuffItems* {
+    const MainItemsModel* model = DishModel();
+    if (!model || position < 0 || position >= n) return nullptr;
+    const int idx = mgr->stuffIndexList[position];
+    if (idx >= static_cast<int>(model->stuffItemsModels.size())) return nullptr;
+    return ButtonFor(model->stuffItemsModels[idx].type);
+  };
+  if (mgr->count == 0) {
+    mgr->count = -1;
+    if (StuffItems* last = buttonAt(mgr->currentStuffIndex))
+      if (auto* b = last->button.get()) b->interactable = false;
+    mgr->StopTutorial();
+    engine::Log::Write("done : ");
+    if (auto* fries = FrechFriesManager::Instance.get()) engine::Destroy(fries->friesObj);
+    return true;
+  }
+  if (StuffItems* button = buttonAt(mgr->currentStuffIndex)) {
+    if (button->isDragabble) {
+      const bool meat = button->model.type == StuffItemType::Meat;
+      if (!sandwich) {
+        if (meat) mgr->MeatTutorial(); else mgr->AlooTikkiTutorial();
+      } else if (m) {
+        engine::Log::Write(meat ? "tutorial meat: " : "tutorial alootikki: ");
+        if (meat && !m->meatBurnObj.get()) mgr->MeatTutorial();
+        if (!meat && !m->alooTikkiBurnObj.get()) mgr->AlooTikkiTutorial();
+      }
+      button->CreatDragObj();
+    } else {
+      if (auto* b = button->button.get()) {
+        b->interactable = true;
+        if (m) m->TapHint(b->node()->position());
+      }
+    }
+  }
+  if (mgr->currentStuffIndex < n - 1) mgr->currentStuffIndex += 1;
+  mgr->count -= 1;
+  return false;
+}
+
+template <class Manager>
+void MakeTopShelf(Manager* mgr) {
+  auto* a = Anchors();
+  auto* m = Main();
+  auto* fries = FrechFriesManager::Instance.get();
+  if (!a || !m || !fries || !m->foodshalfBreadUpBox.get()) return;
+  Node* shelf = Node::Clone(*m->foodshalfBreadUpBox.get(), a->frechFriesItemsParent.get());
+  shelf->SetLocalScale({1, 1, 1});
+  shelf->SetLocalPosition({0, 0, 0});
+  fries->friesObj = shelf;
+  mgr->BreadUpTutorial();
+}
+
+template <class Manager>
+void SauceHint(Manager* mgr, MainItemType dish) {
+  if (CurrentDish() != dish) return;
+  auto* a = Anchors();
+  if (!a) return;
+  if (HotDogSouse* bottle = OrderedBottle(mgr->redSouce, mgr->greenSouce, mgr->randomSouce))
+    Hint(WorldPos(bottle), WorldPos(a->hotdogSouce.get()));
+}
+
+// After a serve: the dish back at rest, the buttons reset, the layers and the used top-bread shelf
+// gone, so that the next customer's shelf stands alone in the shelf parent.
+template <class Manager>
+void ResetStation(Manager* mgr) {
+  auto* m = Main();
+  auto* a = Anchors();
+  if (m)
+    if (Node* dish = m->dish.get()) {
+      if (auto* group = dish->Get<engine::ui::Group>()) group->alpha = 1;
+      dish->SetLocalScale({1, 1, 1});
+      if (a) {
+        const Vec3 home = WorldPos(a->dishBasePos.get());
+        dish->SetPosition({home.x, home.y, dish->position().z});
+      }
+    }
+  if (m)
+    for (const auto& b : m->stuffItemsBtn)
+      if (auto* item = b.get()) item->ResetData();
+  mgr->currentStuffIndex = 0;
+  if (a)
+    if (Node* layers = a->dishPos.get())
+      for (const auto& child : layers->children()) engine::Destroy(child.get());
+  if (auto* fries = FrechFriesManager::Instance.get()) engine::Destroy(fries->friesObj);
+}
+
+}  // namespace
+
+// ---- the burger
+
+void BurgerManager::OnStart() {
+  currentStuffIndex = 0;
+  SetDragOf(redSouce.get(), false);
+  SetDragOf(greenSouce.get(), false);
+}
+
+void BurgerManager::SetBurgerItems() {
+  auto* lists = CustomerListManager::Instance.get();
+  auto* c = CustomerAnim::Instance.get();
+  if (!lists || !c) return;
+  DrawOrder(this, lists->burgerSouceBottle, c->burgerSouce.get(), c->burgerItem);
+}
+
+void BurgerManager::BreaddownTutorial() {
+  if (auto* a = Anchors(); a && BurgerBreadDown::Instance.get())
+    Hint(WorldPos(BurgerBreadDown::Instance.get()), WorldPos(a->hotdogItems.get()));
+}
+
+void BurgerManager::DoNextStuff() {
+  if (!OfferNext(this, false)) return;
+  BottlesOn();
+  SouceTutorial();
+}
+
+void BurgerManager::FoodShalfUpBread() { MakeTopShelf(this); }
+
+void BurgerManager::AlooTikkiTutorial() {
+  if (auto* a = Anchors()) Hint(WorldPos(a->alooTikkiBunch.get()), WorldPos(a->hotDogBun.get()));
+}
+
+void BurgerManager::MeatTutorial() {
+  if (auto* a = Anchors()) Hint(WorldPos(a->meatBunch.get()), WorldPos(a->hotDogBun.get()));
+}
+
+void BurgerManager::AlooTikkiBurnTutorial() {
+  if (auto* a = Anchors()) Hint(WorldPos(a->hotDogBun.get()), WorldPos(a->hotdogItems.get()));
+}
+
+void BurgerManager::MeatBurnTutorial() { AlooTikkiBurnTutorial(); }
+
+void BurgerManager::BreadUpTutorial() {
+  if (auto* a = Anchors(); a && BurgerBreadUpDrag::Instance.get())
+    Hint(WorldPos(BurgerBreadUpDrag::Instance.get()), WorldPos(a->hotdogItems.get()));
+}
+
+void BurgerManager::SouceTutorial() { SauceHint(this, MainItemType::Burger); }
+
+void BurgerManager::StopTutorial() {
+  if (auto* m = Main()) m->StopHint();
+}
+
+void BurgerManager::ResetData() { ResetStation(this); }
+
+// ---- the sandwich
+
+void SandwichManager::OnStart() {
+  currentStuffIndex = 0;
+  SetDragOf(redSouce.get(), false);
+  SetDragOf(greenSouce.get(), false);
+}
+
+void SandwichManager::SetSandwichItems() {
+  auto* lists = CustomerListManager::Instance.get();
+  auto* c = CustomerAnim::Instance.get();
+  if (!lists || !c) return;
+  DrawOrder(this, lists->souceBottle, c->sandwichSouce.get(), c->sandwichItem);
+}
+
+void SandwichManager::BreaddownTutorial() {
+  if (auto* a = Anchors(); a && SandwichBreadDown::Instance.get())
+    Hint(WorldPos(SandwichBreadDown::Instance.get()), WorldPos(a->hotdogItems.get()));
+}
+
+void SandwichManager::DoNextStuff() {
+  if (count == 0) Timer::Schedule(this, 0.5f, [] { DestroyDragObjects(); });
+  if (!OfferNext(this, true)) return;
+  FoodShalfUpBread();
+}
+
+void SandwichManager::FoodShalfUpBread() { MakeTopShelf(this); }
+
+void SandwichManager::AlooTikkiTutorial() {
+  if (auto* a = Anchors()) Hint(WorldPos(a->alooTikkiBunch.get()), WorldPos(a->hotDogBun.get()));
+}
+
+void SandwichManager::MeatTutorial() {
+  if (auto* a = Anchors()) Hint(WorldPos(a->meatBunch.get()), WorldPos(a->hotDogBun.get()));
+}
+
+void SandwichManager::AlooTikkiBurnTutorial() {
+  if (auto* a = Anchors()) Hint(WorldPos(a->hotDogBun.get()), WorldPos(a->hotdogItems.get()));
+}
+
+void SandwichManager::MeatBurnTutorial() { AlooTikkiBurnTutorial(); }
+
+void SandwichManager::BreadUpTutorial() {
+  if (auto* a = Anchors(); a && SandWichBreadUpDrag::Instance.get()) {
+    const Vec3 spot = WorldPos(a->hotdogItems.get());
+    Hint(WorldPos(SandWichBreadUpDrag::Instance.get()), {spot.x, spot.y + 10, spot.z});
+  }
+}
+
+void SandwichManager::SouceTutorial() { SauceHint(this, MainItemType::Sandwich); }
+
+void SandwichManager::StopTutorial() {
+  if (auto* m = Main()) m->StopHint();
+}
+
+void SandwichManager::ResetSandwich() {
+  engine::Log::Write("resetSandwich ");
+  ResetStation(this);
+}
+
+// ---- the filling buttons
+
+void StuffItems::OnStart() {
+  button = node()->Get<engine::ui::Button>();
+  ResetData();
+}
+
+void StuffItems::ResetData() {
+  if (auto* b = button.get()) b->interactable = false;
+  if (isDragabble) {
+    if (auto* b = button.get()) b->SetEnabled(false);
+    if (Node* prefab = dragPrefab.get()) {
+      // The template is inactive, so the copy is too until it is offered.
+      Node* made = Node::Clone(*prefab, node()->parent());
+      made->SetActive(false);
+      dragObj = made;
+    }
+  } else if (auto* p = popup.get()) {
+    p->node()->SetActive(false);
+  }
+}
+
+void StuffItems::CreatDragObj() {
+  if (!isDragabble) return;
+  if (Node* obj = dragObj.get()) obj->SetActive(true);
+}
+
+void StuffItems::TapOnStuff() {
+  const MainItemType dish = CurrentDish();
+  if (dish != MainItemType::Sandwich && dish != MainItemType::Burger) return;
+  auto* m = Main();
+  if (auto* b = button.get()) b->interactable = false;
+  if (m) m->StopHint();
+  if (isDragabble || !m) return;
+  if (auto* g = m->canvasOverLay.get()) g->alpha = 0;
+  if (auto* g = m->canvasAnimation.get()) g->alpha = 1;
+  if (Node* img = popupImg.get()) img->SetActive(true);
+  float length = 0;
+  if (auto* p = popup.get()) {
+    p->node()->SetActive(true);
+    p->Play("Tap", 0, 0);
+    length = p->GetCurrentStateInfo(0).length;
+  }
+  auto* sound = Games::Lobby::SoundController::instance.get();
+  if (sound && model.type == StuffItemType::Egg) sound->FastFoodEggSound();
+  if (sound && model.type == StuffItemType::Cheese) sound->FastFoodCheeseSound();
+  Timer::Schedule(this, length, [this] {
+    auto* m = Main();
+    if (auto* p = popup.get()) p->node()->SetActive(false);
+    if (Node* img = popupImg.get()) img->SetActive(false);
+    if (auto* sound = Games::Lobby::SoundController::instance.get()) {
+      if (model.type == StuffItemType::Egg) sound->StopFastFoodEggMusic();
+      if (model.type == StuffItemType::Cheese) sound->StopFastFoodCheeseMusic();
+    }
+    if (!m) return;
+    if (auto* g = m->canvasAnimation.get()) g->alpha = 0;
+    if (auto* g = m->canvasOverLay.get()) g->alpha = 1;
+    m->SuccessSound();
+    m->RandomHappySound();
+    MakeFillingLayer(model.sliceItems);
+    if (CurrentDish() == MainItemType::Sandwich) {
+      if (auto* s = SandwichManager::Instance.get()) s->DoNextStuff();
+    } else if (auto* b = BurgerManager::Instance.get()) {
+      b->DoNextStuff();
+    }
+    if (auto* a = Anchors()) PlayAt(m->doneParticle.get(), WorldPos(a->hotdogItems.get()));
+  });
+}
+
+// ---- the patties
+
+namespace {
+
+void NextStuffOfDish() {
+  if (CurrentDish() == MainItemType::Sandwich) {
+    if (auto* s = SandwichManager::Instance.get()) s->DoNextStuff();
+  } else if (auto* b = BurgerManager::Instance.get()) {
+    b->DoNextStuff();
+  }
+}
+
+// The raw patty on the grill: after the grill time the cooked one lies there and the raw one goes.
+engine::Routine Grill(bool meat, engine::Component* raw) {
+  auto* m = Main();
+  co_await engine::Wait(m ? m->delayBurn : 0);
+  m = Main();
+  if (!m) co_return;
+  if (meat) m->CreateMeatBurn(); else m->CreateAlooTikkiBurn();
+  const bool sandwich = CurrentDish() == MainItemType::Sandwich;
+  if (sandwich) {
+    if (auto* s = SandwichManager::Instance.get()) {
+      if (meat) s->MeatBurnTutorial(); else s->AlooTikkiBurnTutorial();
+    }
+  } else if (auto* b = BurgerManager::Instance.get()) {
+    if (meat) b->MeatBurnTutorial(); else b->AlooTikkiBurnTutorial();
+  }
+  engine::Destroy(raw->node());
+}
+
+template <class Raw>
+void RawOnGrill(Raw* p, const DragGesture& g, bool meat) {
+  auto* a = Anchors();
+  auto* m = Main();
+  if (!a || !m) return;
+  if (!TouchOver(g, a->hotDogBun.get())) {
+    p->wrongPos = true;
+    return;
+  }
+  Snap(p->node(), a->hotDogBun.get(), true);
+  SetDrag(p->quickDrag.get(), false);
+  m->RandomHappySound();
+  m->StopHint();
+  p->StartRoutine(Grill(meat, p));
+}
+
+template <class Cooked>
+void CookedOnDish(Cooked* p, const DragGesture& g, bool meat) {
+  auto* a = Anchors();
+  auto* m = Main();
+  if (!a || !m) return;
+  if (!TouchOver(g, a->hotdogItems.get())) {
+    p->wrongPos = true;
+    return;
+  }
+  Snap(p->node(), a->hotdogItems.get(), true);
+  m->DoneSound();
+  PlayAt(m->doneParticle.get(), p->node()->position());
+  SetDrag(p->quickDrag.get(), false);
+  m->StopHint();
+  NextStuffOfDish();
+  if (Node* layer = MakeFillingLayer(meat ? m->meatBurnImg : m->alooTikkiBurnImg))
+    if (auto* r = layer->Get<engine::ui::RectLayout>()) r->SetSizeDelta({p->width, p->height});
+  engine::Destroy(p->node());
+}
+
+}  // namespace
+
+void AlooTikki::OnStart() { quickDrag = Take(this); }
+void AlooTikki::OnDragStart(const DragGesture&) { PictureDragStart(this); }
+void AlooTikki::OnDrag(const DragGesture& g) { RawOnGrill(this, g, false); }
+void AlooTikki::OnDragEnd(const DragGesture&) { PictureDragEnd(this); }
+
+void Meat::OnStart() { quickDrag = Take(this); }
+void Meat::OnDragStart(const DragGesture&) { PictureDragStart(this); }
+void Meat::OnDrag(const DragGesture& g) { RawOnGrill(this, g, true); }
+void Meat::OnDragEnd(const DragGesture&) { PictureDragEnd(this); }
+
+void AlooTikkiBurn::OnStart() { quickDrag = Take(this); }
+void AlooTikkiBurn::OnDragStart(const DragGesture&) { ObjFirstPos = node()->position().xy(); }
+void AlooTikkiBurn::OnDrag(const DragGesture& g) { CookedOnDish(this, g, false); }
+void AlooTikkiBurn::OnDragEnd(const DragGesture&) {
+  if (wrongPos) GoHome(node(), ObjFirstPos);
+}
+
+void MeatBurn::OnStart() { quickDrag = Take(this); }
+void MeatBurn::OnDragStart(const DragGesture&) { ObjFirstPos = node()->position().xy(); }
+void MeatBurn::OnDrag(const DragGesture& g) { CookedOnDish(this, g, true); }
+void MeatBurn::OnDragEnd(const DragGesture&) {
+  if (wrongPos) GoHome(node(), ObjFirstPos);
+}
+
+// ---- the breads
+
+namespace {
+
+template <class Bread, class Manager>
+void BottomOnDish(Bread* p, const DragGesture& g, Manager* mgr) {
+  auto* a = Anchors();
+  auto* m = Main();
+  if (!a || !m || !mgr) return;
+  if (!TouchOver(g, a->hotdogItems.get())) {
+    p->wrongPos = true;
+    return;
+  }
+  Snap(p->node(), a->hotdogItems.get(), true);
+  m->DoneSound();
+  PlayAt(m->doneParticle.get(), p->node()->position());
+  SetDrag(p->quickDrag.get(), false);
+  SetAlpha(p->boxImg.get(), 0);
+  if (Node* templ = mgr->breadDown.get()) {
+    Node* layer = Node::Clone(*templ, a->dishPos.get());
+    layer->SetLocalScale({1, 1, 1});
+    const Vec3 spot = WorldPos(a->hotdogItems.get());
+    layer->SetPosition({spot.x, spot.y, layer->position().z});
+    mgr->breadDownObj = layer;
+  }
+  mgr->StopTutorial();
+  mgr->DoNextStuff();
+}
+
+}  // namespace
+
+void BurgerBreadDown::OnStart() { quickDrag = Take(this); }
+void BurgerBreadDown::OnDragStart(const DragGesture&) { PictureDragStart(this); }
+void BurgerBreadDown::OnDrag(const DragGesture& g) { BottomOnDish(this, g, BurgerManager::Instance.get()); }
+void BurgerBreadDown::OnDragEnd(const DragGesture&) { PictureDragEnd(this); }
+
+void SandwichBreadDown::OnStart() { quickDrag = Take(this); }
+void SandwichBreadDown::OnDragStart(const DragGesture&) { PictureDragStart(this); }
+void SandwichBreadDown::OnDrag(const DragGesture& g) { BottomOnDish(this, g, SandwichManager::Instance.get()); }
+void SandwichBreadDown::OnDragEnd(const DragGesture&) { PictureDragEnd(this); }
+
+void BurgerBreadUpDrag::OnStart() { quickDrag = Take(this); }
+void BurgerBreadUpDrag::OnDragStart(const DragGesture&) { PictureDragStart(this); }
+void BurgerBreadUpDrag::OnDragEnd(const DragGesture&) { PictureDragEnd(this); }
+
+void BurgerBreadUpDrag::OnDrag(const DragGesture& g) {
+  auto* a = Anchors();
+  auto* m = Main();
+  auto* burger = BurgerManager::Instance.get();
+  if (!a || !m || !burger) return;
+  if (!TouchOver(g, a->hotdogItems.get())) {
+    wrongPos = true;
+    return;
+  }
+  m->DoneSound();
+  PlayAt(m->doneParticle.get(), WorldPos(a->hotdogItems.get()));
+  SetDrag(quickDrag.get(), false);
+  Timer::Schedule(this, 0.5f, [] { DestroyDragObjects(); });
+  SetAlpha(boxImg.get(), 0);
+  if (Node* templ = burger->breadUp.get()) {
+    Node* layer = Node::Clone(*templ, a->dishPos.get());
+    layer->SetLocalScale({1, 1, 1});
+    burger->breadUpObj = layer;
+    if (Node* green = m->burgerGreenSouceObj.get()) {
+      engine::Log::Write("green  : ");
+      if (Node* below = LayerBefore(green)) layer->SetLocalPosition(below->localPosition() + Vec3{0, 20, 0});
+    } else if (Node* red = m->burgerRedSouceObj.get()) {
+      if (Node* below = LayerBefore(red)) layer->SetLocalPosition(below->localPosition() + Vec3{0, 20, 0});
+      engine::Log::Write("red  : ");
+    }
+  }
+  burger->StopTutorial();
+  if (auto* fries = FrechFriesManager::Instance.get()) fries->FriesServe();
+  if (auto* serve = CustomerServe::Instance.get()) SetDrag(serve->quickDrag.get(), true);
+}
+
+void SandWichBreadUpDrag::OnStart() { quickDrag = Take(this); }
+void SandWichBreadUpDrag::OnDragStart(const DragGesture&) { PictureDragStart(this); }
+void SandWichBreadUpDrag::OnDragEnd(const DragGesture&) { PictureDragEnd(this); }
+
+void SandWichBreadUpDrag::OnDrag(const DragGesture& g) {
+  auto* a = Anchors();
+  auto* m = Main();
+  auto* sandwich = SandwichManager::Instance.get();
+  if (!a || !m || !sandwich) return;
+  if (!TouchOver(g, a->hotdogItems.get())) {
+    wrongPos = true;
+    return;
+  }
+  PlayAt(m->doneParticle.get(), WorldPos(a->hotdogItems.get()));
+  SetDrag(quickDrag.get(), false);
+  m->DoneSound();
+  SetAlpha(boxImg.get(), 0);
+  if (Node* templ = sandwich->sandwichBreadUp.get()) {
+    Node* layer = Node::Clone(*templ, a->dishPos.get());
+    layer->SetLocalScale({1, 1, 1});
+    if (Node* below = LayerBefore(m->sandwichCutItemObj.get()))
+      layer->SetLocalPosition(below->localPosition() + Vec3{0, 20, 0});
+    sandwich->sandwichBreadup = layer;
+  }
+  sandwich->StopTutorial();
+  sandwich->SouceTutorial();
+  BottlesOn();
+}
+
+}  // namespace Games::FastFoodMaker

@@ -1,0 +1,213 @@
+#pragma once
+// The sandwich and burger stations: the two managers (order, filling sequencer, top-bread shelf,
+// hints, reset), the filling buttons, the patty drags and the bread drags.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Draggable.h"
+#include "engine/ui/Image.h"
+#include "games/fastfood_level/LevelData.h"
+
+namespace Games::FastFoodMaker {
+
+class HotDogSouse;
+
+// The fillings of a sandwich or burger order come from a standard-library generator made anew for
+// every order, seeded from `source`: the clock by default; tests put a fixed seed in.
+struct FillingSeed {
+  inline static std::function<std::uint32_t()> source;
+  static std::uint32_t Next();
+};
+
+// rnd.Next(m) of the fillings' generator: an integer in [0, m).
+int NextInt(std::mt19937& rnd, int maxExclusive);
+
+// `n` distinct filling indices (0 to 7) in the order first drawn, then shuffled with `rnd`.
+std::vector<int> GenerateFillings(std::mt19937& rnd, int n);
+
+class BurgerManager : public engine::Component {
+  ENGINE_COMPONENT(BurgerManager)
+  ENGINE_OPS(BurgerManager, engine::Component, {"DoNextStuff", &BurgerManager::DoNextStuff},
+             {"FoodShalfUpBread", &BurgerManager::FoodShalfUpBread})
+
+ public:
+  inline static engine::Ref<BurgerManager> Instance;
+
+  int randomSouce = 0;
+  std::mt19937 rnd;
+  std::vector<int> stuffIndexList;
+  int currentStuffIndex = 0;
+  int count = 0;
+  engine::Ref<engine::Node> breadDown;
+  engine::Ref<engine::Node> breadDownObj;
+  engine::Ref<engine::Node> breadUp;
+  engine::Ref<engine::Node> breadUpObj;
+  engine::Ref<HotDogSouse> redSouce;
+  engine::Ref<HotDogSouse> greenSouce;
+
+  void SetBurgerItems();
+  std::vector<int> GenerateRandom(int n) { return GenerateFillings(rnd, n); }
+  void BreaddownTutorial();
+  void DoNextStuff();
+  void FoodShalfUpBread();
+  void AlooTikkiTutorial();
+  void MeatTutorial();
+  void AlooTikkiBurnTutorial();
+  void MeatBurnTutorial();
+  void BreadUpTutorial();
+  void SouceTutorial();
+  void StopTutorial();
+  void ResetData();
+
+ protected:
+  void OnCreate() override { Instance = this; }
+  void OnStart() override;
+};
+
+class SandwichManager : public engine::Component {
+  ENGINE_COMPONENT(SandwichManager)
+  ENGINE_OPS(SandwichManager, engine::Component, {"DoNextStuff", &SandwichManager::DoNextStuff},
+             {"FoodShalfUpBread", &SandwichManager::FoodShalfUpBread})
+
+ public:
+  inline static engine::Ref<SandwichManager> Instance;
+
+  int randomSouce = 0;
+  std::mt19937 rnd;
+  engine::Ref<engine::Node> breadDown;
+  engine::Ref<engine::Node> breadDownObj;
+  std::vector<int> stuffIndexList;
+  int currentStuffIndex = 0;
+  int count = 0;
+  engine::Ref<engine::Node> sandwichBreadUp;
+  engine::Ref<engine::Node> sandwichBreadup;
+  engine::Ref<HotDogSouse> redSouce;
+  engine::Ref<HotDogSouse> greenSouce;
+
+  void SetSandwichItems();
+  std::vector<int> GenerateRandom(int n) { return GenerateFillings(rnd, n); }
+  void BreaddownTutorial();
+  void DoNextStuff();
+  void FoodShalfUpBread();
+  void AlooTikkiTutorial();
+  void MeatTutorial();
+  void AlooTikkiBurnTutorial();
+  void MeatBurnTutorial();
+  void BreadUpTutorial();
+  void SouceTutorial();
+  void StopTutorial();
+  void ResetSandwich();
+
+ protected:
+  void OnCreate() override { Instance = this; }
+  void OnStart() override;
+};
+
+// A filling button: tapped fillings play their popup; the two patties are dragged from it.
+class StuffItems : public engine::Component {
+  ENGINE_COMPONENT(StuffItems)
+ public:
+  inline static engine::Ref<StuffItems> Instance;
+
+  StuffItemsModel model;
+  engine::Ref<engine::ui::Button> button;
+  bool isDragabble = false;
+  engine::Ref<engine::Node> dragPrefab;
+  engine::Ref<engine::anim::Animator> popup;
+  engine::Ref<engine::Node> popupImg;
+  engine::Ref<engine::Node> dragObj;
+
+  void TapOnStuff();
+  void CreatDragObj();
+  void ResetData();
+
+ protected:
+  void OnCreate() override { Instance = this; }
+  void OnStart() override;
+};
+
+// The members of the drag family share their fields and drag-start and drag-end handling.
+#define FASTFOOD_DRAG_PIECE(Class)                                  \
+  ENGINE_COMPONENT(Class)                                           \
+ public:                                                            \
+  inline static engine::Ref<Class> Instance;                        \
+  engine::Ref<engine::ui::Draggable> quickDrag;                     \
+  bool wrongPos = false;                                            \
+  engine::Vec2 ObjFirstPos;                                         \
+  void OnDragStart(const engine::ui::DragGesture& g);               \
+  void OnDrag(const engine::ui::DragGesture& g);                    \
+  void OnDragEnd(const engine::ui::DragGesture& g);                 \
+                                                                    \
+ protected:                                                         \
+  void OnCreate() override { Instance = this; }                     \
+  void OnStart() override;                                          \
+                                                                    \
+ public:
+
+// The raw veggie patty (a filling button's drag object).
+class AlooTikki : public engine::Component {
+  FASTFOOD_DRAG_PIECE(AlooTikki)
+  engine::Ref<engine::ui::Image> boxImg;
+  std::shared_ptr<engine::Sprite> box;
+};
+
+// The raw meat patty (a filling button's drag object).
+class Meat : public engine::Component {
+  FASTFOOD_DRAG_PIECE(Meat)
+  engine::Ref<engine::ui::Image> boxImg;
+  std::shared_ptr<engine::Sprite> box;
+};
+
+// The cooked veggie patty on the grill.
+class AlooTikkiBurn : public engine::Component {
+  FASTFOOD_DRAG_PIECE(AlooTikkiBurn)
+  float width = 200;
+  float height = 70;
+};
+
+// The cooked meat patty on the grill.
+class MeatBurn : public engine::Component {
+  FASTFOOD_DRAG_PIECE(MeatBurn)
+  float width = 200;
+  float height = 70;
+};
+
+// The sandwich's bottom bread on the ingredient shelf.
+class SandwichBreadDown : public engine::Component {
+  FASTFOOD_DRAG_PIECE(SandwichBreadDown)
+  engine::Ref<engine::ui::Image> boxImg;
+  std::shared_ptr<engine::Sprite> box;
+};
+
+// The burger's bottom bun on the ingredient shelf.
+class BurgerBreadDown : public engine::Component {
+  FASTFOOD_DRAG_PIECE(BurgerBreadDown)
+  engine::Ref<engine::ui::Image> boxImg;
+  std::shared_ptr<engine::Sprite> box;
+};
+
+// The sandwich's top bread on the top-bread shelf.
+class SandWichBreadUpDrag : public engine::Component {
+  FASTFOOD_DRAG_PIECE(SandWichBreadUpDrag)
+  engine::Ref<engine::ui::Image> boxImg;
+  std::shared_ptr<engine::Sprite> box;
+};
+
+// The burger's top bun on the top-bread shelf.
+class BurgerBreadUpDrag : public engine::Component {
+  FASTFOOD_DRAG_PIECE(BurgerBreadUpDrag)
+  engine::Ref<engine::ui::Image> boxImg;
+  std::shared_ptr<engine::Sprite> box;
+};
+
+}  // namespace Games::FastFoodMaker

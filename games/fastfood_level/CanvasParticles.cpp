@@ -1,0 +1,22 @@
+#include "games/fastfood_level/CanvasParticles.h"
+
+#include "engine/core/Node.h"
+#include "engine/ui/RectLayout.h"
+
+namespace Games::FastFoodMaker {
+
+void ParticleGraphic::Draw(engine::Renderer& r, const engine::Affine2& localToTarget, float /*groupAlpha*/) {
+  auto* particles = node()->Get<CanvasParticleSystem>();
+  if (!particles || !particles->enabled() || particles->particleCount() == 0) return;
+  const engine::Affine2 worldToTarget = localToTarget * engine::Affine2::FromNode(*node()).Inverse();
+  particles->DrawInCanvas(r, worldToTarget);
+}
+
+CanvasParticleSystem* AddCanvasParticles(engine::Node* node) {
+  if (!node->Get<engine::ui::RectLayout>()) node->Add<engine::ui::RectLayout>();
+  auto* particles = node->Add<CanvasParticleSystem>();
+  node->Add<ParticleGraphic>();
+  return particles;
+}
+
+}  // namespace Games::FastFoodMaker

@@ -1,0 +1,28 @@
+#pragma once
+// The pictures of the fast-food level. Most come from the art folder (emoji and shapes); the
+// layers of the dishes (breads, sausage, slices, sauces), the fries and their box, the patties and
+// the cutting board are drawn here as vector pictures in the look of our shapes: bright fills, a
+// soft darker outline, a light highlight.
+#include <memory>
+#include <string>
+
+#include "engine/render/Sprite.h"
+
+namespace Games::FastFoodMaker::art {
+
+// A picture of the art folder ("art/emoji/fries", "art/shapes/grill").
+std::shared_ptr<engine::Sprite> Asset(const std::string& path);
+inline std::shared_ptr<engine::Sprite> Emoji(const std::string& name) { return Asset("art/emoji/" + name); }
+inline std::shared_ptr<engine::Sprite> Shape(const std::string& name) { return Asset("art/shapes/" + name); }
+
+// A picture drawn here, by name (the same object for the same name). Names:
+//   bun_bottom, bun_top, toast_bottom, toast_top, hotdog_bun_bottom, hotdog_bun_top,
+//   sausage_raw, sausage_grilled, sauce_red, sauce_green, burger_sauce_red, burger_sauce_green,
+//   slice_egg, slice_aloo_tikki, slice_cabbage, slice_onion, slice_tomato, slice_cheese,
+//   slice_meat, slice_beet, topping_cabbage, topping_cheese,
+//   patty_veg_raw, patty_meat_raw, patty_veg_cooked, patty_meat_cooked,
+//   fries_raw, fries_box_empty, fries_box_full, fries_in_oil, fries_golden, fries_scoop,
+//   bottle_green, cutting_board, beet
+std::shared_ptr<engine::Sprite> Drawn(const std::string& name);
+
+}  // namespace Games::FastFoodMaker::art

@@ -1,0 +1,737 @@
+#include "games/fastfood_level/FastFoodMakerScene.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Node.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Draggable.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+#include "games/fastfood_level/BurgerStations.h"
+#include "games/fastfood_level/CanvasParticles.h"
+#include "games/fastfood_level/Customer.h"
+#include "games/fastfood_level/DragPiece.h"
+#include "games/fastfood_level/FastFoodArt.h"
+#include "games/fastfood_level/FastFoodMainManager.h"
+#include "games/fastfood_level/FriesStation.h"
+#include "games/fastfood_level/HotDogStation.h"
+#include "games/fastfood_level/LevelData.h"
+#include "shell/catalogue/GameName.h"
+#include "shell/kit/CustomerFigure.h"
+#include "shell/kit/CustomerRig.h"
+#include "shell/views/Builders.h"
+#include "shell/views/GameOverCleanUp.h"
+
+namespace Games::FastFoodMaker {
+
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+using engine::Vec3;
+using engine::ui::Image;
+using engine::ui::RectLayout;
+using SpritePtr = std::shared_ptr<engine::Sprite>;
+namespace anim = engine::anim;
+
+namespace {
+
+// ---- small makers
+
+Node* Box(Node* parent, const std::string& name, Vec2 pos, Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
+  Node* n = Node::Create(name, parent);
+  n->Add<RectLayout>()->Place({0.5f, 0.5f}, pos, size, pivot);
+  return n;
+}
+
+Image* Pic(Node* parent, const std::string& name, SpritePtr sprite, Vec2 pos, Vec2 size, bool touches = false) {
+  Node* n = Box(parent, name, pos, size);
+  auto* img = n->Add<Image>(std::move(sprite));
+  img->preserveAspect = true;
+  img->catchesTouches = touches;
+  return img;
+}
+
+Node* Stretch(Node* parent, const std::string& name) {
+  Node* n = Node::Create(name, parent);
+  n->Add<RectLayout>()->Stretch();
+  return n;
+}
+
+// A piece the player drags: its look (catches the touch), a nested canvas to raise it while held,
+// and its drag component.
+Node* Piece(Node* parent, const std::string& name, SpritePtr look, Vec2 pos, Vec2 size) {
+  Image* img = Pic(parent, name, std::move(look), pos, size, true);
+  Node* n = img->node();
+  n->Add<engine::ui::Canvas>();
+  n->Add<engine::ui::Draggable>();
+  return n;
+}
+
+// The drag picture over a shelf piece: shown (bigger, the piece lifted) only while it is carried.
+Image* HeldPicture(Node* piece, Vec2 size) {
+  Image* img = Pic(piece, "Held", nullptr, {0, 0}, size * 1.12f);
+  img->color.a = 0;
+  return img;
+}
+
+engine::ui::Button* RoundButton(Node* parent, const std::string& name, SpritePtr icon, Vec2 pos, float size) {
+  Image* base = Pic(parent, name, art::Shape("round_button"), pos, {size, size * 1.03f}, true);
+  auto* button = base->node()->Add<engine::ui::Button>();
+  Pic(base->node(), "Icon", std::move(icon), {0, size * 0.03f}, {size * 0.62f, size * 0.62f});
+  return button;
+}
+
+// ---- animations
+
+std::shared_ptr<anim::AnimatorController> Controller(const std::vector<std::shared_ptr<anim::AnimationClip>>& clips,
+                                                     bool idleFirst) {
+  auto c = std::make_shared<anim::AnimatorController>();
+  auto& layer = c->AddLayer("Base");
+  if (idleFirst) layer.AddState("Idle", nullptr);
+  for (const auto& clip : clips) layer.AddState(clip->name, clip);
+  return c;
+}
+
+// A knife chops the whole item into its slices (a cut popup's animation).
+std::shared_ptr<anim::AnimationClip> ChopClip(const std::string& name) {
+  auto clip = std::make_shared<anim::AnimationClip>(name);
+  clip->AddCurve("Knife", "position")
+      .Key(0, {300, 240, 0})
+      .Key(0.25f, {90, 60, 0})
+      .Key(0.45f, {220, 200, 0})
+      .Key(0.7f, {10, 60, 0})
+      .Key(0.9f, {160, 200, 0})
+      .Key(1.15f, {-70, 60, 0})
+      .Key(1.5f, {320, 260, 0});
+  clip->AddCurve("Knife", "rotation")
+      .Key(0, {0, 0, 0})
+      .Key(0.25f, {0, 0, 25})
+      .Key(0.45f, {0, 0, 0})
+      .Key(0.7f, {0, 0, 25})
+      .Key(0.9f, {0, 0, 0})
+      .Key(1.15f, {0, 0, 25})
+      .Key(1.5f, {0, 0, 0});
+  clip->AddCurve("Whole", "scale").Key(0, {1, 1, 1}).Key(0.7f, {1, 1, 1}).Key(1.05f, {0, 0, 1});
+  clip->AddCurve("Pieces", "scale")
+      .Key(0, {0, 0, 1})
+      .Key(0.5f, {0, 0, 1})
+      .Key(1.05f, {1.12f, 1.12f, 1}, anim::Interpolation::Smooth)
+      .Key(1.25f, {1, 1, 1});
+  clip->SetLength(1.5f);
+  return clip;
+}
+
+// The bottle squeezes twice and drops fall (a sauce bottle's squeeze).
+std::shared_ptr<anim::AnimationClip> SqueezeClip(const std::string& name, float length) {
+  auto clip = std::make_shared<anim::AnimationClip>(name);
+  const float beat = length / 3;
+  {
+    auto& bottle = clip->AddCurve("Bottle", "scale");
+    for (int i = 0; i < 3; ++i)
+      bottle.Key(beat * i, {1, 1, 1}).Key(beat * (i + 0.4f), {1.12f, 0.9f, 1}).Key(beat * (i + 0.9f), {1, 1, 1});
+  }
+  {
+    auto& drops = clip->AddCurve("Drops", "position");
+    for (int i = 0; i < 3; ++i)
+      drops.Key(beat * i, {0, -90, 0}).Key(beat * (i + 0.95f), {0, -190, 0}, anim::Interpolation::Step);
+  }
+  {
+    auto& fade = clip->AddCurve("Drops", "color.a");
+    for (int i = 0; i < 3; ++i)
+      fade.Key(beat * i, {1}).Key(beat * (i + 0.7f), {1}).Key(beat * (i + 0.95f), {0}, anim::Interpolation::Step);
+  }
+  clip->SetLength(length);
+  return clip;
+}
+
+// ---- particles
+
+CanvasParticleSystem* DoneBurst(Node* parent) {
+  Node* n = Box(parent, "DoneParticle", {0, 0}, {100, 100});
+  auto* p = AddCanvasParticles(n);
+  p->loop = false;
+  p->playOnStart = false;
+  p->duration = 0.6f;
+  p->rateOverTime = 0;
+  p->bursts = {engine::Burst{0, engine::MinMax(22, 28), 1, 0.01f}};
+  p->startLifetime = engine::MinMax(0.5f, 0.9f);
+  p->startSpeed = engine::MinMax(220, 460);
+  p->startSize = engine::MinMax(26, 48);
+  p->startRotation = engine::MinMax(0, 360);
+  p->startColor = engine::ColorRange(Color::Rgb(0xFFD93D), Color::Rgb(0xFF6FA8));
+  p->gravity = 420;
+  p->shape = engine::EmitShape::Circle;
+  p->radius = 30;
+  p->space = engine::SimulationSpace::World;
+  p->sprite = art::Shape("particle_star");
+  p->colorOverLifetime = engine::Gradient::Linear(Color::White(), Color(1, 1, 1, 0));
+  return p;
+}
+
+CanvasParticleSystem* OilBubbles(Node* parent, Vec2 pos) {
+  Node* n = Box(parent, "FriesOil", pos, {100, 100});
+  auto* p = AddCanvasParticles(n);
+  p->loop = true;
+  p->playOnStart = true;
+  p->rateOverTime = 16;
+  p->startLifetime = engine::MinMax(0.5f, 0.9f);
+  p->startSpeed = engine::MinMax(40, 90);
+  p->startSize = engine::MinMax(10, 22);
+  p->startColor = engine::ColorRange(Color(1, 0.97f, 0.8f, 0.9f), Color(1, 0.85f, 0.45f, 0.9f));
+  p->shape = engine::EmitShape::Box;
+  p->boxSize = {200, 10};
+  p->sprite = art::Shape("particle_circle");
+  p->colorOverLifetime = engine::Gradient::Linear(Color::White(), Color(1, 1, 1, 0));
+  return p;
+}
+
+CanvasParticleSystem* Confetti(Node* parent) {
+  Node* n = Box(parent, "GameOverParticle", {0, 500}, {100, 100});
+  auto* p = AddCanvasParticles(n);
+  p->loop = false;
+  p->playOnStart = false;
+  p->duration = 2.0f;
+  p->rateOverTime = 90;
+  p->bursts = {engine::Burst{0, engine::MinMax(60, 70), 1, 0.01f}};
+  p->startLifetime = engine::MinMax(2.6f, 3.6f);
+  p->startSpeed = engine::MinMax(60, 260);
+  p->startSize = engine::MinMax(24, 44);
+  p->startRotation = engine::MinMax(0, 360);
+  p->startColor = engine::ColorRange(Color::Rgb(0xFF5C8A), Color::Rgb(0x4FC3F7));
+  p->gravity = 260;
+  p->shape = engine::EmitShape::Box;
+  p->boxSize = {2000, 10};
+  p->maxParticles = 600;
+  p->space = engine::SimulationSpace::World;
+  p->sprite = art::Shape("particle_star");
+  return p;
+}
+
+// ---- the customer
+
+struct BubbleParts {
+  Image* bubble;
+  Node* node;
+};
+
+BubbleParts Bubble(Node* customer, const std::string& name) {
+  // The thought cloud, up to the right of the customer's head, with two puffs leading to it.
+  Image* cloud = Pic(customer, name, art::Shape("order_cloud"), {380, 330}, {440, 300});
+  cloud->color.a = 0;
+  Image* puff1 = Pic(cloud->node(), "Puff1", art::Shape("cloud_puff"), {-205, -150}, {56, 42});
+  Image* puff2 = Pic(cloud->node(), "Puff2", art::Shape("cloud_puff"), {-160, -118}, {80, 60});
+  puff1->color.a = 0;
+  puff2->color.a = 0;
+  return {cloud, cloud->node()};
+}
+
+Image* BubblePic(Node* bubble, const std::string& name, SpritePtr sprite, Vec2 pos, Vec2 size, bool active = true) {
+  Image* img = Pic(bubble, name, std::move(sprite), pos, size);
+  img->color.a = 0;
+  if (!active) img->node()->SetActive(false);
+  return img;
+}
+
+Node* CustomerTemplate(Node* templates) {
+  Node* root = Box(templates, "CustomerObj", {0, 0}, {460, 720});
+  auto* c = root->Add<CustomerAnim>();
+  Node* body = Box(root, "CharacterParent", {0, 0}, {460, 720});
+  c->characterParent = body;
+  engine::anim::SkeletonImage* figure = Games::MakeCustomerFigure(body, 0, {460, 720});
+  figure->catchesTouches = false;
+  auto* rig = figure->node()->Add<LeftCustomerRig>();
+  rig->character = figure;
+  rig->DelayInvok = 8;
+  c->characterImg = figure;
+  c->sideCharacter = rig;
+  c->popupAnim = 0.4f;
+  c->delayCustomerCall = 0.5f;
+
+  const SpritePtr green = art::Drawn("bottle_green");
+  // Fries: the full box and the ordered sauce.
+  BubbleParts fries = Bubble(root, "FriesBubble");
+  c->frechFriespopUpImg = fries.bubble;
+  BubblePic(fries.node, "Fries", art::Drawn("fries_box_full"), {-55, 0}, {140, 166});
+  c->frechFriesSouce = BubblePic(fries.node, "Souce", green, {85, -6}, {64, 144});
+
+  // Hot dog: the layers at the dish's own offsets (scaled), the topping hidden until ordered.
+  BubbleParts hot = Bubble(root, "HotDogBubble");
+  c->hotDogPopUpImg = hot.bubble;
+  const Vec2 hs{250, 115};
+  c->hotDogBreadDown = BubblePic(hot.node, "BreadDown", art::Drawn("hotdog_bun_bottom"), {-45, -8}, hs);
+  c->hotdogBun = BubblePic(hot.node, "Bun", art::Drawn("sausage_grilled"), {-45, -3}, hs);
+  c->hotdogCabage = BubblePic(hot.node, "Cabage", art::Drawn("topping_cabbage"), {-45, 2}, hs, false);
+  c->hotdogCheese = BubblePic(hot.node, "Cheese", art::Drawn("topping_cheese"), {-45, 2}, hs, false);
+  c->hotDogBreadUp = BubblePic(hot.node, "BreadUp", art::Drawn("hotdog_bun_top"), {-45, 12}, hs);
+  c->hotdogSouce = BubblePic(hot.node, "Souce", green, {125, -6}, {56, 126});
+
+  // Sandwich and burger: an exploded stack, the fillings filled in from below.
+  auto stack = [&](const std::string& name, SpritePtr bottom, SpritePtr top, engine::Ref<Image>& down,
+                   std::vector<engine::Ref<Image>>& items, engine::Ref<Image>& up, engine::Ref<Image>& souce) {
+    BubbleParts b = Bubble(root, name);
+    down = BubblePic(b.node, "BreadDown", std::move(bottom), {-45, -78}, {190, 58});
+    for (int i = 0; i < 3; ++i)
+      items.push_back(BubblePic(b.node, "Item" + std::to_string(i), nullptr, {-45, -40.0f + 32 * i}, {180, 36}, false));
+    up = BubblePic(b.node, "BreadUp", std::move(top), {-45, 66}, {190, 66});
+    souce = BubblePic(b.node, "Souce", green, {125, -6}, {56, 126});
+    return b.bubble;
+  };
+  c->sandwichPopupImg = stack("SandwichBubble", art::Drawn("toast_bottom"), art::Drawn("toast_top"),
+                              c->sandwichBreadDown, c->sandwichItem, c->sandwichBreadUp, c->sandwichSouce);
+  c->burgerPopupImg = stack("BurgerBubble", art::Drawn("bun_bottom"), art::Drawn("bun_top"), c->burgerBreadDown,
+                            c->burgerItem, c->burgerBreadUp, c->burgerSouce);
+  return root;
+}
+
+// ---- the shelves
+
+// A piece of a shelf: an invisible touch area over its stock picture, which stays on the shelf,
+// and the drag picture, shown while one is carried.
+Node* ShelfNode(Node* shelf, const std::string& name, const SpritePtr& look, Vec2 pos, Vec2 size) {
+  Node* n = Piece(shelf, name, nullptr, pos, size);
+  n->Get<Image>()->color = Color(1, 1, 1, 0);
+  Image* stock = Pic(n, "Stock", look, {0, 0}, size);
+  stock->node()->Add<PinnedPicture>();
+  return n;
+}
+
+template <class Item>
+Item* ShelfPiece(Node* shelf, const std::string& name, SpritePtr look, Vec2 pos, Vec2 size) {
+  Node* n = ShelfNode(shelf, name, look, pos, size);
+  auto* item = n->Add<Item>();
+  item->boxImg = HeldPicture(n, size);
+  item->box = look;
+  return item;
+}
+
+Node* FoodShelfTemplate(Node* templates) {
+  Node* root = Box(templates, "FoodShelf", {0, 0}, {820, 10});
+  auto* shelf = root->Add<FastFoodShlf>();
+  // Every piece stands on the plank (the shelf's origin).
+  {
+    Node* n = ShelfNode(root, "FriesBox", art::Drawn("fries_box_empty"), {-190, 66}, {112, 132});
+    auto* item = n->Add<FriesBox>();
+    item->boxImg = HeldPicture(n, {112, 132});
+    item->box = art::Drawn("fries_box_empty");
+    shelf->friesBox = item;
+  }
+  {
+    Node* n = ShelfNode(root, "Friesitem", art::Drawn("fries_raw"), {150, 62}, {140, 130});
+    auto* item = n->Add<Friesitem>();
+    item->friesImg = HeldPicture(n, {140, 130});
+    item->fries = art::Drawn("fries_raw");
+    shelf->friesitem = item;
+  }
+  shelf->hotDogBreadDown =
+      ShelfPiece<HotDogBreadDown>(root, "HotDogBreadDown", art::Drawn("hotdog_bun_bottom"), {-190, 30}, {270, 125});
+  {
+    auto* bun = ShelfPiece<HotDogBun>(root, "HotDogBun", art::Drawn("sausage_raw"), {160, 20}, {270, 125});
+    bun->bunBurn = art::Drawn("sausage_grilled");
+    shelf->hotDogBun = bun;
+  }
+  shelf->sandwichBreadDown =
+      ShelfPiece<SandwichBreadDown>(root, "SandwichBreadDown", art::Drawn("toast_bottom"), {0, 40}, {246, 72});
+  shelf->burgerBreadDown =
+      ShelfPiece<BurgerBreadDown>(root, "BurgerBreadDown", art::Drawn("bun_bottom"), {0, 42}, {240, 80});
+  return root;
+}
+
+Node* BreadUpShelfTemplate(Node* templates) {
+  Node* root = Box(templates, "BreadUpShelf", {0, 0}, {820, 10});
+  auto* shelf = root->Add<FastFoodShalfBreadUP>();
+  shelf->hotDogBreadUpDrag =
+      ShelfPiece<HotDogBreadUpDrag>(root, "HotDogBreadUpDrag", art::Drawn("hotdog_bun_top"), {0, 14}, {270, 125});
+  shelf->sandWichBreadUpDrag =
+      ShelfPiece<SandWichBreadUpDrag>(root, "SandWichBreadUpDrag", art::Drawn("toast_top"), {0, 40}, {246, 72});
+  shelf->burgerBreadUpDrag =
+      ShelfPiece<BurgerBreadUpDrag>(root, "BurgerBreadUpDrag", art::Drawn("bun_top"), {0, 56}, {240, 110});
+  return root;
+}
+
+// A layer of the dish, in the layer parent's units (a third of the screen's).
+Image* Layer(Node* templates, const std::string& name, SpritePtr sprite, Vec2 size, bool touches = false) {
+  return Pic(templates, name, std::move(sprite), {0, 0}, size, touches);
+}
+
+// A cut popup: the board (the popup object) and, on it, the animator with the whole item, the knife
+// and the slices. Returns the animator; `popup` gets the board.
+anim::Animator* CutPopup(Node* layer, const std::string& name, SpritePtr whole, SpritePtr slices,
+                         const std::shared_ptr<anim::AnimatorController>& controller, Node** popup) {
+  Image* board = Pic(layer, name + "Popup", art::Drawn("cutting_board"), {0, -30}, {760, 456});
+  board->node()->SetActive(false);
+  *popup = board->node();
+  Node* cut = Box(board->node(), name + "Cuting", {0, 0}, {760, 456});
+  Pic(cut, "Whole", std::move(whole), {0, 30}, {300, 300});
+  Image* pieces = Pic(cut, "Pieces", std::move(slices), {0, 10}, {460, 100});
+  pieces->node()->SetLocalScale({0, 0, 1});
+  Image* knife = Pic(cut, "Knife", art::Emoji("kitchen_knife"), {300, 240}, {230, 230});
+  (void)knife;
+  auto* animator = cut->Add<anim::Animator>(controller);
+  return animator;
+}
+
+Node* SqueezeObject(Node* parent, const std::string& name, SpritePtr bottle, Color sauce, Vec2 pos,
+                    const std::shared_ptr<anim::AnimatorController>& controller, engine::Ref<anim::Animator>& out) {
+  Node* n = Box(parent, name, pos, {120, 240});
+  Image* b = Pic(n, "Bottle", std::move(bottle), {0, 0}, {78, 176});
+  b->node()->SetLocalEulerAngles({0, 0, 180});
+  Image* drops = Pic(n, "Drops", engine::Sprite::Circle(28, sauce), {0, -90}, {22, 30});
+  (void)drops;
+  out = n->Add<anim::Animator>(controller);
+  return n;
+}
+
+}  // namespace
+
+std::string SceneName() { return Games::ToString(Games::GameName::FastFoodMaker); }
+
+void RegisterScene() { engine::SceneManager::Register(SceneName(), &BuildScene); }
+
+void BuildScene(engine::Scene&) {
+  Node* root = Node::Create("FastFoodMaker");
+
+  // ---- camera and canvas
+  Node* camNode = Node::Create("FastFoodCamera", root);
+  auto* camera = camNode->Add<engine::Camera>();
+  camera->depth = 0;
+  camera->backgroundColor = Color::Rgb(0xFFC7B4);
+  Node* canvasNode = Node::Create("FastFoodCanvas", root);
+  canvasNode->Add<RectLayout>();
+  auto* canvas = canvasNode->Add<engine::ui::Canvas>();
+  canvas->mode = engine::ui::CanvasMode::Camera;
+  canvas->camera = camera;
+  auto* canvasGroup = canvasNode->Add<engine::ui::Group>();
+
+  Node* templates = Node::Create("Templates", canvasNode);
+  templates->Add<RectLayout>();
+  templates->SetActive(false);
+
+  // ---- the level's data and managers
+  Node* managers = Node::Create("Managers", root);
+  auto* data = managers->Add<FastFoodGameManager>();
+  const std::vector<std::pair<StuffItemType, std::string>> fillings = {
+      {StuffItemType::Egg, "slice_egg"},         {StuffItemType::AlooTikki, "slice_aloo_tikki"},
+      {StuffItemType::Cabage, "slice_cabbage"},  {StuffItemType::Onion, "slice_onion"},
+      {StuffItemType::Tomato, "slice_tomato"},   {StuffItemType::Cheese, "slice_cheese"},
+      {StuffItemType::Meat, "slice_meat"},       {StuffItemType::Bit, "slice_beet"}};
+  {
+    MainItemsModel fries{MainItemType::FrechFries, {}};
+    MainItemsModel sandwich{MainItemType::Sandwich, {}};
+    MainItemsModel burger{MainItemType::Burger, {}};
+    for (const auto& [type, sprite] : fillings) {
+      sandwich.stuffItemsModels.push_back({type, art::Drawn(sprite)});
+      burger.stuffItemsModels.push_back({type, art::Drawn(sprite)});
+    }
+    MainItemsModel hotDog{MainItemType::HotDog,
+                          {{StuffItemType::Cabage, art::Drawn("topping_cabbage")},
+                           {StuffItemType::Cheese, art::Drawn("topping_cheese")}}};
+    data->mainItemsModels = {fries, sandwich, burger, hotDog};
+  }
+  auto* lists = managers->Add<CustomerListManager>();
+  const SpritePtr greenBottle = art::Drawn("bottle_green");
+  const SpritePtr redBottle = art::Shape("sauce_bottle_red");
+  lists->frechFriesSouce = {greenBottle, redBottle};
+  lists->souceBottle = {greenBottle, redBottle};
+  lists->burgerSouceBottle = {greenBottle, redBottle};
+  auto* anchors = managers->Add<FrenchFriesTargetManager>();
+  auto* cutting = managers->Add<FoodCutingManager>();
+  auto* main = managers->Add<FastFoodMainManager>();
+  auto* friesManager = managers->Add<FrechFriesManager>();
+  auto* hotDogManager = managers->Add<HotDogManager>();
+  auto* sandwichManager = managers->Add<SandwichManager>();
+  auto* burgerManager = managers->Add<BurgerManager>();
+  main->canvas = canvasGroup;
+  main->FrechFriesManager = friesManager;
+  main->HotDogManager = hotDogManager;
+  main->sandwichManager = sandwichManager;
+  main->customerSwipAnim = 1.2f;
+  main->Delayanim = 0.5f;
+  main->tutorialFadeAnim = 0.4f;
+  main->souceAnim = 0.5f;
+  main->delayBurn = 2.0f;
+  main->characters = Games::CustomerLooks();
+
+  // ---- the picture behind everything
+  Pic(canvasNode, "Background", art::Shape("bg_fast_food"), {0, 0}, {2400, 1350});
+
+  // ---- the play area
+  Node* play = Stretch(canvasNode, "PlayArea");
+  main->canvasOverLay = play->Add<engine::ui::Group>();
+
+  // The customer's place behind the counter.
+  Node* customerBase = Box(play, "CustomerBase", {-1360, -100}, {460, 720});
+  anchors->customerBasePos = customerBase;
+  anchors->cusomerTargetPos = Box(play, "CustomerTarget", {-680, -100}, {420, 640})->Get<RectLayout>();
+
+  // The counter across the bottom.
+  for (int i = -1; i <= 1; ++i)
+    Pic(play, "Counter" + std::to_string(i + 1), art::Shape("counter"), {900.0f * i, -410}, {904, 262})
+        ->preserveAspect = false;
+
+  // The wall shelf with the ingredient shelf on its plank.
+  Pic(play, "Shelf", art::Shape("shelf"), {500, 168}, {800, 162});
+  Node* shelfParent = Box(play, "ShelfItems", {500, 228}, {800, 10});
+  anchors->frechFriesItemsParent = shelfParent;
+
+  // The grill and the fryer on the counter.
+  Image* grill = Pic(play, "Grill", art::Shape("grill"), {120, -205}, {380, 250});
+  anchors->hotDogBun = Box(grill->node(), "GrillTop", {0, 62}, {320, 120})->Get<RectLayout>();
+  Image* fryer = Pic(play, "Fryer", art::Shape("fryer"), {640, -185}, {310, 292});
+  anchors->frechFriesPos = Box(fryer->node(), "FryerBasket", {-10, 98}, {250, 120})->Get<RectLayout>();
+  Image* chips = Pic(fryer->node(), "LargeFriesChips", art::Drawn("fries_in_oil"), {-10, 104}, {230, 106});
+  friesManager->largeFriesChips = chips;
+  friesManager->brownFries = art::Drawn("fries_in_oil");
+  friesManager->friesOil = art::Drawn("fries_golden");
+  main->friesOilPaticle = OilBubbles(fryer->node(), {-10, 110});
+  {
+    Image* btnImg = Pic(fryer->node(), "FriesButton", art::Shape("machine_button_on"), {-10, -40}, {96, 100}, true);
+    auto* button = btnImg->node()->Add<engine::ui::Button>();
+    button->onClick.AddListener(friesManager, &FrechFriesManager::TapFriesTool);
+    friesManager->friesBtn = button;
+  }
+  anchors->friesScoopBasePos = Node::Create("FriesScoopBase", play);
+  anchors->friesScoopBasePos->SetLocalPosition({500, -10, 0});
+
+  // The filling buttons along the top.
+  Pic(play, "FillingsBar", art::Shape("panel"), {400, 456}, {1060, 140})->preserveAspect = false;
+  {
+    const std::vector<std::pair<StuffItemType, SpritePtr>> icons = {
+        {StuffItemType::Egg, art::Emoji("egg")},       {StuffItemType::AlooTikki, art::Emoji("potato")},
+        {StuffItemType::Cabage, art::Emoji("lettuce")}, {StuffItemType::Onion, art::Emoji("onion")},
+        {StuffItemType::Tomato, art::Emoji("tomato")},  {StuffItemType::Cheese, art::Emoji("cheese")},
+        {StuffItemType::Meat, art::Emoji("meat")},      {StuffItemType::Bit, art::Drawn("beet")}};
+    Node* bar = Box(play, "Fillings", {400, 456}, {1060, 140});
+    for (size_t i = 0; i < icons.size(); ++i) {
+      const auto& [type, icon] = icons[i];
+      const Vec2 pos{-455.0f + 130 * static_cast<float>(i), 0};
+      const std::string name = "Filling" + std::to_string(i);
+      engine::ui::Button* button = RoundButton(bar, name, icon, pos, 112);
+      button->interactable = false;
+      auto* stuff = button->node()->Add<StuffItems>();
+      stuff->model = data->mainItemsModels[1].stuffItemsModels[i];
+      stuff->isDragabble = type == StuffItemType::AlooTikki || type == StuffItemType::Meat;
+      if (stuff->isDragabble) {
+        // Never pressed itself (its raw patty is dragged instead): it looks like a button that is off.
+        button->node()->Get<Image>()->color = button->colors.disabledColor;
+        const bool meat = type == StuffItemType::Meat;
+        // The raw patty lies on its button when offered.
+        Node* raw = Piece(templates, meat ? "Meat" : "AlooTikki", art::Drawn(meat ? "patty_meat_raw" : "patty_veg_raw"),
+                          pos, {118, 118});
+        raw->Get<RectLayout>()->SetAnchoredPosition(pos);
+        raw->SetLocalPosition({pos.x, pos.y, 0});
+        raw->SetActive(false);
+        if (meat) {
+          auto* m = raw->Add<Meat>();
+          m->boxImg = HeldPicture(raw, {118, 118});
+          m->box = art::Drawn("patty_meat_raw");
+          anchors->meatBunch = button->node();
+        } else {
+          auto* a = raw->Add<AlooTikki>();
+          a->boxImg = HeldPicture(raw, {118, 118});
+          a->box = art::Drawn("patty_veg_raw");
+          anchors->alooTikkiBunch = button->node();
+        }
+        stuff->dragPrefab = raw;
+      } else {
+        button->onClick.AddListener(stuff, &StuffItems::TapOnStuff);
+      }
+      main->stuffItemsBtn.push_back(stuff);
+    }
+  }
+
+  // The hot dog's topping buttons, on a panel beside the shelf.
+  Pic(play, "ToppingsPanel", art::Shape("panel"), {0, 190}, {164, 320})->preserveAspect = false;
+  main->cabageBtn = RoundButton(play, "CabageButton", art::Emoji("lettuce"), {0, 268}, 126);
+  main->cheeseBtn = RoundButton(play, "CheeseButton", art::Emoji("cheese"), {0, 112}, 126);
+  main->cabageBtn->interactable = false;
+  main->cheeseBtn->interactable = false;
+  main->cabageBtn->onClick.AddListener(main, &FastFoodMainManager::Tapcabage);
+  main->cheeseBtn->onClick.AddListener(main, &FastFoodMainManager::TapCheese);
+
+  // The hot-dog sauce bottles between the grill and the fryer.
+  anchors->greenSoucePos = Box(play, "GreenSoucePos", {360, -215}, {10, 10});
+  anchors->redSoucePos = Box(play, "RedSoucePos", {445, -215}, {10, 10});
+  anchors->hotdogSouce = Box(play, "SauceSpot", {-330, -30}, {280, 240})->Get<RectLayout>();
+  auto bottle = [&](const std::string& name, SpritePtr look, Node* home, int index) {
+    Node* n = Piece(play, name, std::move(look), home->localPosition().xy(), {78, 176});
+    auto* b = n->Add<HotDogSouse>();
+    b->index = index;
+    return b;
+  };
+  hotDogManager->greenSouce = bottle("GreenSouce", greenBottle, anchors->greenSoucePos.get(), 0);
+  hotDogManager->redSouce = bottle("RedSouce", redBottle, anchors->redSoucePos.get(), 1);
+  sandwichManager->greenSouce = hotDogManager->greenSouce;
+  sandwichManager->redSouce = hotDogManager->redSouce;
+  burgerManager->greenSouce = hotDogManager->greenSouce;
+  burgerManager->redSouce = hotDogManager->redSouce;
+
+  // The dish on the counter, with its layer parent (three interface units per layer unit).
+  anchors->dishBasePos = Box(play, "DishBase", {-330, -300}, {10, 10});
+  Image* tray = Pic(play, "Dish", art::Shape("tray"), {-330, -300}, {400, 144}, true);
+  Node* dish = tray->node();
+  dish->Add<engine::ui::Draggable>();
+  dish->Add<engine::ui::Group>();
+  dish->Add<CustomerServe>();
+  main->dish = dish;
+  anchors->hotdogItems = Box(dish, "DishSpot", {0, 60}, {320, 180})->Get<RectLayout>();
+  Node* layers = Box(dish, "DishLayers", {0, 60}, {100, 60});
+  layers->SetLocalScale({3, 3, 1});
+  anchors->dishPos = layers;
+
+  // The fries station's pieces: the large box on the dish, the scoop's place, the sauces.
+  Node* scoopParent = Stretch(play, "FriesStation");
+  anchors->frechFriesScoopParent = scoopParent;
+  anchors->frechFriesBoxPos = Box(play, "FriesBoxSpot", {-330, -190}, {240, 230})->Get<RectLayout>();
+  {
+    Image* box = Pic(scoopParent, "LargeFriesBox", art::Drawn("fries_box_empty"), {-330, -196}, {150, 178});
+    friesManager->largeFriesBox = box;
+    friesManager->emptyBox = art::Drawn("fries_box_empty");
+    friesManager->friesWithBowl = art::Drawn("fries_box_full");
+  }
+  {
+    Node* target = Box(play, "FriesScoopTarget", {-300, -40}, {220, 170});
+    target->SetLocalEulerAngles({0, 0, 35});
+    anchors->friesScoopTargetPos = target->Get<RectLayout>();
+    Node* sauce = Box(play, "FriesSauceSpot", {-230, -60}, {220, 220});
+    sauce->SetLocalEulerAngles({0, 0, 140});
+    anchors->frechFriesSouce = sauce->Get<RectLayout>();
+  }
+  Node* friesSauces = Stretch(play, "FriesSauces");
+  anchors->friesSouceParent = friesSauces;
+  anchors->friesGreenPos = Box(play, "FriesGreenPos", {845, -228}, {10, 10});
+  anchors->friesRedPos = Box(play, "FriesRedPos", {922, -228}, {10, 10});
+  auto friesBottle = [&](const std::string& name, SpritePtr look, Node* home, int index) {
+    Node* n = Piece(friesSauces, name, std::move(look), home->localPosition().xy(), {70, 158});
+    auto* b = n->Add<FriesSouce>();
+    b->index = index;
+    return b;
+  };
+  friesManager->friesgreenSouce = friesBottle("FriesGreenSouce", greenBottle, anchors->friesGreenPos.get(), 0);
+  friesManager->friesredSouce = friesBottle("FriesRedSouce", redBottle, anchors->friesRedPos.get(), 1);
+
+  // The squeezes of the two bottles over the dish.
+  auto squeeze = Controller({SqueezeClip("Start_1", 1.0f), SqueezeClip("Start_2", 1.2f)}, true);
+  SqueezeObject(play, "GreenSqueeze", greenBottle, Color::Rgb(0x43A047), {-330, -30}, squeeze, main->greenSouceAnim);
+  SqueezeObject(play, "RedSqueeze", redBottle, Color::Rgb(0xE53935), {-330, -30}, squeeze, main->redSouceAim);
+
+  main->doneParticle = DoneBurst(play);
+
+  // ---- the cut popups over the play area
+  Node* cuts = Stretch(canvasNode, "AnimationLayer");
+  auto* cutsGroup = cuts->Add<engine::ui::Group>();
+  cutsGroup->alpha = 0;
+  main->canvasAnimation = cutsGroup;
+  Image* dim = Pic(cuts, "Dim", nullptr, {0, 0}, {2600, 1600}, true);
+  dim->color = Color(0.18f, 0.08f, 0.05f, 0.55f);
+  auto chop = Controller({ChopClip("Cut")}, false);
+  Node* popup = nullptr;
+  cutting->cabageCuting = CutPopup(cuts, "Cabage", art::Emoji("lettuce"), art::Drawn("topping_cabbage"), chop, &popup);
+  cutting->cabagePopup = popup;
+  cutting->cheeseCuting = CutPopup(cuts, "Cheese", art::Emoji("cheese"), art::Drawn("topping_cheese"), chop, &popup);
+  cutting->cheesePopup = popup;
+  auto tap = Controller({ChopClip("Tap")}, true);
+  const std::vector<std::pair<std::string, SpritePtr>> wholes = {
+      {"Egg", art::Emoji("egg")},       {"AlooTikki", nullptr},          {"Cabage", art::Emoji("lettuce")},
+      {"Onion", art::Emoji("onion")},   {"Tomato", art::Emoji("tomato")}, {"Cheese", art::Emoji("cheese")},
+      {"Meat", nullptr},                {"Bit", art::Drawn("beet")}};
+  for (size_t i = 0; i < main->stuffItemsBtn.size(); ++i) {
+    StuffItems* stuff = main->stuffItemsBtn[i].get();
+    if (stuff->isDragabble) continue;
+    Node* board = nullptr;
+    stuff->popup = CutPopup(cuts, "Filling" + wholes[i].first, wholes[i].second, stuff->model.sliceItems, tap, &board);
+    stuff->popupImg = board;
+  }
+
+  // ---- templates
+  main->customerObj = CustomerTemplate(templates);
+  main->foodShalfBox = FoodShelfTemplate(templates);
+  main->foodshalfBreadUpBox = BreadUpShelfTemplate(templates);
+  const Vec2 hotDogLayer{90, 41.5f};
+  hotDogManager->hotDogBreadDown = Layer(templates, "HotDogBreadDown", art::Drawn("hotdog_bun_bottom"), hotDogLayer)->node();
+  {
+    Image* bun = Layer(templates, "HotDogBunBurn", art::Drawn("sausage_raw"), hotDogLayer, true);
+    bun->node()->Add<engine::ui::Draggable>();
+    bun->node()->Add<HotDogBunBurn>();
+    hotDogManager->hotDogBun = bun->node();
+  }
+  hotDogManager->hotDogBreadUp = Layer(templates, "HotDogBreadUp", art::Drawn("hotdog_bun_top"), hotDogLayer)->node();
+  main->cabageStuffObj = Layer(templates, "CabageStuff", art::Drawn("topping_cabbage"), hotDogLayer)->node();
+  main->cheeseStuffObj = Layer(templates, "CheeseStuff", art::Drawn("topping_cheese"), hotDogLayer)->node();
+  auto sauceLayer = [&](const std::string& name, const std::string& sprite, Vec2 size) {
+    Image* img = Layer(templates, name, art::Drawn(sprite), size);
+    img->color.a = 0;
+    return img->node();
+  };
+  main->redSouce = sauceLayer("RedSouceLayer", "sauce_red", hotDogLayer);
+  main->greenSouce = sauceLayer("GreenSouceLayer", "sauce_green", hotDogLayer);
+  main->burgerRedSouce = sauceLayer("BurgerRedSouceLayer", "burger_sauce_red", {80, 15});
+  main->burgerGreenSouce = sauceLayer("BurgerGreenSouceLayer", "burger_sauce_green", {80, 15});
+  main->sandwichCutItem = Layer(templates, "StuffLayer", nullptr, {80, 17})->node();
+  burgerManager->breadDown = Layer(templates, "BurgerBreadDownLayer", art::Drawn("bun_bottom"), {80, 27})->node();
+  burgerManager->breadUp = Layer(templates, "BurgerBreadUpLayer", art::Drawn("bun_top"), {80, 37})->node();
+  sandwichManager->breadDown = Layer(templates, "SandwichBreadDownLayer", art::Drawn("toast_bottom"), {82, 24})->node();
+  sandwichManager->sandwichBreadUp = Layer(templates, "SandwichBreadUpLayer", art::Drawn("toast_top"), {82, 24})->node();
+  main->alooTikkiBurnImg = art::Drawn("slice_aloo_tikki");
+  main->meatBurnImg = art::Drawn("slice_meat");
+  auto cooked = [&](const std::string& name, const std::string& sprite) {
+    Node* n = Piece(templates, name, art::Drawn(sprite), {0, 0}, {130, 130});
+    auto* canvasOfPiece = n->Get<engine::ui::Canvas>();
+    canvasOfPiece->overrideSorting = true;
+    canvasOfPiece->sortingOrder = 2;
+    return n;
+  };
+  {
+    Node* n = cooked("AlooTikkiBurn", "patty_veg_cooked");
+    auto* p = n->Add<AlooTikkiBurn>();
+    p->width = 76;
+    p->height = 16;
+    main->alooTikkiBurn = n;
+  }
+  {
+    Node* n = cooked("MeatBurn", "patty_meat_cooked");
+    auto* p = n->Add<MeatBurn>();
+    p->width = 76;
+    p->height = 16;
+    main->meatBurn = n;
+  }
+  {
+    Image* scoop = Pic(templates, "FriesScoop", art::Drawn("fries_scoop"), {0, 0}, {230, 144}, true);
+    scoop->node()->Add<engine::ui::Canvas>();
+    scoop->node()->Add<engine::ui::Draggable>();
+    scoop->node()->Add<FriesScoop>();
+    friesManager->friesScoop = scoop->node();
+  }
+
+  // ---- the tutorial hand, above everything of the play area
+  {
+    Node* hand = Node::Create("TutorialHand", canvasNode);
+    hand->Add<RectLayout>()->Place({0.5f, 0.5f}, {0, 0}, {130, 130}, {0.45f, 0.96f});
+    auto* handCanvas = hand->Add<engine::ui::Canvas>();
+    handCanvas->overrideSorting = true;
+    handCanvas->sortingOrder = 50;
+    auto* img = hand->Add<Image>(art::Emoji("hand_up"));
+    img->preserveAspect = true;
+    img->catchesTouches = false;
+    main->tutorial = img;
+  }
+
+  // ---- the intro and the level-complete popup
+  Games::Lobby::BuildIntro(canvasNode, "Let's make yummy fast food for my friends!");
+  main->gameOver = Confetti(canvasNode);
+  if (GameOverCleanUp* done = Games::Lobby::BuildGameOverCleanUp(root)) {
+    Node* popupRoot = done->node();
+    if (auto* b = Games::Lobby::FindButton(popupRoot, "ReplayButton")) b->onClick.AddListener(main, &FastFoodMainManager::ReStart);
+    if (auto* b = Games::Lobby::FindButton(popupRoot, "HomeButton")) b->onClick.AddListener(main, &FastFoodMainManager::Lobby);
+    if (auto* b = Games::Lobby::FindButton(popupRoot, "NextButton")) b->onClick.AddListener(main, &FastFoodMainManager::NextButton);
+  }
+}
+
+}  // namespace Games::FastFoodMaker

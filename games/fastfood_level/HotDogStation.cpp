@@ -1,0 +1,452 @@
+#include "games/fastfood_level/HotDogStation.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Tweens.h"
+#include "games/fastfood_level/BurgerStations.h"
+#include "games/fastfood_level/Customer.h"
+#include "games/fastfood_level/DragPiece.h"
+#include "games/fastfood_level/FastFoodMainManager.h"
+#include "games/fastfood_level/FriesStation.h"
+#include "games/fastfood_level/LevelData.h"
+#include "shell/kit/Timer.h"
+
+namespace Games::FastFoodMaker {
+
+using engine::Node;
+using engine::Vec3;
+using engine::ui::DragGesture;
+
+namespace {
+
+FastFoodMainManager* Main() { return FastFoodMainManager::Instance.get(); }
+FrenchFriesTargetManager* Anchors() { return FrenchFriesTargetManager::Instance.get(); }
+
+void Hint(Vec3 from, Vec3 to) {
+  if (auto* m = Main()) m->DragHint(from, to);
+}
+
+void Snap(Node* piece, const engine::ui::RectLayout* target, bool withRotation) {
+  if (!target) return;
+  const Vec3 p = target->node()->position();
+  piece->SetPosition({p.x, p.y, piece->position().z});
+  if (withRotation) piece->SetRotation(target->node()->rotation());
+}
+
+void GoHome(Node* piece, engine::Vec2 home) { piece->SetPosition({home.x, home.y, piece->position().z}); }
+
+// A layer of the dish: a copy of the template as the last child of the layer parent.
+Node* MakeLayer(Node* templ) {
+  auto* a = Anchors();
+  if (!a || !templ) return nullptr;
+  Node* layer = Node::Clone(*templ, a->dishPos.get());
+  layer->SetLocalScale({1, 1, 1});
+  return layer;
+}
+
+// A world point above the assembly spot on the dish.
+Vec3 AboveSpot(float dy) {
+  auto* a = Anchors();
+  const Vec3 p = WorldPos(a ? a->hotdogItems.get() : nullptr);
+  return {p.x, p.y + dy, p.z};
+}
+
+void PlaceWorld(Node* n, Vec3 p) {
+  if (n) n->SetPosition({p.x, p.y, n->position().z});
+}
+
+MainItemType CurrentDish() {
+  auto* c = CustomerAnim::Instance.get();
+  return c ? c->type : MainItemType::None;
+}
+
+template <class Piece>
+engine::ui::Draggable* Take(Piece* p) {
+  return TakeDrag(
+      p, [p](const DragGesture& g) { p->OnDragStart(g); }, [p](const DragGesture& g) { p->OnDrag(g); },
+      [p](const DragGesture& g) { p->OnDragEnd(g); });
+}
+
+// The shared drag start and wrong-drop end of the three shelf pieces of the hot dog.
+template <class Piece>
+void ShelfDragStart(Piece* p) {
+  p->ObjFirstPos = p->node()->position().xy();
+  if (auto* img = p->boxImg.get()) {
+    img->sprite = p->box;
+    SetAlpha(img, 1);
+  }
+  OverrideSorting(p->node(), true, 2);
+}
+
+template <class Piece>
+void ShelfDragEnd(Piece* p) {
+  if (!p->wrongPos) return;
+  GoHome(p->node(), p->ObjFirstPos);
+  OverrideSorting(p->node(), false);
+  SetAlpha(p->boxImg.get(), 0);
+}
+
+}  // namespace
+
+// ---- the manager
+
+void HotDogManager::OnStart() {
+  SetDragOf(redSouce.get(), false);
+  SetDragOf(greenSouce.get(), false);
+}
+
+void HotDogManager::SetHotDogItems() {
+  auto* lists = CustomerListManager::Instance.get();
+  auto* customerAnim = CustomerAnim::Instance.get();
+  if (!lists || !customerAnim) return;
+  const int sauces = static_cast<int>(lists->souceBottle.size());
+  randomSouce = RandomIndex(sauces);
+  if (auto* img = customerAnim->hotdogSouce.get(); img && randomSouce < sauces)
+    img->sprite = lists->souceBottle[randomSouce];
+  const int t = engine::Random::Range(0, 3);
+  auto* data = FastFoodGameManager::Instance.get();
+  const MainItemsModel* model = data ? data->ModelOf(MainItemType::HotDog) : nullptr;
+  auto slice = [model](size_t i) {
+    return model && i < model->stuffItemsModels.size() ? model->stuffItemsModels[i].sliceItems : nullptr;
+  };
+  if (t == 2) {
+    if (auto* img = customerAnim->hotdogCheese.get()) {
+      img->node()->SetActive(true);
+      img->sprite = slice(1);
+    }
+  } else if (t == 1) {
+    if (auto* img = customerAnim->hotdogCabage.get()) {
+      img->node()->SetActive(true);
+      img->sprite = slice(0);
+    }
+  }
+}
+
+void HotDogManager::HotDogBreadUp() {
+  auto* a = Anchors();
+  auto* m = Main();
+  auto* fries = FrechFriesManager::Instance.get();
+  if (!a || !m || !fries || !m->foodshalfBreadUpBox.get()) return;
+  Node* shelf = Node::Clone(*m->foodshalfBreadUpBox.get(), a->frechFriesItemsParent.get());
+  shelf->SetLocalScale({1, 1, 1});
+  shelf->SetLocalPosition({0, 0, 0});
+  fries->friesObj = shelf;
+  BreadUpTutorial();
+}
+
+void HotDogManager::StopTutorial() {
+  if (auto* m = Main()) m->StopHint();
+}
+
+void HotDogManager::BreaddownTutorial() {
+  if (auto* a = Anchors(); a && HotDogBreadDown::Instance.get())
+    Hint(WorldPos(HotDogBreadDown::Instance.get()), WorldPos(a->hotdogItems.get()));
+}
+
+void HotDogManager::BunTutorial() {
+  if (auto* a = Anchors(); a && HotDogBun::Instance.get())
+    Hint(WorldPos(HotDogBun::Instance.get()), WorldPos(a->hotDogBun.get()));
+}
+
+void HotDogManager::BurnBunTutorial() {
+  if (Bun.get()) Hint(WorldPos(Bun.get()), AboveSpot(10));
+}
+
+void HotDogManager::BreadUpTutorial() {
+  if (HotDogBreadUpDrag::Instance.get()) Hint(WorldPos(HotDogBreadUpDrag::Instance.get()), AboveSpot(10));
+}
+
+void HotDogManager::SouceTutorial() {
+  if (CurrentDish() != MainItemType::HotDog) return;
+  auto* a = Anchors();
+  if (!a) return;
+  HotDogSouse* bottle = nullptr;
+  if (auto* red = redSouce.get(); red && red->index == randomSouce)
+    bottle = red;
+  else if (auto* green = greenSouce.get(); green && green->index == randomSouce)
+    bottle = green;
+  if (bottle) Hint(WorldPos(bottle), WorldPos(a->hotdogSouce.get()));
+}
+
+void HotDogManager::ResetHotDog() {
+  engine::Log::Write("hot dog reset: ");
+  auto* m = Main();
+  auto* a = Anchors();
+  if (m)
+    if (Node* dish = m->dish.get()) {
+      if (auto* group = dish->Get<engine::ui::Group>()) group->alpha = 1;
+      dish->SetLocalScale({1, 1, 1});
+      if (a) PlaceWorld(dish, WorldPos(a->dishBasePos.get()));
+    }
+  engine::Destroy(BreadDown);
+  engine::Destroy(Bun);
+  engine::Destroy(Breadup);
+  if (m) {
+    engine::Destroy(m->GreenSouceObj);
+    engine::Destroy(m->RedSouceObj);
+    engine::Destroy(m->cabagestuff);
+    engine::Destroy(m->cheesestuff);
+  }
+  if (auto* fries = FrechFriesManager::Instance.get()) engine::Destroy(fries->friesObj);
+}
+
+// ---- the bottom bread
+
+void HotDogBreadDown::OnStart() { quickDrag = Take(this); }
+void HotDogBreadDown::OnDragStart(const DragGesture&) { ShelfDragStart(this); }
+void HotDogBreadDown::OnDragEnd(const DragGesture&) { ShelfDragEnd(this); }
+
+void HotDogBreadDown::OnDrag(const DragGesture& g) {
+  auto* a = Anchors();
+  auto* m = Main();
+  auto* hotDog = HotDogManager::Instance.get();
+  if (!a || !m || !hotDog) return;
+  if (!TouchOver(g, a->hotdogItems.get())) {
+    wrongPos = true;
+    return;
+  }
+  Snap(node(), a->hotdogItems.get(), true);
+  m->DoneSound();
+  SetDrag(quickDrag.get(), false);
+  SetAlpha(boxImg.get(), 0);
+  PlayAt(m->doneParticle.get(), node()->position());
+  if (Node* layer = MakeLayer(hotDog->hotDogBreadDown.get())) {
+    PlaceWorld(layer, WorldPos(a->hotdogItems.get()));
+    hotDog->BreadDown = layer;
+  }
+  SetDragOf(HotDogBun::Instance.get(), true);
+  hotDog->StopTutorial();
+  hotDog->BunTutorial();
+}
+
+// ---- the raw sausage
+
+void HotDogBun::OnStart() {
+  quickDrag = Take(this);
+  SetDrag(quickDrag.get(), false);
+}
+void HotDogBun::OnDragStart(const DragGesture&) { ShelfDragStart(this); }
+void HotDogBun::OnDragEnd(const DragGesture&) { ShelfDragEnd(this); }
+
+void HotDogBun::OnDrag(const DragGesture& g) {
+  auto* a = Anchors();
+  auto* m = Main();
+  auto* hotDog = HotDogManager::Instance.get();
+  if (!a || !m || !hotDog) return;
+  if (!TouchOver(g, a->hotDogBun.get())) {
+    wrongPos = true;
+    return;
+  }
+  Snap(node(), a->hotDogBun.get(), true);
+  SetDrag(quickDrag.get(), false);
+  m->RandomHappySound();
+  SetAlpha(boxImg.get(), 0);
+  hotDog->StopTutorial();
+  if (Node* layer = MakeLayer(hotDog->hotDogBun.get())) {
+    PlaceWorld(layer, WorldPos(a->hotDogBun.get()));
+    SetDrag(layer->Get<engine::ui::Draggable>(), false);
+    hotDog->Bun = layer;
+  }
+  StartRoutine(DelayBunBurn());
+}
+
+engine::Routine HotDogBun::DelayBunBurn() {
+  engine::Log::Write("burn:");
+  auto* m = Main();
+  co_await engine::Wait(m ? m->delayBurn : 0);
+  auto* hotDog = HotDogManager::Instance.get();
+  if (!hotDog) co_return;
+  if (Node* bun = hotDog->Bun.get()) {
+    if (auto* img = bun->Get<engine::ui::Image>()) img->sprite = bunBurn;
+    SetDrag(bun->Get<engine::ui::Draggable>(), true);
+  }
+  hotDog->BurnBunTutorial();
+  if (auto* fries = FrechFriesManager::Instance.get()) engine::Destroy(fries->friesObj);
+}
+
+// ---- the grilled sausage
+
+void HotDogBunBurn::OnStart() { quickDrag = Take(this); }
+
+void HotDogBunBurn::OnDragStart(const DragGesture&) { ObjFirstPos = node()->position().xy(); }
+
+void HotDogBunBurn::OnDragEnd(const DragGesture&) {
+  if (wrongPos) GoHome(node(), ObjFirstPos);
+}
+
+void HotDogBunBurn::OnDrag(const DragGesture& g) {
+  auto* a = Anchors();
+  auto* m = Main();
+  auto* hotDog = HotDogManager::Instance.get();
+  auto* customerAnim = CustomerAnim::Instance.get();
+  if (!a || !m || !hotDog || !customerAnim) return;
+  if (!TouchOver(g, a->hotdogItems.get())) {
+    wrongPos = true;
+    return;
+  }
+  Snap(node(), a->hotdogItems.get(), true);
+  m->DoneSound();
+  PlayAt(m->doneParticle.get(), node()->position());
+  SetDrag(quickDrag.get(), false);
+  hotDog->StopTutorial();
+  PlaceWorld(hotDog->Bun.get(), AboveSpot(5));
+  auto active = [](const engine::Ref<engine::ui::Image>& img) { return img && img->node()->activeSelf(); };
+  if (active(customerAnim->hotdogCabage)) {
+    if (auto* b = m->cabageBtn.get()) b->interactable = true;
+    m->TapCabageBtnTutorial();
+  } else if (active(customerAnim->hotdogCheese)) {
+    if (auto* b = m->cheeseBtn.get()) b->interactable = true;
+    m->TapCheeseBtnTutorial();
+  } else {
+    hotDog->HotDogBreadUp();
+  }
+}
+
+// ---- the top bread
+
+void HotDogBreadUpDrag::OnStart() { quickDrag = Take(this); }
+void HotDogBreadUpDrag::OnDragStart(const DragGesture&) { ShelfDragStart(this); }
+void HotDogBreadUpDrag::OnDragEnd(const DragGesture&) { ShelfDragEnd(this); }
+
+void HotDogBreadUpDrag::OnDrag(const DragGesture& g) {
+  auto* a = Anchors();
+  auto* m = Main();
+  auto* hotDog = HotDogManager::Instance.get();
+  if (!a || !m || !hotDog) return;
+  if (!TouchOver(g, a->hotdogItems.get())) {
+    wrongPos = true;
+    return;
+  }
+  Snap(node(), a->hotdogItems.get(), false);
+  PlayAt(m->doneParticle.get(), node()->position());
+  SetDrag(quickDrag.get(), false);
+  m->DoneSound();
+  SetAlpha(boxImg.get(), 0);
+  if (Node* layer = MakeLayer(hotDog->hotDogBreadUp.get())) {
+    PlaceWorld(layer, AboveSpot(20));
+    hotDog->Breadup = layer;
+  }
+  SetDragOf(hotDog->redSouce.get(), true);
+  SetDragOf(hotDog->greenSouce.get(), true);
+  hotDog->StopTutorial();
+  hotDog->SouceTutorial();
+}
+
+// ---- the sauce bottles (hot dog, sandwich and burger)
+
+void HotDogSouse::OnStart() { quickDrag = Take(this); }
+
+void HotDogSouse::OnDragStart(const DragGesture&) {
+  ObjFirstPos = node()->position().xy();
+  OverrideSorting(node(), true, 5);
+}
+
+void HotDogSouse::OnDragEnd(const DragGesture&) {
+  if (!wrongPos) return;
+  GoHome(node(), ObjFirstPos);
+  OverrideSorting(node(), false);
+}
+
+void HotDogSouse::OnDrag(const DragGesture& g) {
+  auto* a = Anchors();
+  auto* m = Main();
+  auto* hotDog = HotDogManager::Instance.get();
+  if (!a || !m || !hotDog) return;
+  const MainItemType dish = CurrentDish();
+  if (dish == MainItemType::FrechFries || dish == MainItemType::None) return;
+  int ordered = -1;
+  if (dish == MainItemType::HotDog)
+    ordered = hotDog->randomSouce;
+  else if (dish == MainItemType::Sandwich) {
+    if (auto* s = SandwichManager::Instance.get()) ordered = s->randomSouce;
+  } else if (auto* b = BurgerManager::Instance.get()) {
+    ordered = b->randomSouce;
+  }
+  if (!TouchOver(g, a->hotdogSouce.get()) || index != ordered) {
+    wrongPos = true;
+    return;
+  }
+  const Vec3 spot = WorldPos(a->hotdogSouce.get());
+  PlaceWorld(node(), spot);
+  node()->SetEulerAngles({0, 0, 180});
+  SetDrag(quickDrag.get(), false);
+  SetDragOf(hotDog->redSouce.get(), false);
+  SetDragOf(hotDog->greenSouce.get(), false);
+  m->RandomHappySound();
+  if (auto* fries = FrechFriesManager::Instance.get()) fries->StopTutorial();
+  if (dish == MainItemType::Burger)
+    Squeeze(index != 0, true);
+  else if (index != 0)
+    CreateRedSouce();
+  else
+    CreateGreenSouce();
+  OverrideSorting(node(), false);
+}
+
+void HotDogSouse::CreateGreenSouce() { Squeeze(false, false); }
+void HotDogSouse::CreateRedSouce() { Squeeze(true, false); }
+
+void HotDogSouse::Squeeze(bool red, bool burger) {
+  auto* m = Main();
+  if (!m) return;
+  if (auto* img = node()->Get<engine::ui::Image>()) img->SetEnabled(false);
+  engine::anim::Animator* squeeze = red ? m->redSouceAim.get() : m->greenSouceAnim.get();
+  float length = 0;
+  if (squeeze) {
+    squeeze->node()->SetActive(true);
+    squeeze->Play(burger ? "Start_2" : "Start_1", 0, 0);
+    length = squeeze->GetCurrentStateInfo(0).length;
+  }
+  engine::Ref<engine::anim::Animator> squeezeRef(squeeze);
+  Timer::Schedule(this, length, [this, red, burger, squeezeRef] {
+    auto* m = Main();
+    auto* a = Anchors();
+    if (!m || !a) return;
+    Node* templ = burger ? (red ? m->burgerRedSouce.get() : m->burgerGreenSouce.get())
+                         : (red ? m->redSouce.get() : m->greenSouce.get());
+    Node* layer = MakeLayer(templ);
+    if (layer) {
+      if (burger) {
+        (red ? m->burgerRedSouceObj : m->burgerGreenSouceObj) = layer;
+        // Above the layer just below the last filling.
+        if (Node* below = LayerBefore(m->sandwichCutItemObj.get()))
+          layer->SetLocalPosition(below->localPosition() + Vec3{0, 20, 0});
+      } else {
+        (red ? m->RedSouceObj : m->GreenSouceObj) = layer;
+        if (CurrentDish() == MainItemType::HotDog) {
+          PlaceWorld(layer, AboveSpot(20));
+        } else if (auto* sandwich = SandwichManager::Instance.get()) {
+          if (Node* below = LayerBefore(sandwich->sandwichBreadup.get()))
+            layer->SetLocalPosition(below->localPosition() + Vec3{0, 15, 0});
+        }
+      }
+    }
+    if (auto* s = squeezeRef.get()) s->node()->SetActive(false);
+    if (auto* img = node()->Get<engine::ui::Image>()) img->SetEnabled(true);
+    m->SuccessSound();
+    PlayAt(m->doneParticle.get(), WorldPos(a->hotdogItems.get()));
+    auto* sauce = layer ? layer->Get<engine::ui::Image>() : nullptr;
+    if (sauce) {
+      engine::ui::TweenAlpha(sauce, 1, m->souceAnim).OnComplete([this, burger] { SauceDone(burger); });
+    } else {
+      SauceDone(burger);
+    }
+  });
+}
+
+void HotDogSouse::SauceDone(bool burger) {
+  auto* m = Main();
+  auto* a = Anchors();
+  if (!m || !a) return;
+  node()->SetEulerAngles({0, 0, 0});
+  Node* home = index != 0 ? a->redSoucePos.get() : a->greenSoucePos.get();
+  if (home) engine::Tween::Move(node(), WorldPos(home), m->Delayanim);
+  if (burger) {
+    if (auto* b = BurgerManager::Instance.get()) b->FoodShalfUpBread();
+    return;
+  }
+  if (auto* fries = FrechFriesManager::Instance.get()) fries->FriesServe();
+  if (auto* serve = CustomerServe::Instance.get()) SetDrag(serve->quickDrag.get(), true);
+}
+
+}  // namespace Games::FastFoodMaker

@@ -1,0 +1,144 @@
+// The level inside the real lobby: the island on the map starts it behind the loading view and the
+// blink, the intro starts play, the four customers are served, the unlocks reach the lobby's store
+// and map, and the popup's Home and Next buttons lead back to the map or on to the next game.
+#include <gtest/gtest.h>
+
+#include "LevelPlay.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/store/Json.h"
+#include "engine/store/Preferences.h"
+#include "engine/store/SecurePreferences.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Group.h"
+#include "shell/catalogue/GameManager.h"
+#include "shell/catalogue/SavedGames.h"
+#include "shell/lobby/LobbyScene.h"
+#include "shell/map/MapGameSelectionUI.h"
+#include "shell/map/NotificationManager.h"
+#include "shell/map/ViewMap.h"
+#include "shell/views/GameOverCleanUp.h"
+#include "shell/views/UIPopUPMenu.h"
+#include "shell/views/ViewLoading.h"
+
+namespace fastfood_test {
+namespace {
+
+using Games::GameName;
+using Games::Lobby::ViewMap;
+
+bool Shown(const engine::Component* view) {
+  auto* cam = view ? view->node()->Get<engine::Camera>() : nullptr;
+  return cam && cam->enabled();
+}
+
+engine::Scene* SceneOf(GameName g) { return engine::SceneManager::GetSceneByName(Games::ToString(g)); }
+
+struct LobbyRoad : ::testing::Test {
+  Harness h;
+  int juiceLoads = 0;
+
+  void SetUp() override {
+    engine::Log::SetEcho(false);
+    Games::Lobby::RegisterLobbyScene();
+    RegisterScene();
+    // The game after this one in the unlock list, as a bare scene that counts its loads.
+    engine::SceneManager::Register(Games::ToString(GameName::JuiceMaker), [this](engine::Scene&) {
+      ++juiceLoads;
+      engine::Node::Create("JuiceStandIn");
+    });
+    engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
+    // The chain played up to this level.
+    Games::Lobby::SavedGames list = Games::Lobby::DefaultSavedGames();
+    for (auto& e : list.savedGameList)
+      for (GameName g : {GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::CandyCollect,
+                         GameName::PopcornMaker, GameName::CoffeeMaker, GameName::FastFoodMaker})
+        if (e.gameName == g) e.isUnlock = true;
+    engine::Preferences::SetString(Games::Lobby::GameHandler::savedGameNamePreference, engine::Json::ToJson(list));
+    ASSERT_NE(h.LoadScene(Games::Lobby::kLobbySceneName, engine::LoadMode::Single), nullptr);
+    h.Seconds(1.5);
+  }
+  void TearDown() override {
+    engine::Input::Reset();
+    engine::Log::SetEcho(true);
+  }
+
+  ViewMap& map() { return *ViewMap::instance; }
+  Games::Lobby::GameHandler& store() { return *Games::Lobby::GameHandler::instance; }
+
+  // Taps the fast-food island and runs until the level's intro can be closed.
+  void StartFromTheIsland() {
+    if (map().currentGameToShow != static_cast<int>(GameName::FastFoodMaker)) {
+      map().NavigateFromScrollerClicked(GameName::FastFoodMaker);
+      h.Seconds(0.7);
+    }
+    auto* island = map().currentGame->Get<Games::Lobby::MapGameSelectionUI>();
+    ASSERT_NE(island, nullptr);
+    ASSERT_EQ(island->gameName, GameName::FastFoodMaker);
+    testing_support::Tap(h, testing_support::ScreenPointOf(island->node()->Find("GameImage")));
+    EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::FastFoodMaker);
+    h.Seconds(2.2);
+    ASSERT_NE(SceneOf(GameName::FastFoodMaker), nullptr);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene(), SceneOf(GameName::FastFoodMaker));
+    // Hidden until the blink is black, 1.2 s after the load; then it fades in.
+    EXPECT_FLOAT_EQ(Main()->canvas->alpha, 0);
+    h.Seconds(1.6);
+    EXPECT_FLOAT_EQ(Main()->canvas->alpha, 1);
+    EXPECT_FALSE(Shown(Games::Lobby::ViewLoading::instance.get()));
+    h.Seconds(1.0);
+  }
+
+  void PlayToThePopup() {
+    TapOn(h, "DoneButton");
+    h.Seconds(0.6 + 1.2 + 1.1);
+    PlayFries(h);
+    ServeDish(h);
+    WaitForNextCustomer(h);
+    PlayHotDog(h);
+    ServeDish(h);
+    WaitForNextCustomer(h);
+    PlaySandwich(h);
+    ServeDish(h);
+    WaitForNextCustomer(h);
+    PlayBurger(h);
+    ServeDish(h);
+    h.Seconds(4 * 0.5 + 2 + 0.5 + 2.5 + 0.8);
+    ASSERT_NE(GameOverCleanUp::instance.get(), nullptr);
+    ASSERT_TRUE(GameOverCleanUp::instance->gameOverPopup->isVisible);
+  }
+};
+
+TEST_F(LobbyRoad, IslandPlayThenHomeShowsTheMapAndAnnouncesTheEndlessMode) {
+  ASSERT_FALSE(store().IsGameUnlocked(GameName::FastFoodMakerFun));
+  StartFromTheIsland();
+  PlayToThePopup();
+  EXPECT_TRUE(store().IsGameUnlocked(GameName::JuiceMaker));
+  EXPECT_TRUE(store().IsGameUnlocked(GameName::FastFoodMakerFun));
+  EXPECT_TRUE(map().isMiniGameUnlocked);
+
+  TapOn(h, "HomeButton");
+  h.Seconds(0.3);
+  EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::None);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), Games::Lobby::kLobbySceneName);
+  EXPECT_TRUE(Shown(&map()));
+  h.Seconds(1.8);
+  EXPECT_EQ(SceneOf(GameName::FastFoodMaker), nullptr);
+  // The unlock notice with the fast-food endless picture.
+  ASSERT_NE(Games::Lobby::NotificationManager::instance.get(), nullptr);
+  EXPECT_TRUE(map().notificationManager->isVisible);
+}
+
+TEST_F(LobbyRoad, NextLeavesTheFinishedLevelForTheFollowingGame) {
+  StartFromTheIsland();
+  PlayToThePopup();
+  TapOn(h, "NextButton");
+  EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::JuiceMaker);
+  h.Seconds(2.5);
+  EXPECT_EQ(juiceLoads, 1);
+  EXPECT_NE(SceneOf(GameName::JuiceMaker), nullptr);
+  EXPECT_EQ(SceneOf(GameName::FastFoodMaker), nullptr);
+}
+
+}  // namespace
+}  // namespace fastfood_test
