@@ -5,12 +5,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/ui/Group.h"
 #include "games/fastfood_level/Customer.h"
 #include "games/fastfood_level/DragPiece.h"
 #include "games/fastfood_level/FastFoodMainManager.h"
 #include "games/fastfood_level/FriesStation.h"
 #include "games/fastfood_level/HotDogStation.h"
+#include "games/fastfood_level/StationCommon.h"
 #include "shell/kit/Timer.h"
 #include "shell/sound/SoundController.h"
 
@@ -51,53 +51,6 @@ std::vector<int> GenerateFillings(std::mt19937& rnd, int n) {
 
 namespace {
 
-FastFoodMainManager* Main() { return FastFoodMainManager::Instance.get(); }
-FrenchFriesTargetManager* Anchors() { return FrenchFriesTargetManager::Instance.get(); }
-
-MainItemType CurrentDish() {
-  auto* c = CustomerAnim::Instance.get();
-  return c ? c->type : MainItemType::None;
-}
-
-void Hint(Vec3 from, Vec3 to) {
-  if (auto* m = Main()) m->DragHint(from, to);
-}
-
-void Snap(Node* piece, const engine::ui::RectLayout* target, bool withRotation) {
-  if (!target) return;
-  const Vec3 p = target->node()->position();
-  piece->SetPosition({p.x, p.y, piece->position().z});
-  if (withRotation) piece->SetRotation(target->node()->rotation());
-}
-
-void GoHome(Node* piece, engine::Vec2 home) { piece->SetPosition({home.x, home.y, piece->position().z}); }
-
-template <class Piece>
-engine::ui::Draggable* Take(Piece* p) {
-  return TakeDrag(
-      p, [p](const DragGesture& g) { p->OnDragStart(g); }, [p](const DragGesture& g) { p->OnDrag(g); },
-      [p](const DragGesture& g) { p->OnDragEnd(g); });
-}
-
-// Drag start of the pieces that show their drag picture: home, picture, above the play area.
-template <class Piece>
-void PictureDragStart(Piece* p) {
-  if (auto* img = p->boxImg.get()) {
-    img->sprite = p->box;
-    SetAlpha(img, 1);
-  }
-  p->ObjFirstPos = p->node()->position().xy();
-  OverrideSorting(p->node(), true, 2);
-}
-
-template <class Piece>
-void PictureDragEnd(Piece* p) {
-  if (!p->wrongPos) return;
-  GoHome(p->node(), p->ObjFirstPos);
-  OverrideSorting(p->node(), false);
-  SetAlpha(p->boxImg.get(), 0);
-}
-
 // The filling entries of the current customer's dish.
 const MainItemsModel* DishModel() {
   auto* data = FastFoodGameManager::Instance.get();
@@ -110,13 +63,6 @@ StuffItems* ButtonFor(StuffItemType type) {
   if (!m) return nullptr;
   for (const auto& b : m->stuffItemsBtn)
     if (auto* item = b.get(); item && item->model.type == type) return item;
-  return nullptr;
-}
-
-// The bottle of the two whose index is the ordered sauce (the red one is asked first).
-HotDogSouse* OrderedBottle(const engine::Ref<HotDogSouse>& red, const engine::Ref<HotDogSouse>& green, int sauce) {
-  if (auto* r = red.get(); r && r->index == sauce) return r;
-  if (auto* g = green.get(); g && g->index == sauce) return g;
   return nullptr;
 }
 
@@ -143,6 +89,15 @@ Node* MakeFillingLayer(const std::shared_ptr<engine::Sprite>& sprite) {
   if (auto* img = layer->Get<engine::ui::Image>()) img->sprite = sprite;
   if (Node* below = LayerBefore(layer)) layer->SetLocalPosition(below->localPosition() + Vec3{0, 10, 0});
   return layer;
+}
+
+// The next filling of the current customer's dish, at the sandwich or the burger.
+void NextStuffOfDish() {
+  if (CurrentDish() == MainItemType::Sandwich) {
+    if (auto* s = SandwichManager::Instance.get()) s->DoNextStuff();
+  } else if (auto* b = BurgerManager::Instance.get()) {
+    b->DoNextStuff();
+  }
 }
 
 // ---- what the two managers share
@@ -215,24 +170,11 @@ bool OfferNext(Manager* mgr, bool sandwich) {
 }
 
 template <class Manager>
-void MakeTopShelf(Manager* mgr) {
-  auto* a = Anchors();
-  auto* m = Main();
-  auto* fries = FrechFriesManager::Instance.get();
-  if (!a || !m || !fries || !m->foodshalfBreadUpBox.get()) return;
-  Node* shelf = Node::Clone(*m->foodshalfBreadUpBox.get(), a->frechFriesItemsParent.get());
-  shelf->SetLocalScale({1, 1, 1});
-  shelf->SetLocalPosition({0, 0, 0});
-  fries->friesObj = shelf;
-  mgr->BreadUpTutorial();
-}
-
-template <class Manager>
 void SauceHint(Manager* mgr, MainItemType dish) {
   if (CurrentDish() != dish) return;
   auto* a = Anchors();
   if (!a) return;
-  if (HotDogSouse* bottle = OrderedBottle(mgr->redSouce, mgr->greenSouce, mgr->randomSouce))
+  if (HotDogSouse* bottle = OrderedBottle(mgr->redSouce.get(), mgr->greenSouce.get(), mgr->randomSouce))
     Hint(WorldPos(bottle), WorldPos(a->hotdogSouce.get()));
 }
 
@@ -240,17 +182,9 @@ void SauceHint(Manager* mgr, MainItemType dish) {
 // gone, so that the next customer's shelf stands alone in the shelf parent.
 template <class Manager>
 void ResetStation(Manager* mgr) {
+  DishToRest();
   auto* m = Main();
   auto* a = Anchors();
-  if (m)
-    if (Node* dish = m->dish.get()) {
-      if (auto* group = dish->Get<engine::ui::Group>()) group->alpha = 1;
-      dish->SetLocalScale({1, 1, 1});
-      if (a) {
-        const Vec3 home = WorldPos(a->dishBasePos.get());
-        dish->SetPosition({home.x, home.y, dish->position().z});
-      }
-    }
   if (m)
     for (const auto& b : m->stuffItemsBtn)
       if (auto* item = b.get()) item->ResetData();
@@ -289,7 +223,9 @@ void BurgerManager::DoNextStuff() {
   SouceTutorial();
 }
 
-void BurgerManager::FoodShalfUpBread() { MakeTopShelf(this); }
+void BurgerManager::FoodShalfUpBread() {
+  if (MakeTopShelf()) BreadUpTutorial();
+}
 
 void BurgerManager::AlooTikkiTutorial() {
   if (auto* a = Anchors()) Hint(WorldPos(a->alooTikkiBunch.get()), WorldPos(a->hotDogBun.get()));
@@ -344,7 +280,9 @@ void SandwichManager::DoNextStuff() {
   FoodShalfUpBread();
 }
 
-void SandwichManager::FoodShalfUpBread() { MakeTopShelf(this); }
+void SandwichManager::FoodShalfUpBread() {
+  if (MakeTopShelf()) BreadUpTutorial();
+}
 
 void SandwichManager::AlooTikkiTutorial() {
   if (auto* a = Anchors()) Hint(WorldPos(a->alooTikkiBunch.get()), WorldPos(a->hotDogBun.get()));
@@ -438,11 +376,7 @@ void StuffItems::TapOnStuff() {
     m->SuccessSound();
     m->RandomHappySound();
     MakeFillingLayer(model.sliceItems);
-    if (CurrentDish() == MainItemType::Sandwich) {
-      if (auto* s = SandwichManager::Instance.get()) s->DoNextStuff();
-    } else if (auto* b = BurgerManager::Instance.get()) {
-      b->DoNextStuff();
-    }
+    NextStuffOfDish();
     if (auto* a = Anchors()) PlayAt(m->doneParticle.get(), WorldPos(a->hotdogItems.get()));
   });
 }
@@ -450,14 +384,6 @@ void StuffItems::TapOnStuff() {
 // ---- the patties
 
 namespace {
-
-void NextStuffOfDish() {
-  if (CurrentDish() == MainItemType::Sandwich) {
-    if (auto* s = SandwichManager::Instance.get()) s->DoNextStuff();
-  } else if (auto* b = BurgerManager::Instance.get()) {
-    b->DoNextStuff();
-  }
-}
 
 // The raw patty on the grill: after the grill time the cooked one lies there and the raw one goes.
 engine::Routine Grill(bool meat, engine::Component* raw) {
@@ -482,10 +408,7 @@ void RawOnGrill(Raw* p, const DragGesture& g, bool meat) {
   auto* a = Anchors();
   auto* m = Main();
   if (!a || !m) return;
-  if (!TouchOver(g, a->hotDogBun.get())) {
-    p->wrongPos = true;
-    return;
-  }
+  if (!DroppedOn(p, g, a->hotDogBun.get())) return;
   Snap(p->node(), a->hotDogBun.get(), true);
   SetDrag(p->quickDrag.get(), false);
   m->RandomHappySound();
@@ -498,10 +421,7 @@ void CookedOnDish(Cooked* p, const DragGesture& g, bool meat) {
   auto* a = Anchors();
   auto* m = Main();
   if (!a || !m) return;
-  if (!TouchOver(g, a->hotdogItems.get())) {
-    p->wrongPos = true;
-    return;
-  }
+  if (!DroppedOn(p, g, a->hotdogItems.get())) return;
   Snap(p->node(), a->hotdogItems.get(), true);
   m->DoneSound();
   PlayAt(m->doneParticle.get(), p->node()->position());
@@ -526,18 +446,14 @@ void Meat::OnDrag(const DragGesture& g) { RawOnGrill(this, g, true); }
 void Meat::OnDragEnd(const DragGesture&) { PictureDragEnd(this); }
 
 void AlooTikkiBurn::OnStart() { quickDrag = Take(this); }
-void AlooTikkiBurn::OnDragStart(const DragGesture&) { ObjFirstPos = node()->position().xy(); }
+void AlooTikkiBurn::OnDragStart(const DragGesture&) { PlainDragStart(this); }
 void AlooTikkiBurn::OnDrag(const DragGesture& g) { CookedOnDish(this, g, false); }
-void AlooTikkiBurn::OnDragEnd(const DragGesture&) {
-  if (wrongPos) GoHome(node(), ObjFirstPos);
-}
+void AlooTikkiBurn::OnDragEnd(const DragGesture&) { PlainDragEnd(this); }
 
 void MeatBurn::OnStart() { quickDrag = Take(this); }
-void MeatBurn::OnDragStart(const DragGesture&) { ObjFirstPos = node()->position().xy(); }
+void MeatBurn::OnDragStart(const DragGesture&) { PlainDragStart(this); }
 void MeatBurn::OnDrag(const DragGesture& g) { CookedOnDish(this, g, true); }
-void MeatBurn::OnDragEnd(const DragGesture&) {
-  if (wrongPos) GoHome(node(), ObjFirstPos);
-}
+void MeatBurn::OnDragEnd(const DragGesture&) { PlainDragEnd(this); }
 
 // ---- the breads
 
@@ -548,20 +464,14 @@ void BottomOnDish(Bread* p, const DragGesture& g, Manager* mgr) {
   auto* a = Anchors();
   auto* m = Main();
   if (!a || !m || !mgr) return;
-  if (!TouchOver(g, a->hotdogItems.get())) {
-    p->wrongPos = true;
-    return;
-  }
+  if (!DroppedOn(p, g, a->hotdogItems.get())) return;
   Snap(p->node(), a->hotdogItems.get(), true);
   m->DoneSound();
   PlayAt(m->doneParticle.get(), p->node()->position());
   SetDrag(p->quickDrag.get(), false);
   SetAlpha(p->boxImg.get(), 0);
-  if (Node* templ = mgr->breadDown.get()) {
-    Node* layer = Node::Clone(*templ, a->dishPos.get());
-    layer->SetLocalScale({1, 1, 1});
-    const Vec3 spot = WorldPos(a->hotdogItems.get());
-    layer->SetPosition({spot.x, spot.y, layer->position().z});
+  if (Node* layer = MakeLayer(mgr->breadDown.get())) {
+    PlaceWorld(layer, WorldPos(a->hotdogItems.get()));
     mgr->breadDownObj = layer;
   }
   mgr->StopTutorial();
@@ -589,18 +499,13 @@ void BurgerBreadUpDrag::OnDrag(const DragGesture& g) {
   auto* m = Main();
   auto* burger = BurgerManager::Instance.get();
   if (!a || !m || !burger) return;
-  if (!TouchOver(g, a->hotdogItems.get())) {
-    wrongPos = true;
-    return;
-  }
+  if (!DroppedOn(this, g, a->hotdogItems.get())) return;
   m->DoneSound();
   PlayAt(m->doneParticle.get(), WorldPos(a->hotdogItems.get()));
   SetDrag(quickDrag.get(), false);
   Timer::Schedule(this, 0.5f, [] { DestroyDragObjects(); });
   SetAlpha(boxImg.get(), 0);
-  if (Node* templ = burger->breadUp.get()) {
-    Node* layer = Node::Clone(*templ, a->dishPos.get());
-    layer->SetLocalScale({1, 1, 1});
+  if (Node* layer = MakeLayer(burger->breadUp.get())) {
     burger->breadUpObj = layer;
     if (Node* green = m->burgerGreenSouceObj.get()) {
       engine::Log::Write("green  : ");
@@ -624,17 +529,12 @@ void SandWichBreadUpDrag::OnDrag(const DragGesture& g) {
   auto* m = Main();
   auto* sandwich = SandwichManager::Instance.get();
   if (!a || !m || !sandwich) return;
-  if (!TouchOver(g, a->hotdogItems.get())) {
-    wrongPos = true;
-    return;
-  }
+  if (!DroppedOn(this, g, a->hotdogItems.get())) return;
   PlayAt(m->doneParticle.get(), WorldPos(a->hotdogItems.get()));
   SetDrag(quickDrag.get(), false);
   m->DoneSound();
   SetAlpha(boxImg.get(), 0);
-  if (Node* templ = sandwich->sandwichBreadUp.get()) {
-    Node* layer = Node::Clone(*templ, a->dishPos.get());
-    layer->SetLocalScale({1, 1, 1});
+  if (Node* layer = MakeLayer(sandwich->sandwichBreadUp.get())) {
     if (Node* below = LayerBefore(m->sandwichCutItemObj.get()))
       layer->SetLocalPosition(below->localPosition() + Vec3{0, 20, 0});
     sandwich->sandwichBreadup = layer;

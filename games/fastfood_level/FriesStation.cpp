@@ -5,6 +5,7 @@
 #include "games/fastfood_level/DragPiece.h"
 #include "games/fastfood_level/FastFoodMainManager.h"
 #include "games/fastfood_level/LevelData.h"
+#include "games/fastfood_level/StationCommon.h"
 
 namespace Games::FastFoodMaker {
 
@@ -12,32 +13,6 @@ using engine::Node;
 using engine::Vec3;
 using engine::ui::DragGesture;
 
-namespace {
-
-FastFoodMainManager* Main() { return FastFoodMainManager::Instance.get(); }
-FrenchFriesTargetManager* Anchors() { return FrenchFriesTargetManager::Instance.get(); }
-
-void Hint(Vec3 from, Vec3 to) {
-  if (auto* m = Main()) m->DragHint(from, to);
-}
-
-void Snap(Node* piece, const engine::ui::RectLayout* target, bool withRotation) {
-  if (!target) return;
-  const Vec3 p = target->node()->position();
-  piece->SetPosition({p.x, p.y, piece->position().z});
-  if (withRotation) piece->SetRotation(target->node()->rotation());
-}
-
-void GoHome(Node* piece, engine::Vec2 home) { piece->SetPosition({home.x, home.y, piece->position().z}); }
-
-template <class Piece>
-engine::ui::Draggable* Take(Piece* p) {
-  return TakeDrag(
-      p, [p](const DragGesture& g) { p->OnDragStart(g); }, [p](const DragGesture& g) { p->OnDrag(g); },
-      [p](const DragGesture& g) { p->OnDragEnd(g); });
-}
-
-}  // namespace
 
 // ---- the manager
 
@@ -95,12 +70,8 @@ void FrechFriesManager::FriesScoopTutorial() {
 void FrechFriesManager::FriesSouceTutorial() {
   auto* a = Anchors();
   if (!a) return;
-  FriesSouce* bottle = nullptr;
-  if (auto* red = friesredSouce.get(); red && red->index == friesRandomSouce)
-    bottle = red;
-  else if (auto* green = friesgreenSouce.get(); green && green->index == friesRandomSouce)
-    bottle = green;
-  if (bottle) Hint(WorldPos(bottle), WorldPos(a->frechFriesSouce.get()));
+  if (FriesSouce* bottle = OrderedBottle(friesredSouce.get(), friesgreenSouce.get(), friesRandomSouce))
+    Hint(WorldPos(bottle), WorldPos(a->frechFriesSouce.get()));
 }
 
 void FrechFriesManager::FriesServe() {
@@ -110,17 +81,9 @@ void FrechFriesManager::FriesServe() {
 void FrechFriesManager::ResetFries() {
   engine::Log::Write("reset : ");
   FrechFriesCurrentPhase = 0;
+  DishToRest();
   auto* m = Main();
   auto* a = Anchors();
-  if (m)
-    if (Node* dish = m->dish.get()) {
-      if (auto* group = dish->Get<engine::ui::Group>()) group->alpha = 1;
-      dish->SetLocalScale({1, 1, 1});
-      if (a) {
-        const Vec3 home = WorldPos(a->dishBasePos.get());
-        dish->SetPosition({home.x, home.y, dish->position().z});
-      }
-    }
   if (auto* box = largeFriesBox.get()) {
     if (a) box->node()->SetParent(a->frechFriesScoopParent.get());
     box->SetEnabled(false);
@@ -148,24 +111,14 @@ void FrechFriesManager::ResetFries() {
 
 void FriesBox::OnStart() { quickDrag = Take(this); }
 
-void FriesBox::OnDragStart(const DragGesture&) {
-  ObjFirstPos = node()->position().xy();
-  if (auto* img = boxImg.get()) {
-    img->sprite = box;
-    SetAlpha(img, 1);
-  }
-  OverrideSorting(node(), true, 2);
-}
+void FriesBox::OnDragStart(const DragGesture&) { PictureDragStart(this); }
 
 void FriesBox::OnDrag(const DragGesture& g) {
   auto* a = Anchors();
   auto* fries = FrechFriesManager::Instance.get();
   auto* m = Main();
   if (!a || !fries || !m) return;
-  if (!TouchOver(g, a->frechFriesBoxPos.get())) {
-    wrongPos = true;
-    return;
-  }
+  if (!DroppedOn(this, g, a->frechFriesBoxPos.get())) return;
   Snap(node(), a->frechFriesBoxPos.get(), false);
   SetDrag(quickDrag.get(), false);
   if (auto* img = fries->largeFriesBox.get()) img->SetEnabled(true);
@@ -207,10 +160,7 @@ void Friesitem::OnDrag(const DragGesture& g) {
   auto* manager = FrechFriesManager::Instance.get();
   auto* m = Main();
   if (!a || !manager || !m) return;
-  if (!TouchOver(g, a->frechFriesPos.get()) || manager->FrechFriesCurrentPhase != 1) {
-    wrongPos = true;
-    return;
-  }
+  if (!Accepted(this, TouchOver(g, a->frechFriesPos.get()) && manager->FrechFriesCurrentPhase == 1)) return;
   Snap(node(), a->frechFriesPos.get(), false);
   SetDrag(quickDrag.get(), false);
   m->DoneSound();
@@ -250,24 +200,21 @@ engine::Routine Friesitem::DelayTutorial() {
 
 void Friesitem::OnDragEnd(const DragGesture&) {
   SetAlpha(friesImg.get(), 0);
-  if (wrongPos) GoHome(node(), ObjFirstPos);
+  PlainDragEnd(this);
 }
 
 // ---- the scoop
 
 void FriesScoop::OnStart() { quickDrag = Take(this); }
 
-void FriesScoop::OnDragStart(const DragGesture&) { ObjFirstPos = node()->position().xy(); }
+void FriesScoop::OnDragStart(const DragGesture&) { PlainDragStart(this); }
 
 void FriesScoop::OnDrag(const DragGesture& g) {
   auto* a = Anchors();
   auto* manager = FrechFriesManager::Instance.get();
   auto* m = Main();
   if (!a || !manager || !m) return;
-  if (!TouchOver(g, a->friesScoopTargetPos.get())) {
-    wrongPos = true;
-    return;
-  }
+  if (!DroppedOn(this, g, a->friesScoopTargetPos.get())) return;
   Snap(node(), a->friesScoopTargetPos.get(), true);
   m->RandomHappySound();
   SetDrag(quickDrag.get(), false);
@@ -292,28 +239,20 @@ engine::Routine FriesScoop::DelayOpenBox() {
   node()->SetActive(false);
 }
 
-void FriesScoop::OnDragEnd(const DragGesture&) {
-  if (wrongPos) GoHome(node(), ObjFirstPos);
-}
+void FriesScoop::OnDragEnd(const DragGesture&) { PlainDragEnd(this); }
 
 // ---- the sauce bottles
 
 void FriesSouce::OnStart() { quickDrag = Take(this); }
 
-void FriesSouce::OnDragStart(const DragGesture&) {
-  ObjFirstPos = node()->position().xy();
-  OverrideSorting(node(), true, 5);
-}
+void FriesSouce::OnDragStart(const DragGesture&) { BottleDragStart(this); }
 
 void FriesSouce::OnDrag(const DragGesture& g) {
   auto* a = Anchors();
   auto* manager = FrechFriesManager::Instance.get();
   auto* m = Main();
   if (!a || !manager || !m) return;
-  if (!TouchOver(g, a->frechFriesSouce.get())) {
-    wrongPos = true;
-    return;
-  }
+  if (!DroppedOn(this, g, a->frechFriesSouce.get())) return;
   if (index != manager->friesRandomSouce) return;
   Snap(node(), a->frechFriesSouce.get(), true);
   m->DoneSound();
@@ -335,11 +274,6 @@ void FriesSouce::DelayDragOn() {
   if (auto* serve = CustomerServe::Instance.get()) SetDrag(serve->quickDrag.get(), true);
 }
 
-void FriesSouce::OnDragEnd(const DragGesture&) {
-  if (wrongPos) {
-    GoHome(node(), ObjFirstPos);
-    OverrideSorting(node(), false);
-  }
-}
+void FriesSouce::OnDragEnd(const DragGesture&) { BottleDragEnd(this); }
 
 }  // namespace Games::FastFoodMaker

@@ -9,6 +9,7 @@
 #include "games/fastfood_level/FastFoodMainManager.h"
 #include "games/fastfood_level/FriesStation.h"
 #include "games/fastfood_level/LevelData.h"
+#include "games/fastfood_level/StationCommon.h"
 #include "shell/kit/Timer.h"
 
 namespace Games::FastFoodMaker {
@@ -19,71 +20,11 @@ using engine::ui::DragGesture;
 
 namespace {
 
-FastFoodMainManager* Main() { return FastFoodMainManager::Instance.get(); }
-FrenchFriesTargetManager* Anchors() { return FrenchFriesTargetManager::Instance.get(); }
-
-void Hint(Vec3 from, Vec3 to) {
-  if (auto* m = Main()) m->DragHint(from, to);
-}
-
-void Snap(Node* piece, const engine::ui::RectLayout* target, bool withRotation) {
-  if (!target) return;
-  const Vec3 p = target->node()->position();
-  piece->SetPosition({p.x, p.y, piece->position().z});
-  if (withRotation) piece->SetRotation(target->node()->rotation());
-}
-
-void GoHome(Node* piece, engine::Vec2 home) { piece->SetPosition({home.x, home.y, piece->position().z}); }
-
-// A layer of the dish: a copy of the template as the last child of the layer parent.
-Node* MakeLayer(Node* templ) {
-  auto* a = Anchors();
-  if (!a || !templ) return nullptr;
-  Node* layer = Node::Clone(*templ, a->dishPos.get());
-  layer->SetLocalScale({1, 1, 1});
-  return layer;
-}
-
 // A world point above the assembly spot on the dish.
 Vec3 AboveSpot(float dy) {
   auto* a = Anchors();
   const Vec3 p = WorldPos(a ? a->hotdogItems.get() : nullptr);
   return {p.x, p.y + dy, p.z};
-}
-
-void PlaceWorld(Node* n, Vec3 p) {
-  if (n) n->SetPosition({p.x, p.y, n->position().z});
-}
-
-MainItemType CurrentDish() {
-  auto* c = CustomerAnim::Instance.get();
-  return c ? c->type : MainItemType::None;
-}
-
-template <class Piece>
-engine::ui::Draggable* Take(Piece* p) {
-  return TakeDrag(
-      p, [p](const DragGesture& g) { p->OnDragStart(g); }, [p](const DragGesture& g) { p->OnDrag(g); },
-      [p](const DragGesture& g) { p->OnDragEnd(g); });
-}
-
-// The shared drag start and wrong-drop end of the three shelf pieces of the hot dog.
-template <class Piece>
-void ShelfDragStart(Piece* p) {
-  p->ObjFirstPos = p->node()->position().xy();
-  if (auto* img = p->boxImg.get()) {
-    img->sprite = p->box;
-    SetAlpha(img, 1);
-  }
-  OverrideSorting(p->node(), true, 2);
-}
-
-template <class Piece>
-void ShelfDragEnd(Piece* p) {
-  if (!p->wrongPos) return;
-  GoHome(p->node(), p->ObjFirstPos);
-  OverrideSorting(p->node(), false);
-  SetAlpha(p->boxImg.get(), 0);
 }
 
 }  // namespace
@@ -123,15 +64,7 @@ void HotDogManager::SetHotDogItems() {
 }
 
 void HotDogManager::HotDogBreadUp() {
-  auto* a = Anchors();
-  auto* m = Main();
-  auto* fries = FrechFriesManager::Instance.get();
-  if (!a || !m || !fries || !m->foodshalfBreadUpBox.get()) return;
-  Node* shelf = Node::Clone(*m->foodshalfBreadUpBox.get(), a->frechFriesItemsParent.get());
-  shelf->SetLocalScale({1, 1, 1});
-  shelf->SetLocalPosition({0, 0, 0});
-  fries->friesObj = shelf;
-  BreadUpTutorial();
+  if (MakeTopShelf()) BreadUpTutorial();
 }
 
 void HotDogManager::StopTutorial() {
@@ -160,24 +93,14 @@ void HotDogManager::SouceTutorial() {
   if (CurrentDish() != MainItemType::HotDog) return;
   auto* a = Anchors();
   if (!a) return;
-  HotDogSouse* bottle = nullptr;
-  if (auto* red = redSouce.get(); red && red->index == randomSouce)
-    bottle = red;
-  else if (auto* green = greenSouce.get(); green && green->index == randomSouce)
-    bottle = green;
-  if (bottle) Hint(WorldPos(bottle), WorldPos(a->hotdogSouce.get()));
+  if (HotDogSouse* bottle = OrderedBottle(redSouce.get(), greenSouce.get(), randomSouce))
+    Hint(WorldPos(bottle), WorldPos(a->hotdogSouce.get()));
 }
 
 void HotDogManager::ResetHotDog() {
   engine::Log::Write("hot dog reset: ");
+  DishToRest();
   auto* m = Main();
-  auto* a = Anchors();
-  if (m)
-    if (Node* dish = m->dish.get()) {
-      if (auto* group = dish->Get<engine::ui::Group>()) group->alpha = 1;
-      dish->SetLocalScale({1, 1, 1});
-      if (a) PlaceWorld(dish, WorldPos(a->dishBasePos.get()));
-    }
   engine::Destroy(BreadDown);
   engine::Destroy(Bun);
   engine::Destroy(Breadup);
@@ -193,18 +116,15 @@ void HotDogManager::ResetHotDog() {
 // ---- the bottom bread
 
 void HotDogBreadDown::OnStart() { quickDrag = Take(this); }
-void HotDogBreadDown::OnDragStart(const DragGesture&) { ShelfDragStart(this); }
-void HotDogBreadDown::OnDragEnd(const DragGesture&) { ShelfDragEnd(this); }
+void HotDogBreadDown::OnDragStart(const DragGesture&) { PictureDragStart(this); }
+void HotDogBreadDown::OnDragEnd(const DragGesture&) { PictureDragEnd(this); }
 
 void HotDogBreadDown::OnDrag(const DragGesture& g) {
   auto* a = Anchors();
   auto* m = Main();
   auto* hotDog = HotDogManager::Instance.get();
   if (!a || !m || !hotDog) return;
-  if (!TouchOver(g, a->hotdogItems.get())) {
-    wrongPos = true;
-    return;
-  }
+  if (!DroppedOn(this, g, a->hotdogItems.get())) return;
   Snap(node(), a->hotdogItems.get(), true);
   m->DoneSound();
   SetDrag(quickDrag.get(), false);
@@ -225,18 +145,15 @@ void HotDogBun::OnStart() {
   quickDrag = Take(this);
   SetDrag(quickDrag.get(), false);
 }
-void HotDogBun::OnDragStart(const DragGesture&) { ShelfDragStart(this); }
-void HotDogBun::OnDragEnd(const DragGesture&) { ShelfDragEnd(this); }
+void HotDogBun::OnDragStart(const DragGesture&) { PictureDragStart(this); }
+void HotDogBun::OnDragEnd(const DragGesture&) { PictureDragEnd(this); }
 
 void HotDogBun::OnDrag(const DragGesture& g) {
   auto* a = Anchors();
   auto* m = Main();
   auto* hotDog = HotDogManager::Instance.get();
   if (!a || !m || !hotDog) return;
-  if (!TouchOver(g, a->hotDogBun.get())) {
-    wrongPos = true;
-    return;
-  }
+  if (!DroppedOn(this, g, a->hotDogBun.get())) return;
   Snap(node(), a->hotDogBun.get(), true);
   SetDrag(quickDrag.get(), false);
   m->RandomHappySound();
@@ -268,11 +185,8 @@ engine::Routine HotDogBun::DelayBunBurn() {
 
 void HotDogBunBurn::OnStart() { quickDrag = Take(this); }
 
-void HotDogBunBurn::OnDragStart(const DragGesture&) { ObjFirstPos = node()->position().xy(); }
-
-void HotDogBunBurn::OnDragEnd(const DragGesture&) {
-  if (wrongPos) GoHome(node(), ObjFirstPos);
-}
+void HotDogBunBurn::OnDragStart(const DragGesture&) { PlainDragStart(this); }
+void HotDogBunBurn::OnDragEnd(const DragGesture&) { PlainDragEnd(this); }
 
 void HotDogBunBurn::OnDrag(const DragGesture& g) {
   auto* a = Anchors();
@@ -280,10 +194,7 @@ void HotDogBunBurn::OnDrag(const DragGesture& g) {
   auto* hotDog = HotDogManager::Instance.get();
   auto* customerAnim = CustomerAnim::Instance.get();
   if (!a || !m || !hotDog || !customerAnim) return;
-  if (!TouchOver(g, a->hotdogItems.get())) {
-    wrongPos = true;
-    return;
-  }
+  if (!DroppedOn(this, g, a->hotdogItems.get())) return;
   Snap(node(), a->hotdogItems.get(), true);
   m->DoneSound();
   PlayAt(m->doneParticle.get(), node()->position());
@@ -305,18 +216,15 @@ void HotDogBunBurn::OnDrag(const DragGesture& g) {
 // ---- the top bread
 
 void HotDogBreadUpDrag::OnStart() { quickDrag = Take(this); }
-void HotDogBreadUpDrag::OnDragStart(const DragGesture&) { ShelfDragStart(this); }
-void HotDogBreadUpDrag::OnDragEnd(const DragGesture&) { ShelfDragEnd(this); }
+void HotDogBreadUpDrag::OnDragStart(const DragGesture&) { PictureDragStart(this); }
+void HotDogBreadUpDrag::OnDragEnd(const DragGesture&) { PictureDragEnd(this); }
 
 void HotDogBreadUpDrag::OnDrag(const DragGesture& g) {
   auto* a = Anchors();
   auto* m = Main();
   auto* hotDog = HotDogManager::Instance.get();
   if (!a || !m || !hotDog) return;
-  if (!TouchOver(g, a->hotdogItems.get())) {
-    wrongPos = true;
-    return;
-  }
+  if (!DroppedOn(this, g, a->hotdogItems.get())) return;
   Snap(node(), a->hotdogItems.get(), false);
   PlayAt(m->doneParticle.get(), node()->position());
   SetDrag(quickDrag.get(), false);
@@ -336,16 +244,8 @@ void HotDogBreadUpDrag::OnDrag(const DragGesture& g) {
 
 void HotDogSouse::OnStart() { quickDrag = Take(this); }
 
-void HotDogSouse::OnDragStart(const DragGesture&) {
-  ObjFirstPos = node()->position().xy();
-  OverrideSorting(node(), true, 5);
-}
-
-void HotDogSouse::OnDragEnd(const DragGesture&) {
-  if (!wrongPos) return;
-  GoHome(node(), ObjFirstPos);
-  OverrideSorting(node(), false);
-}
+void HotDogSouse::OnDragStart(const DragGesture&) { BottleDragStart(this); }
+void HotDogSouse::OnDragEnd(const DragGesture&) { BottleDragEnd(this); }
 
 void HotDogSouse::OnDrag(const DragGesture& g) {
   auto* a = Anchors();
@@ -362,10 +262,7 @@ void HotDogSouse::OnDrag(const DragGesture& g) {
   } else if (auto* b = BurgerManager::Instance.get()) {
     ordered = b->randomSouce;
   }
-  if (!TouchOver(g, a->hotdogSouce.get()) || index != ordered) {
-    wrongPos = true;
-    return;
-  }
+  if (!Accepted(this, TouchOver(g, a->hotdogSouce.get()) && index == ordered)) return;
   const Vec3 spot = WorldPos(a->hotdogSouce.get());
   PlaceWorld(node(), spot);
   node()->SetEulerAngles({0, 0, 180});

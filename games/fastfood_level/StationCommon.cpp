@@ -1,0 +1,67 @@
+#include "games/fastfood_level/StationCommon.h"
+
+#include "engine/ui/Group.h"
+#include "games/fastfood_level/Customer.h"
+#include "games/fastfood_level/FastFoodMainManager.h"
+#include "games/fastfood_level/FriesStation.h"
+
+namespace Games::FastFoodMaker {
+
+using engine::Node;
+using engine::Vec3;
+
+FastFoodMainManager* Main() { return FastFoodMainManager::Instance.get(); }
+FrenchFriesTargetManager* Anchors() { return FrenchFriesTargetManager::Instance.get(); }
+
+MainItemType CurrentDish() {
+  auto* c = CustomerAnim::Instance.get();
+  return c ? c->type : MainItemType::None;
+}
+
+void Hint(Vec3 from, Vec3 to) {
+  if (auto* m = Main()) m->DragHint(from, to);
+}
+
+void Snap(Node* piece, const engine::ui::RectLayout* target, bool withRotation) {
+  if (!target) return;
+  const Vec3 p = target->node()->position();
+  piece->SetPosition({p.x, p.y, piece->position().z});
+  if (withRotation) piece->SetRotation(target->node()->rotation());
+}
+
+void GoHome(Node* piece, engine::Vec2 home) { piece->SetPosition({home.x, home.y, piece->position().z}); }
+
+void PlaceWorld(Node* n, Vec3 p) {
+  if (n) n->SetPosition({p.x, p.y, n->position().z});
+}
+
+void DishToRest() {
+  auto* m = Main();
+  Node* dish = m ? m->dish.get() : nullptr;
+  if (!dish) return;
+  if (auto* group = dish->Get<engine::ui::Group>()) group->alpha = 1;
+  dish->SetLocalScale({1, 1, 1});
+  if (auto* a = Anchors()) PlaceWorld(dish, WorldPos(a->dishBasePos.get()));
+}
+
+Node* MakeLayer(Node* templ) {
+  auto* a = Anchors();
+  if (!a || !templ) return nullptr;
+  Node* layer = Node::Clone(*templ, a->dishPos.get());
+  layer->SetLocalScale({1, 1, 1});
+  return layer;
+}
+
+bool MakeTopShelf() {
+  auto* a = Anchors();
+  auto* m = Main();
+  auto* fries = FrechFriesManager::Instance.get();
+  if (!a || !m || !fries || !m->foodshalfBreadUpBox.get()) return false;
+  Node* shelf = Node::Clone(*m->foodshalfBreadUpBox.get(), a->frechFriesItemsParent.get());
+  shelf->SetLocalScale({1, 1, 1});
+  shelf->SetLocalPosition({0, 0, 0});
+  fries->friesObj = shelf;
+  return true;
+}
+
+}  // namespace Games::FastFoodMaker
