@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace engine {
@@ -60,6 +61,51 @@ class Event {
   }
   std::vector<std::shared_ptr<Sub>> subs_;
   Token nextId_ = 0;
+};
+
+// An event whose subscribers may come and go on other threads (services that call back from their
+// own threads). Every change and every raise happens under one recursive lock, so once Unsubscribe
+// has returned the removed handler is not running and is never called again; a handler may still
+// subscribe or unsubscribe during a raise on its own thread, with the rules of Event. Handlers run
+// on the raising thread and must not wait for another thread that might be subscribing.
+template <class... Args>
+class LockedEvent {
+ public:
+  using Handler = typename Event<Args...>::Handler;
+  using Token = typename Event<Args...>::Token;
+
+  Token Subscribe(Handler h, const void* owner = nullptr) {
+    std::lock_guard lock(mutex_);
+    return event_.Subscribe(std::move(h), owner);
+  }
+  void Unsubscribe(Token id) {
+    std::lock_guard lock(mutex_);
+    event_.Unsubscribe(id);
+  }
+  void Unsubscribe(const void* owner) {
+    std::lock_guard lock(mutex_);
+    event_.Unsubscribe(owner);
+  }
+  void Raise(Args... args) {
+    std::lock_guard lock(mutex_);
+    event_.Raise(args...);
+  }
+  bool HasSubscribers() const {
+    std::lock_guard lock(mutex_);
+    return event_.HasSubscribers();
+  }
+  int SubscriberCount() const {
+    std::lock_guard lock(mutex_);
+    return event_.SubscriberCount();
+  }
+  void Clear() {
+    std::lock_guard lock(mutex_);
+    event_.Clear();
+  }
+
+ private:
+  mutable std::recursive_mutex mutex_;
+  Event<Args...> event_;
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
@@ -26,82 +27,10 @@
 
 namespace Games::Lobby {
 
-// A multicast callback that may be raised on one thread while others subscribe and unsubscribe.
-// The subscriber list is only changed and walked under one (recursive) lock, so:
-//  - Subscribe and Unsubscribe are safe against a concurrent Raise;
-//  - once Unsubscribe has returned, the removed handler is not running and is never called again
-//    (a component can unsubscribe in its disable hook and be destroyed safely afterwards);
-//  - a handler may subscribe or unsubscribe during the raise on its own thread: a removed handler
-//    is not called any more, an added one from the next raise.
-// Handlers run on the raising thread; they must not wait for another thread that might itself be
-// subscribing or unsubscribing.
+// The ad service's events: raised on the service's own threads while game objects subscribe and
+// unsubscribe on the main thread.
 template <class... Args>
-class AdEvent {
- public:
-  using Handler = std::function<void(Args...)>;
-  using Token = uint64_t;
-
-  AdEvent() = default;
-  AdEvent(const AdEvent&) = delete;
-  AdEvent& operator=(const AdEvent&) = delete;
-
-  // `owner` identifies the subscriber for Unsubscribe(owner); it may be null.
-  Token Subscribe(Handler handler, const void* owner = nullptr) {
-    std::lock_guard lock(mutex_);
-    auto s = std::make_shared<Sub>();
-    s->id = ++nextId_;
-    s->owner = owner;
-    s->fn = std::move(handler);
-    subs_.push_back(std::move(s));
-    return nextId_;
-  }
-  void Unsubscribe(Token id) {
-    std::lock_guard lock(mutex_);
-    Remove([&](const Sub& s) { return s.id == id; });
-  }
-  // Removes every handler this owner subscribed.
-  void Unsubscribe(const void* owner) {
-    if (!owner) return;
-    std::lock_guard lock(mutex_);
-    Remove([&](const Sub& s) { return s.owner == owner; });
-  }
-  void Raise(Args... args) {
-    std::lock_guard lock(mutex_);
-    auto snapshot = subs_;
-    for (auto& s : snapshot)
-      if (!s->removed) s->fn(args...);
-  }
-  bool HasSubscribers() const {
-    std::lock_guard lock(mutex_);
-    return !subs_.empty();
-  }
-  int SubscriberCount() const {
-    std::lock_guard lock(mutex_);
-    return static_cast<int>(subs_.size());
-  }
-  void Clear() {
-    std::lock_guard lock(mutex_);
-    for (auto& s : subs_) s->removed = true;
-    subs_.clear();
-  }
-
- private:
-  struct Sub {
-    Token id = 0;
-    const void* owner = nullptr;
-    Handler fn;
-    bool removed = false;
-  };
-  template <class Pred>
-  void Remove(Pred pred) {
-    for (auto& s : subs_)
-      if (pred(*s)) s->removed = true;
-    std::erase_if(subs_, [](const auto& s) { return s->removed; });
-  }
-  mutable std::recursive_mutex mutex_;
-  std::vector<std::shared_ptr<Sub>> subs_;
-  Token nextId_ = 0;
-};
+using AdEvent = engine::LockedEvent<Args...>;
 
 // What every ad request carries.
 struct AdRequest {

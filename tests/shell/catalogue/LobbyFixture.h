@@ -18,6 +18,7 @@
 #include "shell/catalogue/GameHandler.h"
 #include "shell/catalogue/GameManager.h"
 #include "support/Harness.h"
+#include "support/SharedFolder.h"
 
 namespace catalogue_test {
 
@@ -68,32 +69,7 @@ struct CatalogueTest : ::testing::Test {
   }
 };
 
-// A folder that outlives several harnesses, for tests over more than one launch.
-class SharedFolder {
- public:
-  SharedFolder() {
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() /
-            ("snack-catalogue-" + std::to_string(random()) + "-" + std::to_string(random()));
-    std::filesystem::create_directories(path_);
-  }
-  ~SharedFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-// One run of the game over a given preferences folder.
-struct Launch {
-  testing_support::Harness h;
-  explicit Launch(const std::filesystem::path& folder) {
-    engine::Preferences::Open(folder);
-    engine::SecurePreferences::Open(folder);
-  }
-};
+using testing_support::Launch;
+using testing_support::SharedFolder;
 
 }  // namespace catalogue_test

@@ -23,6 +23,7 @@
 #include "shell/services/RemoteConfigManager.h"
 #include "shell/services/SessionManager.h"
 #include "support/Harness.h"
+#include "support/SharedFolder.h"
 
 namespace services_test {
 
@@ -178,33 +179,8 @@ struct ServicesTest : ::testing::Test {
   }
 };
 
-// A folder that outlives several harnesses, for tests over more than one launch.
-class SharedFolder {
- public:
-  SharedFolder() {
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() /
-            ("snack-services-" + std::to_string(random()) + "-" + std::to_string(random()));
-    std::filesystem::create_directories(path_);
-  }
-  ~SharedFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-// One run of the game over a given preferences folder.
-struct Launch {
-  testing_support::Harness h;
-  explicit Launch(const std::filesystem::path& folder) {
-    engine::Preferences::Open(folder);
-    engine::SecurePreferences::Open(folder);
-  }
-};
+using testing_support::Launch;
+using testing_support::SharedFolder;
 
 inline std::vector<std::string> LinesFrom(size_t first) {
   const auto& lines = engine::Log::Lines();
