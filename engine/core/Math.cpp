@@ -97,13 +97,55 @@ Vec3 Mat4::MultiplyVector(Vec3 v) const {
           m[2] * v.x + m[6] * v.y + m[10] * v.z};
 }
 
+namespace {
+
+// Replaces an axis of an affine matrix that was squashed to nothing (a scale of 0 on it) by a unit
+// axis square to the others, so that the matrix can be inverted: points of the squashed plane map
+// back to the same local x and y, and the lost axis gets a stand-in that the matrix flattens again.
+// A 2D object scaled (1, 1, 0) places its children as if its z scale were 1.
+void RepairSquashedAxes(float (&col)[3][3]) {
+  auto len = [](const float* v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); };
+  constexpr float kTiny = 1e-6f;
+  for (int k = 0; k < 3; ++k) {
+    if (len(col[k]) > kTiny) continue;
+    const float* a = col[(k + 1) % 3];
+    const float* b = col[(k + 2) % 3];
+    Vec3 n = Vec3::Cross({a[0], a[1], a[2]}, {b[0], b[1], b[2]});
+    if (n.Length() <= kTiny) {
+      // Another axis is gone too: the world axis of the same name, made square to what is left.
+      n = {k == 0 ? 1.0f : 0.0f, k == 1 ? 1.0f : 0.0f, k == 2 ? 1.0f : 0.0f};
+      const float* other = len(a) > kTiny ? a : len(b) > kTiny ? b : nullptr;
+      if (other) {
+        const Vec3 o = Vec3{other[0], other[1], other[2]}.Normalized();
+        if (std::fabs(Vec3::Dot(n, o)) > 0.9f) n = std::fabs(o.z) < 0.9f ? Vec3{0, 0, 1} : Vec3{1, 0, 0};
+        n = n - o * Vec3::Dot(n, o);
+      }
+    }
+    n = n.Normalized();
+    col[k][0] = n.x;
+    col[k][1] = n.y;
+    col[k][2] = n.z;
+  }
+}
+
+}  // namespace
+
 Mat4 Mat4::InverseAffine() const {
-  const float a = m[0], b = m[4], c = m[8];
-  const float d = m[1], e = m[5], f = m[9];
-  const float g = m[2], h = m[6], i = m[10];
+  float col[3][3] = {{m[0], m[1], m[2]}, {m[4], m[5], m[6]}, {m[8], m[9], m[10]}};
+  RepairSquashedAxes(col);
+  const float a = col[0][0], b = col[1][0], c = col[2][0];
+  const float d = col[0][1], e = col[1][1], f = col[2][1];
+  const float g = col[0][2], h = col[1][2], i = col[2][2];
   const float A = e * i - f * h, B = -(d * i - f * g), C = d * h - e * g;
   const float det = a * A + b * B + c * C;
-  if (std::fabs(det) < 1e-12f) return Mat4{};
+  if (std::fabs(det) < 1e-12f) {
+    // Axes that lie in one plane without being squashed (a shear): undo the translation only.
+    Mat4 r;
+    r.m[12] = -m[12];
+    r.m[13] = -m[13];
+    r.m[14] = -m[14];
+    return r;
+  }
   const float inv = 1.0f / det;
   Mat4 r;
   r.m[0] = A * inv;

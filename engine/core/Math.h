@@ -93,7 +93,8 @@ struct Mat4 {
   Mat4 operator*(const Mat4& o) const;
   Vec3 MultiplyPoint(Vec3 p) const;
   Vec3 MultiplyVector(Vec3 v) const;
-  // Inverse of an affine matrix (identity when singular).
+  // Inverse of an affine matrix. An axis scaled to 0 (a 2D object with z scale 0) is stood in for
+  // by a unit axis square to the others, so x and y still map back exactly.
   Mat4 InverseAffine() const;
   Vec3 Translation() const { return {m[12], m[13], m[14]}; }
 };

@@ -253,6 +253,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
   const Vec3 wp = position();
   const Quat wr = rotation();
   const Vec3 ws = lossyScale();
+  const Vec3 ls = localScale_;
   Scene* oldScene = scene_;
   auto owned = Detach();
   if (!owned) return;
@@ -267,8 +268,13 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);
     const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::One();
-    auto div = [](float a, float b) { return std::fabs(b) > 1e-9f ? a / b : a; };
-    localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+    // An axis the old parents squashed to 0 (2D objects scaled (1, 1, 0)) has no world size to
+    // keep: the node keeps its own scale on it.
+    auto keep = [](float world, float parent, float own) {
+      if (std::fabs(world) <= 1e-9f && std::fabs(own) > 1e-9f) return own;
+      return std::fabs(parent) > 1e-9f ? world / parent : world;
+    };
+    localScale_ = {keep(ws.x, ps.x, ls.x), keep(ws.y, ps.y, ls.y), keep(ws.z, ps.z, ls.z)};
   }
   const bool after = activeInHierarchy();
   if (before != after) PropagateActivation(after);

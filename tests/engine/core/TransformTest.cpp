@@ -50,6 +50,45 @@ TEST_F(TransformTest, ReparentKeepsWorldPoseOrLocalPoseAsAsked) {
   EXPECT_EQ(b->childCount(), 0);
 }
 
+// 2D objects are often scaled flat on z: (1, 1, 0) or (0.4, 0.4, 0). Their children must still be
+// placed, moved and re-parented by x and y as if z did not matter.
+TEST_F(TransformTest, ParentsScaledFlatOnZStillPlaceTheirChildren) {
+  struct Case {
+    Vec3 scale;
+    Vec3 euler;
+  };
+  const Case cases[] = {{{1, 1, 0}, {0, 0, 0}}, {{0.4f, 0.4f, 0}, {0, 0, 0}}, {{0.4f, 0.4f, 0}, {0, 0, 30}},
+                        {{2, 0.5f, 0}, {0, 0, 90}}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "scale " << k.scale.x << "," << k.scale.y << " z turn " << k.euler.z);
+    Node* dish = Node::Create("dish");
+    dish->SetLocalPosition({300, 200, 0});
+    dish->SetLocalScale(k.scale);
+    dish->SetLocalEulerAngles(k.euler);
+    Node* item = Node::Create("item", dish);
+
+    item->SetPosition({350, 260, 0});
+    ExpectNear(item->position(), {350, 260, 0});
+    ExpectNear(dish->InverseTransformPoint({350, 260, 0}), item->localPosition());
+
+    item->Translate({-50, 40, 0});
+    ExpectNear(item->position(), {300, 300, 0});
+
+    // Out of the flat parent and back again: the world place stays, the size follows the parent.
+    Node* table = Node::Create("table");
+    table->SetLocalPosition({-100, 0, 0});
+    item->SetParent(table, true);
+    ExpectNear(item->position(), {300, 300, 0});
+    ExpectNear(item->lossyScale(), {k.scale.x, k.scale.y, 1});
+    item->SetParent(dish, true);
+    ExpectNear(item->position(), {300, 300, 0});
+    ExpectNear(item->localScale(), {1, 1, 1});
+    Destroy(dish);
+    Destroy(table);
+    h.Frame();
+  }
+}
+
 TEST_F(TransformTest, SiblingOrderCanBeChanged) {
   Node* p = Node::Create("p");
   Node* x = Node::Create("x", p);
