@@ -15,6 +15,8 @@ bool Draggable::IsTouchOver(Vec2 screen, const RectLayout* rect) {
 
 bool Draggable::isDragging() const { return InterfaceSystem::dragTarget() == this; }
 
+void Draggable::Cancel() { InterfaceSystem::CancelDrag(this); }
+
 DragGesture Draggable::Make(const PointerEvent& e) const {
   DragGesture g;
   g.position = e.position;

@@ -12,6 +12,10 @@
 // no onDragEnd. Switching it on again while the same finger is still down resumes the drag
 // (onDrag goes on, onDragEnd comes on release). A component that is off when the finger goes down
 // does not take the touch.
+//
+// Cancel() ends the drag under way for good: no onDragEnd (a listener that wants its end work done
+// calls it itself first), no more onDrag for this press, also when the component is switched off
+// and on again; the next press starts a new drag.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Pointer.h"
@@ -48,6 +52,9 @@ class Draggable : public Component, public DragHandler {
 
   // A drag of this component is under way (also while it is switched off and may resume).
   bool isDragging() const;
+
+  // Ends the drag under way now and for the rest of this press (see above). Nothing without one.
+  void Cancel();
 
   // Whether a screen point lies over an interface rectangle, through the rectangle's canvas and
   // transform; works for hidden and inactive elements too.

@@ -210,6 +210,13 @@ std::vector<Graphic*> InterfaceSystem::DrawOrder() {
 Component* InterfaceSystem::dragTarget() { return P().dragging ? P().dragTarget.get() : nullptr; }
 int InterfaceSystem::gesture() { return P().gesture; }
 
+void InterfaceSystem::CancelDrag(Component* handler) {
+  PointerState& st = P();
+  if (!handler || st.dragTarget.get() != handler) return;
+  st.dragTarget.Reset();
+  st.dragging = false;
+}
+
 void InterfaceSystem::InputStep() {
   Canvas::RefreshAll();
   UpdateLayout();

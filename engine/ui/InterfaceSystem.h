@@ -42,6 +42,9 @@ class InterfaceSystem {
 
   // The handler of the drag under way (null when none), whether or not it is enabled now.
   static Component* dragTarget();
+  // Drops the handler from the press under way: its drag (begun or not) is over, no further drag
+  // call reaches it until the next press. Nothing happens when it is not the press's drag handler.
+  static void CancelDrag(Component* handler);
   // Presses so far (the gesture number of the current or last press).
   static int gesture();
 

@@ -160,6 +160,56 @@ TEST(Drag, SwitchedOffMidDragEndsSilentlyAndResumesWhenSwitchedOnAgain) {
   }
 }
 
+// A belt part that bounces back: over the bounce zone it runs its own end work and cancels the
+// drag; neither the rest of the press nor switching the component off and on brings it back.
+TEST(Drag, CancelEndsTheDragForTheRestOfThePress) {
+  struct Case {
+    const char* name;
+    std::function<void(Station&)> afterCancel;
+  } cases[] = {
+      {"left alone", [](Station&) {}},
+      {"switched off and on", [](Station& s) {
+         s.logic->drag->SetEnabled(false);
+         s.logic->drag->SetEnabled(true);
+       }},
+      {"node hidden and shown", [](Station& s) {
+         s.piece->SetActive(false);
+         s.piece->SetActive(true);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    Station s;
+    Node* bounce = MakeRect(s.canvas, "bounce", {0, 300}, {200, 200});
+    int bounced = 0;
+    s.logic->drag->onDrag.AddListener([&](const DragGesture& g) {
+      if (!g.IsOver(bounce->Get<RectLayout>())) return;
+      ++bounced;
+      s.logic->OnDragEnd(g);  // the part's own end work, as the games call it
+      g.drag->Cancel();
+    });
+    h.Frame();
+    testing_support::TouchDown(h, Px(-400, 0));
+    testing_support::TouchMove(h, Px(0, 300));
+    ASSERT_EQ(bounced, 1);
+    EXPECT_FALSE(s.logic->drag->isDragging());
+    const int steps = s.logic->steps;
+    c.afterCancel(s);
+    testing_support::TouchMove(h, Px(20, 300));
+    h.Frames(3);
+    testing_support::TouchUp(h, Px(20, 300));
+    EXPECT_EQ(bounced, 1);
+    EXPECT_EQ(s.logic->steps, steps);
+    EXPECT_EQ(s.logic->ends, 1) << "only the end the listener ran itself";
+    EXPECT_EQ(s.logic->starts, 1);
+    // The next press is a new drag.
+    testing_support::Drag(h, Px(-400, 0), Px(-300, -100), 0.2);
+    EXPECT_EQ(s.logic->starts, 2);
+    EXPECT_EQ(s.logic->ends, 2);
+  }
+}
+
 TEST(Drag, ReleasedWhileOffIsLostAndANewPressStartsANewDrag) {
   Harness h;
   Station s;
