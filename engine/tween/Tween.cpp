@@ -45,7 +45,7 @@ void Registry::Update() {
   for (size_t i = 0; i < n; ++i) {
     Core* c = tweens[i].get();
     if (!c->Running()) continue;
-    if (c->TargetGone()) {
+    if (c->Gone()) {
       c->killed = true;
       continue;
     }
@@ -200,6 +200,15 @@ Self& TweenControls<Self>::SetLoops(int count, LoopType type) {
 template <class Self>
 Self& TweenControls<Self>::SetUpdate(bool ignoreTimeScale) {
   if (auto c = core_.lock()) c->ignoreTimeScale = ignoreTimeScale;
+  return self();
+}
+
+template <class Self>
+Self& TweenControls<Self>::SetLink(Ref<Object> other) {
+  if (auto c = core_.lock()) {
+    c->hasLink = tween_detail::RefProbe(other).pointedAtSomething();
+    c->link = std::move(other);
+  }
   return self();
 }
 

@@ -24,7 +24,8 @@
 //  - A finished tween writes exactly its end value (the start value after an even number of Yoyo
 //    loops; for a rotation the requested angles, even when it turned the short way).
 //  - Tweens on the same property all run; the one made last is written last each frame.
-//  - A tween whose target is destroyed ends silently: no callbacks, nothing written.
+//  - A tween whose target is destroyed ends silently: no callbacks, nothing written. So does a
+//    tween linked to another object (SetLink) once that object is destroyed.
 //  - A time scale of 0 holds every tween except those with SetUpdate(true).
 //  - Options are chained setters. Delay, loops and speed-based timing count only when set before
 //    the tween starts or joins a sequence. The default ease is OutQuad (Linear for sequences).
@@ -85,6 +86,11 @@ class TweenControls {
   Self& SetLoops(int count, LoopType type = LoopType::Restart);
   // true: runs on unscaled time (ignores the time scale).
   Self& SetUpdate(bool ignoreTimeScale);
+  // Links the tween to a second object besides its target: once that object is destroyed the
+  // tween ends silently, like when its target goes (no callbacks, nothing written). For a
+  // completion that reaches another object: .SetLink(customer).OnComplete([customer] { ... }).
+  // Linking a sequence links every tween in it. An empty handle unlinks.
+  Self& SetLink(Ref<Object> other);
   Self& OnStart(std::function<void()> fn);     // at the first update after the delay
   Self& OnUpdate(std::function<void()> fn);    // after every update that wrote values
   Self& OnComplete(std::function<void()> fn);  // once, when the last loop ends

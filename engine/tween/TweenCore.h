@@ -38,6 +38,8 @@ struct Core {
   std::function<void()> onStart, onUpdate, onComplete;
   RefBase target;
   bool hasTarget = false;
+  RefBase link;  // a second object the tween lives no longer than (SetLink)
+  bool hasLink = false;
   Group group = Group::Tweens;
 
   // ---- state
@@ -65,6 +67,13 @@ struct Core {
   }
 
   virtual bool TargetGone() const { return hasTarget && !target.object(); }
+  bool LinkGone() const {
+    for (const Core* c = this; c; c = c->parent)
+      if (c->hasLink && !c->link.object()) return true;
+    return false;
+  }
+  // Its target or a linked object is gone: the tween ends silently.
+  bool Gone() const { return LinkGone() || TargetGone(); }
   // Lazy start: reads the start values.
   virtual void Begin() {}
   // Shows loop `lp` at `local` seconds into it (not yet mirrored for backward Yoyo loops).
@@ -75,7 +84,7 @@ struct Core {
   // Moves to `pos` seconds (delay included) and renders. `callbacks` false keeps it silent.
   void Render(double pos, bool callbacks) {
     if (killed) return;
-    if (TargetGone()) {
+    if (Gone()) {
       killed = true;
       return;
     }
@@ -122,11 +131,11 @@ struct Core {
   // OnComplete and ends it.
   void CompleteNow() {
     if (killed || parent || completed) return;
+    if (Gone()) {
+      killed = true;
+      return;
+    }
     if (!started) {
-      if (TargetGone()) {
-        killed = true;
-        return;
-      }
       started = true;
       Begin();
       if (killed) return;

@@ -154,6 +154,58 @@ TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedEndsSilently) {
   EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
+// A coin flies to a customer; its completion reaches into the customer (held raw). Linked to the
+// customer, the flight ends silently once the customer goes, however the flight is driven.
+TEST_F(TweenTest, ATweenLinkedToASecondObjectEndsSilentlyWhenThatObjectGoes) {
+  struct Customer : Component {
+    ENGINE_COMPONENT(Customer)
+    int coins = 0;
+  };
+  enum class Drive { Run, Complete, Sequence };
+  for (Drive drive : {Drive::Run, Drive::Complete, Drive::Sequence}) {
+    for (bool customerLeaves : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "drive " << static_cast<int>(drive) << " leaves " << customerLeaves);
+      Node* coin = Node::Create("coin");
+      Node* who = Node::Create("customer");
+      Customer* customer = who->Add<Customer>();
+      int callbacks = 0;
+      auto pay = [&callbacks, customer] {
+        ++callbacks;
+        ++customer->coins;
+      };
+      Tween flight = Tween::Move(coin, {300, 0, 0}, 1).SetEase(Ease::Linear);
+      Sequence seq;
+      if (drive == Drive::Sequence) {
+        seq = Sequence::Create();
+        seq.Append(flight).AppendCallback(pay).SetLink(who);
+      } else {
+        flight.SetLink(who).OnUpdate([&callbacks] { ++callbacks; }).OnComplete(pay);
+      }
+      Step(4);  // 0.4 s of the 1 s flight
+      if (customerLeaves) {
+        Destroy(who);
+        Step(1);  // gone at the end of this frame
+      }
+      const int before = callbacks;
+      const float x = coin->position().x;
+      if (drive == Drive::Complete) flight.Complete();
+      Step(20);
+      if (customerLeaves) {
+        EXPECT_EQ(callbacks, before);
+        EXPECT_NEAR(coin->position().x, x, 1e-3f) << "nothing written after the linked object went";
+        EXPECT_FALSE(drive == Drive::Sequence ? seq.IsActive() : flight.IsActive());
+      } else {
+        EXPECT_EQ(customer->coins, 1);
+        EXPECT_NEAR(coin->position().x, 300, 1e-3f);
+        Destroy(who);
+      }
+      Destroy(coin);
+      Step(1);
+      EXPECT_EQ(Tweens::ActiveCount(), 0);
+    }
+  }
+}
+
 TEST_F(TweenTest, TimeScaleZeroHoldsScaledTweensWhileUnscaledOnesRun) {
   Box scaled, unscaled;
   Value(scaled, 10, 1).SetEase(Ease::Linear);
