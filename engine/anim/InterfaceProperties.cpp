@@ -1,12 +1,17 @@
 // Animatable properties of the drawing modules' components: "color" of interface images, labels,
-// skeleton figures and world sprites, and "sprite" (a path under the assets folder) of images and
-// world sprites.
+// skeleton figures and world sprites; "sprite" (a path under the assets folder) of images and
+// world sprites; "alpha" of canvas groups; "fillAmount" of images; "anchoredPosition" and
+// "sizeDelta" (2 floats each) of interface rectangles.
+#include <algorithm>
+
 #include "engine/anim/ModuleProperties.h"
 #include "engine/anim/Property.h"
 #include "engine/anim/SkeletonImage.h"
 #include "engine/render/Resources.h"
 #include "engine/render/Views.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 
 namespace engine::anim {
 
@@ -23,6 +28,29 @@ void RegisterModuleProperties() {
                                     [](const SpriteView& v) { return v.color; });
   RegisterSpriteProperty<SpriteView>(
       [](SpriteView& v, const std::string& s) { v.sprite = s.empty() ? nullptr : Resources::LoadSprite(s); });
+  RegisterProperty<ui::Group>(
+      "alpha", PropertyKind::Floats, 1, [](ui::Group& g, const PropertyValue& v) { g.alpha = v.v[0]; },
+      [](const ui::Group& g, PropertyValue& v) { v.v[0] = g.alpha; });
+  RegisterProperty<ui::Image>(
+      "fillAmount", PropertyKind::Floats, 1,
+      [](ui::Image& i, const PropertyValue& v) { i.fillAmount = std::clamp(v.v[0], 0.0f, 1.0f); },
+      [](const ui::Image& i, PropertyValue& v) { v.v[0] = i.fillAmount; });
+  RegisterProperty<ui::RectLayout>(
+      "anchoredPosition", PropertyKind::Floats, 2,
+      [](ui::RectLayout& r, const PropertyValue& v) { r.SetAnchoredPosition({v.v[0], v.v[1]}); },
+      [](const ui::RectLayout& r, PropertyValue& v) {
+        const Vec2 p = r.anchoredPosition();
+        v.v[0] = p.x;
+        v.v[1] = p.y;
+      });
+  RegisterProperty<ui::RectLayout>(
+      "sizeDelta", PropertyKind::Floats, 2,
+      [](ui::RectLayout& r, const PropertyValue& v) { r.SetSizeDelta({v.v[0], v.v[1]}); },
+      [](const ui::RectLayout& r, PropertyValue& v) {
+        const Vec2 s = r.sizeDelta();
+        v.v[0] = s.x;
+        v.v[1] = s.y;
+      });
 }
 
 }  // namespace engine::anim

@@ -1,5 +1,6 @@
 #include "engine/ui/Tweens.h"
 
+#include "engine/render/Views.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
@@ -19,6 +20,16 @@ Tween TweenAlpha(Graphic* g, float end, float duration) {
 Tween TweenAlpha(Group* group, float end, float duration) {
   return Tween::To(
       Ref<Object>(group), [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, end, duration);
+}
+
+Tween TweenColor(SpriteView* v, Color end, float duration) {
+  return Tween::To(
+      Ref<Object>(v), [v] { return v->color; }, [v](Color c) { v->color = c; }, end, duration);
+}
+
+Tween TweenAlpha(SpriteView* v, float end, float duration) {
+  return Tween::To(
+      Ref<Object>(v), [v] { return v->color.a; }, [v](float a) { v->color.a = a; }, end, duration);
 }
 
 Tween TweenFillAmount(Image* image, float end, float duration) {

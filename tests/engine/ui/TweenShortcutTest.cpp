@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/render/Views.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Tweens.h"
 
@@ -39,6 +40,35 @@ TEST(UiTweens, ShortcutsDriveColourAlphaGroupAndFill) {
   Destroy(img);
   h.Seconds(1.1);
   SUCCEED();
+}
+
+// The candy buttons' pictures are world sprites: they fade and change colour the same way.
+TEST(UiTweens, WorldSpritesTweenTheirColourAndAlpha) {
+  testing_support::Harness h;
+  Node* candy = Node::Create("candy");
+  auto* sprite = candy->Add<SpriteView>();
+  sprite->color = Color(1, 1, 1, 1);
+  auto* button = Node::Create("button")->Add<SpriteView>();
+  button->color = Color(1, 0, 0, 1);
+  TweenAlpha(sprite, 0.5f, 0.5f).SetEase(Ease::Linear);
+  bool done = false;
+  TweenColor(button, Color(0, 0, 1, 0), 1).SetEase(Ease::Linear).OnComplete([&] { done = true; });
+  h.Seconds(0.25);
+  EXPECT_NEAR(sprite->color.a, 0.75f, 0.05f);
+  EXPECT_EQ(sprite->color.g, 1);  // only the alpha moves
+  EXPECT_NEAR(button->color.r, 0.75f, 0.05f);
+  EXPECT_NEAR(button->color.a, 0.75f, 0.05f);
+  h.Seconds(0.8);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(sprite->color, Color(1, 1, 1, 0.5f));
+  EXPECT_EQ(button->color, Color(0, 0, 1, 0));
+  int updates = 0;
+  TweenAlpha(sprite, 1, 1).OnUpdate([&] { ++updates; });
+  Destroy(candy);
+  h.Frame();  // the sprite goes at the end of this frame
+  const int before = updates;
+  h.Seconds(1.1);
+  EXPECT_EQ(updates, before) << "ran after its sprite went";
 }
 
 }  // namespace
