@@ -77,6 +77,7 @@ void Texture::SetPixel(int x, int y, Color32 c) {
   pixels_[i + 2] = c.b;
   pixels_[i + 3] = c.a;
   dirty_ = true;
+  ++version_;
 }
 
 bool Texture::SavePng(const std::string& path) const {

@@ -50,11 +50,17 @@ class Texture {
   const std::vector<uint8_t>& pixels() const { return pixels_; }
   std::vector<uint8_t>& mutablePixels() {
     dirty_ = true;
+    ++version_;
     return pixels_;
   }
   // Marks the pixels changed (SetPixel and mutablePixels do it already); they are uploaded again
   // the next time the texture is drawn.
-  void Apply() { dirty_ = true; }
+  void Apply() {
+    dirty_ = true;
+    ++version_;
+  }
+  // Goes up on every change of the pixels (pictures made from this one compare it).
+  unsigned long long version() const { return version_; }
 
   TextureFilter filter = TextureFilter::Linear;
 
@@ -72,6 +78,7 @@ class Texture {
   int width_ = 0, height_ = 0;
   std::vector<uint8_t> pixels_;
   bool dirty_ = true;
+  unsigned long long version_ = 0;
   SDL_Texture* device_ = nullptr;
   unsigned long long deviceGeneration_ = 0;  // the display generation the device texture belongs to
   TextureFilter deviceFilter_ = TextureFilter::Linear;

@@ -176,11 +176,59 @@ void TextureImage::BuildMesh(Mesh& out) const {
   else BuildTiled(out, r, uvRect);
 }
 
+std::shared_ptr<Texture> TextureImage::MaskedTexture() const {
+  if (!texture || !mask || mask->width() <= 0 || mask->height() <= 0) return texture;
+  MaskedCache& c = masked_;
+  if (c.picture && c.texture == texture.get() && c.mask == mask.get() && c.textureVersion == texture->version() &&
+      c.maskVersion == mask->version())
+    return c.picture;
+  const int w = texture->width(), h = texture->height();
+  if (!c.picture || c.picture->width() != w || c.picture->height() != h) c.picture = Texture::Create(w, h);
+  c.picture->filter = texture->filter;
+  const std::vector<uint8_t>& src = texture->pixels();
+  const std::vector<uint8_t>& alpha = mask->pixels();
+  std::vector<uint8_t>& out = c.picture->mutablePixels();
+  // The mask is sampled smoothly (bilinear), so a coarse mask still gives soft edges.
+  const int mw = mask->width(), mh = mask->height();
+  auto sample = [](int i, int n, int size, int* lo, int* hi) {
+    const float f = std::clamp((static_cast<float>(i) + 0.5f) * static_cast<float>(size) / static_cast<float>(n) - 0.5f,
+                               0.0f, static_cast<float>(size - 1));
+    *lo = static_cast<int>(f);
+    *hi = std::min(*lo + 1, size - 1);
+    return f - static_cast<float>(*lo);
+  };
+  std::vector<int> x0(static_cast<size_t>(w)), x1(static_cast<size_t>(w));
+  std::vector<float> wx(static_cast<size_t>(w));
+  for (int x = 0; x < w; ++x) wx[static_cast<size_t>(x)] = sample(x, w, mw, &x0[static_cast<size_t>(x)], &x1[static_cast<size_t>(x)]);
+  auto at = [&](int row, int col) { return static_cast<float>(alpha[(static_cast<size_t>(row) * mw + col) * 4 + 3]); };
+  for (int y = 0; y < h; ++y) {
+    int y0 = 0, y1 = 0;
+    const float wy = sample(y, h, mh, &y0, &y1);
+    for (int x = 0; x < w; ++x) {
+      const size_t k = static_cast<size_t>(x);
+      const float top = at(y0, x0[k]) + (at(y0, x1[k]) - at(y0, x0[k])) * wx[k];
+      const float bottom = at(y1, x0[k]) + (at(y1, x1[k]) - at(y1, x0[k])) * wx[k];
+      const float a = (top + (bottom - top) * wy) / 255.0f;
+      const size_t i = (static_cast<size_t>(y) * w + x) * 4;
+      out[i] = src[i];
+      out[i + 1] = src[i + 1];
+      out[i + 2] = src[i + 2];
+      out[i + 3] = static_cast<uint8_t>(static_cast<float>(src[i + 3]) * a + 0.5f);
+    }
+  }
+  c.texture = texture.get();
+  c.mask = mask.get();
+  c.textureVersion = texture->version();
+  c.maskVersion = mask->version();
+  return c.picture;
+}
+
 void TextureImage::Draw(Renderer& r, const Affine2& localToTarget, float groupAlpha) {
   static thread_local Mesh mesh;
   mesh.Clear();
   BuildMesh(mesh);
-  DrawMesh(r, mesh, localToTarget, texture.get(), {0, 0}, {1, 1}, DrawColor(groupAlpha));
+  const std::shared_ptr<Texture> picture = MaskedTexture();
+  DrawMesh(r, mesh, localToTarget, picture.get(), {0, 0}, {1, 1}, DrawColor(groupAlpha));
 }
 
 TextStyle Label::Style() const {

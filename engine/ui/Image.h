@@ -55,8 +55,28 @@ class TextureImage : public Graphic {
   std::shared_ptr<Texture> texture;
   // The part of the texture shown (texture sizes; larger sizes repeat it).
   Rect uvRect{0, 0, 1, 1};
+  // Optional mask: its alpha channel, stretched over the whole texture, multiplies the picture's
+  // alpha, so where the mask is transparent the picture is too (a bite taken out of a candy).
+  // Changes of the mask's or the texture's pixels show at the next draw.
+  std::shared_ptr<Texture> mask;
+  // The picture as it is drawn: the texture through the mask (the texture itself without one).
+  std::shared_ptr<Texture> MaskedTexture() const;
   void BuildMesh(Mesh& out) const;
   void Draw(Renderer& r, const Affine2& localToTarget, float groupAlpha) override;
+
+ private:
+  // The masked picture, made again when the texture, the mask or their pixels change. Not shared
+  // with copies.
+  struct MaskedCache {
+    std::shared_ptr<Texture> picture;
+    const Texture* texture = nullptr;
+    const Texture* mask = nullptr;
+    unsigned long long textureVersion = 0, maskVersion = 0;
+    MaskedCache() = default;
+    MaskedCache(const MaskedCache&) {}
+    MaskedCache& operator=(const MaskedCache&) { return *this; }
+  };
+  mutable MaskedCache masked_;
 };
 
 // Where text sits inside its rectangle.
