@@ -1,12 +1,16 @@
 #include "engine/physics/Collider2D.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/physics/PhysicsInternal.h"
 
 namespace engine {
 
 using physics_detail::World;
 
-Collider2D::Collider2D(const Collider2D& o) : Component(o), isTrigger_(o.isTrigger_), offset_(o.offset_) {}
+Collider2D::Collider2D(const Collider2D& o)
+    : Component(o), isTrigger_(o.isTrigger_), offset_(o.offset_), friction_(o.friction_), bounciness_(o.bounciness_) {}
 
 Collider2D::~Collider2D() {
   if (id_)
@@ -24,6 +28,22 @@ void Collider2D::SetTrigger(bool trigger) { isTrigger_ = trigger; }
 void Collider2D::SetOffset(Vec2 offset) {
   if (offset == offset_) return;
   offset_ = offset;
+  Changed();
+}
+
+void Collider2D::SetFriction(float friction) {
+  if (!std::isfinite(friction)) return;
+  friction = std::max(0.0f, friction);
+  if (friction == friction_) return;
+  friction_ = friction;
+  Changed();
+}
+
+void Collider2D::SetBounciness(float bounciness) {
+  if (!std::isfinite(bounciness)) return;
+  bounciness = std::max(0.0f, bounciness);
+  if (bounciness == bounciness_) return;
+  bounciness_ = bounciness;
   Changed();
 }
 

@@ -10,7 +10,8 @@
 // query hits. Polygons may be concave or have any number of points: they are cut into convex
 // pieces (a self-crossing outline takes the room of its convex hull).
 //
-// Defaults: friction 0.4, no bounce; a solid collider (not a trigger).
+// Defaults: friction 0.4, no bounce; a solid collider (not a trigger). Where two colliders touch
+// their frictions mix as the square root of their product and the larger bounciness counts.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -38,6 +39,12 @@ class Collider2D : public Component {
   void SetTrigger(bool trigger);
   Vec2 offset() const { return offset_; }
   void SetOffset(Vec2 offset);
+  // Friction (0: slides freely) and bounciness (0: no bounce, 1: bounces back at full speed).
+  // Changes count from the next physics step.
+  float friction() const { return friction_; }
+  void SetFriction(float friction);
+  float bounciness() const { return bounciness_; }
+  void SetBounciness(float bounciness);
 
   // The body this collider is part of; null for a static collider without body (and while the
   // collider is out of the world). Asking brings the world up to date with the transforms.
@@ -65,6 +72,8 @@ class Collider2D : public Component {
   friend struct physics_detail::World;
   bool isTrigger_ = false;
   Vec2 offset_{};
+  float friction_ = 0.4f;
+  float bounciness_ = 0;
 
   // ---- world state (not copied)
   unsigned long long id_ = 0;

@@ -10,6 +10,7 @@
 #include "engine/core/Node.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine::physics_detail {
 
@@ -21,6 +22,7 @@ struct Pose {
   float angle = 0;
 };
 Pose NodePose(const Node* n);
+int ClampLayerIndex(int layer);
 bool PoseDiffers(const Pose& a, Vec2 pos, float angle);
 
 struct PairKey {
@@ -58,6 +60,18 @@ struct World {
   std::map<PairKey, bool> pairs;  // current pairs; true once their enter was delivered
   std::vector<std::pair<Id, Id>> began;  // solid contacts begun during the step
   Ref<Collider2D> pressed;
+
+  // Settings of loaded scenes, oldest first; each keeps what was in force before it.
+  struct SceneSettings {
+    const Scene* scene = nullptr;
+    PhysicsSettings own, before;
+  };
+  std::vector<SceneSettings> sceneSettings;
+  unsigned long long unloadToken = 0;
+  PhysicsSettings Current() const;
+  void ApplySettings(const PhysicsSettings& s);
+  void SetScene(const Scene& scene, const PhysicsSettings& s);
+  void SceneGone(const Scene* scene);
 
   struct Filter : b2ContactFilter {
     World* w = nullptr;

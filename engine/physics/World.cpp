@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Input.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Contacts.h"
 #include "engine/physics/ConvexPieces.h"
@@ -10,13 +11,15 @@
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine::physics_detail {
+
+int ClampLayerIndex(int layer) { return std::clamp(layer, 0, PhysicsWorld::kLayerCount - 1); }
+
 namespace {
 
 constexpr const char* kStepKey = "physics2d.step";
 constexpr const char* kPointerKey = "physics2d.pointer";
 constexpr float kPosTolerance = 1e-3f;     // units
 constexpr float kAngleTolerance = 1e-5f;   // radians
-constexpr float kFriction = 0.4f;
 
 std::unique_ptr<World> g_world;
 
@@ -27,7 +30,7 @@ float WrapAngle(float a) {
   return a;
 }
 
-int ClampLayer(int layer) { return std::clamp(layer, 0, PhysicsWorld::kLayerCount - 1); }
+int ClampLayer(int layer) { return ClampLayerIndex(layer); }
 
 bool InMask(int layer, int mask) { return (static_cast<unsigned>(mask) >> ClampLayer(layer)) & 1u; }
 
@@ -98,6 +101,7 @@ World::World() {
 }
 
 World::~World() {
+  SceneManager::sceneUnloaded().Unsubscribe(unloadToken);
   // Components of an engine that is gone were all taken out of the world on their way out; the
   // simulation still frees whatever is left.
   b2.reset();
@@ -116,6 +120,9 @@ World& World::Get() {
     e.AddSystem(kPointerKey, Phase::Input, [] {
       if (World* w = Existing()) w->PointerStep();
     });
+    g_world->unloadToken = SceneManager::sceneUnloaded().Subscribe([](Scene* s) {
+      if (World* w = Existing()) w->SceneGone(s);
+    });
   }
   return *g_world;
 }
@@ -124,6 +131,53 @@ World* World::Existing() {
   Engine* e = Engine::Current();
   if (!g_world || !e || g_world->engine != e || !e->HasSystem(kStepKey)) return nullptr;
   return g_world.get();
+}
+
+// ------------------------------------------------------------------ settings
+
+PhysicsSettings World::Current() const {
+  PhysicsSettings s;
+  s.unitsPerMeter = unitsPerMeter;
+  s.gravity = gravity;
+  std::copy(std::begin(layerMatrix), std::end(layerMatrix), s.layerCollisions.begin());
+  return s;
+}
+
+void World::ApplySettings(const PhysicsSettings& s) {
+  if (std::isfinite(s.unitsPerMeter) && s.unitsPerMeter > 0 && s.unitsPerMeter != unitsPerMeter) {
+    // Velocities keep their value in world units; shapes and poses are rebuilt at the next sync.
+    ScaleVelocities(unitsPerMeter / s.unitsPerMeter);
+    unitsPerMeter = s.unitsPerMeter;
+  }
+  if (std::isfinite(s.gravity.x) && std::isfinite(s.gravity.y)) gravity = s.gravity;
+  b2->SetGravity(b2Vec2(gravity.x / unitsPerMeter, gravity.y / unitsPerMeter));
+  if (!std::equal(std::begin(layerMatrix), std::end(layerMatrix), s.layerCollisions.begin())) {
+    std::copy(s.layerCollisions.begin(), s.layerCollisions.end(), std::begin(layerMatrix));
+    RefilterAll();
+  }
+  WakeAll();
+}
+
+void World::SetScene(const Scene& scene, const PhysicsSettings& s) {
+  auto it = std::find_if(sceneSettings.begin(), sceneSettings.end(), [&](const SceneSettings& e) { return e.scene == &scene; });
+  if (it != sceneSettings.end()) {
+    it->own = s;
+    if (it + 1 == sceneSettings.end()) ApplySettings(s);
+    else (it + 1)->before = s;
+    return;
+  }
+  sceneSettings.push_back({&scene, s, Current()});
+  ApplySettings(s);
+}
+
+void World::SceneGone(const Scene* scene) {
+  auto it = std::find_if(sceneSettings.begin(), sceneSettings.end(), [&](const SceneSettings& e) { return e.scene == scene; });
+  if (it == sceneSettings.end()) return;
+  const PhysicsSettings before = it->before;
+  const bool newest = it + 1 == sceneSettings.end();
+  if (!newest) (it + 1)->before = before;  // the scene above it now goes back to what came before
+  sceneSettings.erase(it);
+  if (newest) ApplySettings(before);
 }
 
 bool World::LayersCollide(int a, int b) const { return (layerMatrix[ClampLayer(a)] >> ClampLayer(b)) & 1u; }
@@ -277,8 +331,8 @@ void World::Build(Collider2D& c, Body2D* owner, const Pose& framePose, const flo
 
   b2FixtureDef def;
   def.density = 1;
-  def.friction = kFriction;
-  def.restitution = 0;
+  def.friction = c.friction_;
+  def.restitution = c.bounciness_;
   def.isSensor = c.isTrigger_;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   auto add = [&](const b2Shape& shape) {
@@ -689,6 +743,29 @@ std::vector<Collider2D*> World::QueryCircle(Vec2 center, float radius, int mask)
 namespace engine {
 
 using physics_detail::World;
+
+PhysicsSettings& PhysicsSettings::SetLayerCollision(int a, int b, bool collide) {
+  if (a < 0 || a >= PhysicsWorld::kLayerCount || b < 0 || b >= PhysicsWorld::kLayerCount) return *this;
+  const auto ua = static_cast<size_t>(a), ub = static_cast<size_t>(b);
+  if (collide) {
+    layerCollisions[ua] |= 1u << b;
+    layerCollisions[ub] |= 1u << a;
+  } else {
+    layerCollisions[ua] &= ~(1u << b);
+    layerCollisions[ub] &= ~(1u << a);
+  }
+  return *this;
+}
+
+bool PhysicsSettings::LayersCollide(int a, int b) const {
+  return (layerCollisions[static_cast<size_t>(physics_detail::ClampLayerIndex(a))] >> physics_detail::ClampLayerIndex(b)) & 1u;
+}
+
+PhysicsSettings PhysicsWorld::settings() { return World::Get().Current(); }
+
+void PhysicsWorld::SetSettings(const PhysicsSettings& s) { World::Get().ApplySettings(s); }
+
+void PhysicsWorld::SetSceneSettings(Scene& scene, const PhysicsSettings& s) { World::Get().SetScene(scene, s); }
 
 float PhysicsWorld::unitsPerMeter() { return World::Get().unitsPerMeter; }
 

@@ -265,3 +265,38 @@ TEST(Contacts, ContactsAreReportedAfterTheStepWithPosesWritten) {
   EXPECT_LT(probe->yAtEnter, -70);
   EXPECT_TRUE(probe->inFixed);  // in the physics phase of a fixed step
 }
+
+// Dragged items meet their places by their transforms: the finger moves the item's node, nothing
+// is simulated. A trigger on either side is enough, but a pair needs a body on at least one side
+// (a kinematic body beside the item's trigger); two colliders without bodies never meet.
+TEST(Contacts, ItemsMovedByTheirTransformMeetPlacesWhenOneSideHasABody) {
+  struct Case {
+    const char* name;
+    bool itemTrigger, itemBody, placeTrigger;
+    bool meets;
+  } cases[] = {
+      {"trigger item with a kinematic body", true, true, false, true},
+      {"solid item with a kinematic body on a trigger place", false, true, true, true},
+      {"trigger item without a body", true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    MakeBox("RedBin", {400, 0}, {150, 150}, c.placeTrigger);
+    Node* item = MakeNode("Can", {-400, 0});
+    item->tag = "Red";
+    if (c.itemBody) item->Add<Body2D>()->SetBodyType(BodyType::Kinematic);
+    item->Add<CircleCollider>(30)->SetTrigger(c.itemTrigger);
+    auto* log = item->Add<ContactLog>();
+    h.Frame();
+    for (int i = 1; i <= 20; ++i) {  // dragged across in 20 frames
+      item->SetPosition({-400 + 40.0f * i, 0, 0});
+      h.Frame();
+    }
+    EXPECT_EQ(log->Count("trigger-enter RedBin Untagged"), c.meets ? 1 : 0);
+    item->SetPosition({-400, 0, 0});
+    h.Frames(2);
+    EXPECT_EQ(log->Count("trigger-exit RedBin Untagged"), c.meets ? 1 : 0);
+    EXPECT_EQ(log->Count("collision-enter RedBin Untagged"), 0);
+  }
+}
