@@ -42,6 +42,21 @@ Color Gradient::Evaluate(float t) const {
 namespace {
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+// The plane a particle effect lives in: the node's world position, the turns about z and the
+// x and y scales of the node and its parents. Turns about x and y are left out: an effect is a
+// flat spray facing the camera, so a node tipped by 90 degrees still sprays as it would upright.
+Affine2 EffectPlane(const Node& node) {
+  float degrees = 0;
+  Vec2 scale{1, 1};
+  for (const Node* n = &node; n; n = n->parent()) {
+    degrees += n->localEulerAngles().z;
+    scale = {scale.x * n->localScale().x, scale.y * n->localScale().y};
+  }
+  const float rad = degrees * kDeg2Rad, c = std::cos(rad), s = std::sin(rad);
+  const Vec3 p = node.position();
+  return {c * scale.x, s * scale.x, -s * scale.y, c * scale.y, p.x, p.y};
+}
+
 // A soft white dot, the look of particles without a sprite.
 std::shared_ptr<Sprite> DefaultDot() {
   static std::shared_ptr<Sprite> dot = [] {
@@ -255,7 +270,7 @@ void ParticleSystem::SpawnOne() {
   p.rotation = startRotation.Pick();
   p.color = startColor.Pick();
   if (space == SimulationSpace::World && node()) {
-    const Affine2 m = Affine2::FromNode(*node());
+    const Affine2 m = EffectPlane(*node());
     p.position = m.Apply(pos);
     p.velocity = m.ApplyVector(dir).Normalized() * speed;
   } else {
@@ -267,7 +282,7 @@ void ParticleSystem::SpawnOne() {
 
 void ParticleSystem::Draw(Renderer& r, const Affine2& worldToTarget) {
   if (particles_.empty()) return;
-  const Affine2 m = space == SimulationSpace::World ? worldToTarget : worldToTarget * Affine2::FromNode(*node());
+  const Affine2 m = space == SimulationSpace::World ? worldToTarget : worldToTarget * EffectPlane(*node());
   std::shared_ptr<Sprite> look = sprite ? sprite : DefaultDot();
   const float scale = std::max(m.ScaleX(), m.ScaleY());
   float largest = 0;

@@ -7,6 +7,10 @@
 // from engine::Random, so a seeded run repeats exactly.
 //
 // Play/Stop/Clear/IsAlive act on the child particle systems too unless told otherwise.
+//
+// An effect is a flat spray facing the camera: it follows the position, the turns about z and the
+// x and y scales of its node and the node's parents, and leaves out their turns about x and y (a
+// node tipped by 90 degrees about x still sprays as it would upright, not as a line).
 #include <memory>
 #include <vector>
 
