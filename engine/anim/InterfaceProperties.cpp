@@ -37,7 +37,9 @@ void RegisterModuleProperties() {
       [](const ui::Image& i, PropertyValue& v) { v.v[0] = i.fillAmount; });
   RegisterProperty<ui::RectLayout>(
       "anchoredPosition", PropertyKind::Floats, 2,
-      [](ui::RectLayout& r, const PropertyValue& v) { r.SetAnchoredPosition({v.v[0], v.v[1]}); },
+      [](ui::RectLayout& r, const PropertyValue& v) {
+        r.SetAnchoredPosition({v.v[0], v.v[1]});
+      },
       [](const ui::RectLayout& r, PropertyValue& v) {
         const Vec2 p = r.anchoredPosition();
         v.v[0] = p.x;
@@ -45,7 +47,9 @@ void RegisterModuleProperties() {
       });
   RegisterProperty<ui::RectLayout>(
       "sizeDelta", PropertyKind::Floats, 2,
-      [](ui::RectLayout& r, const PropertyValue& v) { r.SetSizeDelta({v.v[0], v.v[1]}); },
+      [](ui::RectLayout& r, const PropertyValue& v) {
+        r.SetSizeDelta({v.v[0], v.v[1]});
+      },
       [](const ui::RectLayout& r, PropertyValue& v) {
         const Vec2 s = r.sizeDelta();
         v.v[0] = s.x;

@@ -159,11 +159,14 @@ void World::ApplySettings(const PhysicsSettings& s) {
 }
 
 void World::SetScene(const Scene& scene, const PhysicsSettings& s) {
-  auto it = std::find_if(sceneSettings.begin(), sceneSettings.end(), [&](const SceneSettings& e) { return e.scene == &scene; });
+  auto it = std::find_if(sceneSettings.begin(), sceneSettings.end(),
+                         [&](const SceneSettings& e) { return e.scene == &scene; });
   if (it != sceneSettings.end()) {
     it->own = s;
-    if (it + 1 == sceneSettings.end()) ApplySettings(s);
-    else (it + 1)->before = s;
+    if (it + 1 == sceneSettings.end())
+      ApplySettings(s);
+    else
+      (it + 1)->before = s;
     return;
   }
   sceneSettings.push_back({&scene, s, Current()});
@@ -171,7 +174,8 @@ void World::SetScene(const Scene& scene, const PhysicsSettings& s) {
 }
 
 void World::SceneGone(const Scene* scene) {
-  auto it = std::find_if(sceneSettings.begin(), sceneSettings.end(), [&](const SceneSettings& e) { return e.scene == scene; });
+  auto it = std::find_if(sceneSettings.begin(), sceneSettings.end(),
+                         [&](const SceneSettings& e) { return e.scene == scene; });
   if (it == sceneSettings.end()) return;
   const PhysicsSettings before = it->before;
   const bool newest = it + 1 == sceneSettings.end();
@@ -758,7 +762,8 @@ PhysicsSettings& PhysicsSettings::SetLayerCollision(int a, int b, bool collide) 
 }
 
 bool PhysicsSettings::LayersCollide(int a, int b) const {
-  return (layerCollisions[static_cast<size_t>(physics_detail::ClampLayerIndex(a))] >> physics_detail::ClampLayerIndex(b)) & 1u;
+  const int row = physics_detail::ClampLayerIndex(a), column = physics_detail::ClampLayerIndex(b);
+  return (layerCollisions[static_cast<size_t>(row)] >> column) & 1u;
 }
 
 PhysicsSettings PhysicsWorld::settings() { return World::Get().Current(); }

@@ -199,7 +199,8 @@ std::shared_ptr<Texture> TextureImage::MaskedTexture() const {
   };
   std::vector<int> x0(static_cast<size_t>(w)), x1(static_cast<size_t>(w));
   std::vector<float> wx(static_cast<size_t>(w));
-  for (int x = 0; x < w; ++x) wx[static_cast<size_t>(x)] = sample(x, w, mw, &x0[static_cast<size_t>(x)], &x1[static_cast<size_t>(x)]);
+  for (int x = 0; x < w; ++x)
+    wx[static_cast<size_t>(x)] = sample(x, w, mw, &x0[static_cast<size_t>(x)], &x1[static_cast<size_t>(x)]);
   auto at = [&](int row, int col) { return static_cast<float>(alpha[(static_cast<size_t>(row) * mw + col) * 4 + 3]); };
   for (int y = 0; y < h; ++y) {
     int y0 = 0, y1 = 0;

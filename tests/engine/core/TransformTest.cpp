@@ -57,8 +57,8 @@ TEST_F(TransformTest, ParentsScaledFlatOnZStillPlaceTheirChildren) {
     Vec3 scale;
     Vec3 euler;
   };
-  const Case cases[] = {{{1, 1, 0}, {0, 0, 0}}, {{0.4f, 0.4f, 0}, {0, 0, 0}}, {{0.4f, 0.4f, 0}, {0, 0, 30}},
-                        {{2, 0.5f, 0}, {0, 0, 90}}};
+  const Case cases[] = {
+      {{1, 1, 0}, {0, 0, 0}}, {{0.4f, 0.4f, 0}, {0, 0, 0}}, {{0.4f, 0.4f, 0}, {0, 0, 30}}, {{2, 0.5f, 0}, {0, 0, 90}}};
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "scale " << k.scale.x << "," << k.scale.y << " z turn " << k.euler.z);
     Node* dish = Node::Create("dish");

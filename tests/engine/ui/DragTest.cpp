@@ -168,11 +168,13 @@ TEST(Drag, CancelEndsTheDragForTheRestOfThePress) {
     std::function<void(Station&)> afterCancel;
   } cases[] = {
       {"left alone", [](Station&) {}},
-      {"switched off and on", [](Station& s) {
+      {"switched off and on",
+       [](Station& s) {
          s.logic->drag->SetEnabled(false);
          s.logic->drag->SetEnabled(true);
        }},
-      {"node hidden and shown", [](Station& s) {
+      {"node hidden and shown",
+       [](Station& s) {
          s.piece->SetActive(false);
          s.piece->SetActive(true);
        }},
