@@ -68,8 +68,9 @@ struct Voice {
 };
 
 Mixer& Mixer::Get() {
-  static Mixer m;
-  return m;
+  // Never destroyed: a sound device may still pull from it while the program exits.
+  static Mixer* m = new Mixer;
+  return *m;
 }
 
 std::shared_ptr<Voice> Mixer::Start(std::shared_ptr<const Samples> samples, float gain, float pitch, bool loop) {

@@ -107,7 +107,7 @@ TEST(LobbySoundTest, BuildsTheSameWayInsideASceneBuildAndPlaysTheLobbyMusic) {
   ExpectLobbySound(root);
   Sound* music = SoundManager::instance->GetSound(PoolType::Music, SoundType::MainSound);
   ASSERT_TRUE(music);
-  // Decoded lengths need an open mixer; a stand-in of known length keeps the test headless.
+  // A stand-in of known length keeps the test apart from the music's own length.
   music->sound->clip = engine::AudioClip::Silent("music", 30);
   SoundController::instance->PlayMainMusic();
   h.Seconds(2);
