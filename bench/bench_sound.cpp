@@ -6,16 +6,21 @@
 //     once before, so this is the steady cost of a pitched start.
 //   BM_FirstPitchedSoundStarted: the same from a cold clip cache: loading the clip, its first
 //     start at pitch 1.5 (where its samples are read) and the stop.
+//   BM_MusicStarted: starts the lobby music (read from its file as it plays) and stops it.
+//   BM_EightPitchedVoicesMixed: mixes 1024 frames (23 ms of sound) of eight looping sounds at
+//     pitches 0.6 to 2, what the device thread does for each of its buffers.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "shell/sound/LobbySound.h"
@@ -97,5 +102,45 @@ void BM_FirstPitchedSoundStarted(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstPitchedSoundStarted)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
+void BM_MusicStarted(benchmark::State& state) {
+  UseDummyDevice();
+  Engine engine;
+  auto* src = Node::Create("music")->Add<AudioSource>();
+  src->clip = Audio::LoadClip("Sounds/Types/MainSound");
+  if (!src->clip) {
+    state.SkipWithError("no clip");
+    return;
+  }
+  for (auto _ : state) {
+    src->Play();
+    src->Stop();
+    engine.Step(1.0 / 60.0);  // the stopped voice leaves the mixer
+  }
+}
+BENCHMARK(BM_MusicStarted)->Unit(benchmark::kMicrosecond);
+
+void BM_EightPitchedVoicesMixed(benchmark::State& state) {
+  UseDummyDevice();
+  Engine engine;
+  Audio::OpenWithoutDevice();
+  const char* clips[] = {"Sounds/Types/CoinCollect", "Sounds/Types/Success", "Sounds/Types/LevelButton",
+                         "Sounds/Types/whoosh"};
+  for (int i = 0; i < 8; ++i) {
+    auto* src = Node::Create("voice")->Add<AudioSource>();
+    src->clip = Audio::LoadClip(clips[i % 4]);
+    src->loop = true;
+    src->pitch = 0.6f + 0.2f * static_cast<float>(i);
+    src->Play();
+  }
+  std::vector<int16_t> out(2 * 1024);
+  for (auto _ : state) {
+    audio::Mixer::Get().Mix(out.data(), 1024);
+    benchmark::DoNotOptimize(out.data());
+  }
+  Audio::Close();
+}
+BENCHMARK(BM_EightPitchedVoicesMixed)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
+
 BENCHMARK_MAIN();
