@@ -24,15 +24,15 @@ using audio::Mixer;
 
 struct AudioState {
   bool triedOpen = false;
-  bool open = false;        // a sound device plays the mix
+  bool open = false;           // a sound device plays the mix
   bool withoutDevice = false;  // the mix is made on the clock instead
   SDL_AudioDeviceID device = 0;
   float listenerVolume = 1;
   float streamLongerThan = 10;
   std::map<std::string, std::weak_ptr<AudioClip>, std::less<>> cache;
-  std::vector<Ref<AudioSource>> sources;  // sources that have played, for the per-frame advance
+  std::vector<Ref<AudioSource>> sources;              // sources that have played, for the per-frame advance
   std::vector<std::shared_ptr<AudioClip>> keepAlive;  // clips stay cached for the whole run
-  double carry = 0;                       // frames of mix owed to the clock
+  double carry = 0;                                   // frames of mix owed to the clock
   std::vector<int16_t> mixed;
 };
 
@@ -65,7 +65,8 @@ void InstallSystem() {
     auto& v = S().sources;
     for (size_t i = 0; i < v.size(); ++i)
       if (AudioSource* s = v[i].get()) s->Advance(dt);
-    v.erase(std::remove_if(v.begin(), v.end(), [](const Ref<AudioSource>& r) { return !r || (!r->isPlaying() && !r->isPaused()); }),
+    v.erase(std::remove_if(v.begin(), v.end(),
+                           [](const Ref<AudioSource>& r) { return !r || (!r->isPlaying() && !r->isPaused()); }),
             v.end());
     if (S().withoutDevice) MixTheFrame(dt);
     Mixer::Get().Reap();
@@ -95,7 +96,8 @@ std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, float seconds) {
   return c;
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, int rate, int channels, std::vector<int16_t> samples) {
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, int rate, int channels,
+                                                  std::vector<int16_t> samples) {
   auto c = std::make_shared<AudioClip>();
   c->name_ = std::move(name);
   c->samples_ = audio::ToMixRate(rate, channels, std::move(samples));
@@ -252,7 +254,13 @@ std::shared_ptr<audio::Voice> StartVoice(const std::string& file, bool streamed,
 }  // namespace
 
 AudioSource::AudioSource(const AudioSource& o)
-    : Component(o), clip(o.clip), volume(o.volume), pitch(o.pitch), loop(o.loop), playOnStart(o.playOnStart), mute(o.mute) {}
+    : Component(o),
+      clip(o.clip),
+      volume(o.volume),
+      pitch(o.pitch),
+      loop(o.loop),
+      playOnStart(o.playOnStart),
+      mute(o.mute) {}
 
 AudioSource::~AudioSource() { StopVoice(); }
 

@@ -140,7 +140,8 @@ int Decoder::Read(int16_t* out, int maxFrames) {
   int got = 0;
   if (!convert_) {
     while (got < maxFrames && !sourceDone_) {
-      const int n = ReadSource(reinterpret_cast<uint8_t*>(out + static_cast<ptrdiff_t>(got) * outChannels_), maxFrames - got);
+      const int n =
+          ReadSource(reinterpret_cast<uint8_t*>(out + static_cast<ptrdiff_t>(got) * outChannels_), maxFrames - got);
       if (n == 0) sourceDone_ = true;
       got += n;
     }

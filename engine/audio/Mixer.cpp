@@ -19,11 +19,11 @@ struct Voice {
   bool stopped = false;
   double seekTo = -1;  // frames, pending
   // Playback.
-  double position = 0;     // frames into the sound
-  int64_t rendered = 0;    // frames made since the start
-  bool rampIn = false;     // started resampled: fades in over its first frames
+  double position = 0;   // frames into the sound
+  int64_t rendered = 0;  // frames made since the start
+  bool rampIn = false;   // started resampled: fades in over its first frames
   bool done = false;
-  int64_t end = -1;        // frames in the sound; -1 while a stream has not reached its end
+  int64_t end = -1;  // frames in the sound; -1 while a stream has not reached its end
   // Streaming window: decoded frames [windowStart, windowStart + windowFrames).
   std::vector<int16_t> window;
   int64_t windowStart = 0;

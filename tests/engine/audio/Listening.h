@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <string>
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include <unistd.h>
@@ -23,12 +23,14 @@ inline std::vector<int16_t> SineSamples(double hz, double seconds, double amplit
   const int rate = engine::Audio::mixRate();
   std::vector<int16_t> s(static_cast<size_t>(seconds * rate));
   for (size_t i = 0; i < s.size(); ++i)
-    s[i] = static_cast<int16_t>(std::lround(amplitude * std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) / rate + phase)));
+    s[i] = static_cast<int16_t>(
+        std::lround(amplitude * std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) / rate + phase)));
   return s;
 }
 
 inline std::shared_ptr<engine::AudioClip> Tone(double hz, double seconds, double amplitude = 12000, double phase = 0) {
-  return engine::AudioClip::FromSamples("tone", engine::Audio::mixRate(), 1, SineSamples(hz, seconds, amplitude, phase));
+  return engine::AudioClip::FromSamples("tone", engine::Audio::mixRate(), 1,
+                                        SineSamples(hz, seconds, amplitude, phase));
 }
 
 // A mono 16-bit PCM WAV file of the samples.

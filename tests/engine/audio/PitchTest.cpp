@@ -95,12 +95,9 @@ TEST(PitchTest, PitchesOutsideTheRangeAreClampedWithOneLogLineAndStillSound) {
     float played;
     const char* shown;
   };
-  const Case cases[] = {{0, 0.25f, "0"},
-                        {-2, 0.25f, "-2"},
-                        {0.1f, 0.25f, "0.1"},
-                        {std::numeric_limits<float>::quiet_NaN(), 1, "nan"},
-                        {9, 4, "9"},
-                        {std::numeric_limits<float>::infinity(), 4, "inf"}};
+  const Case cases[] = {{0, 0.25f, "0"},      {-2, 0.25f, "-2"},
+                        {0.1f, 0.25f, "0.1"}, {std::numeric_limits<float>::quiet_NaN(), 1, "nan"},
+                        {9, 4, "9"},          {std::numeric_limits<float>::infinity(), 4, "inf"}};
   for (const Case& c : cases) {
     SCOPED_TRACE("pitch " + std::to_string(c.pitch));
     testing_support::Harness h;
@@ -112,7 +109,9 @@ TEST(PitchTest, PitchesOutsideTheRangeAreClampedWithOneLogLineAndStillSound) {
     EXPECT_FLOAT_EQ(src->playedPitch(), c.played);
     std::ostringstream played;
     played << c.played;
-    EXPECT_EQ(Log::Count(std::string("Audio: pitch ") + c.shown + " of speaker is out of range, played at " + played.str()), 1)
+    EXPECT_EQ(
+        Log::Count(std::string("Audio: pitch ") + c.shown + " of speaker is out of range, played at " + played.str()),
+        1)
         << "once, however many frames it plays";
     const auto heard = Listen(cap.left);
     EXPECT_NEAR(heard.hz, 440 * c.played, 440 * c.played * 0.02);
