@@ -81,6 +81,7 @@ std::shared_ptr<Voice> Mixer::Start(std::shared_ptr<const Samples> samples, floa
   v->gain = gain;
   v->pitch = pitch;
   v->loop = loop;
+  Reap();  // voices stopped since the last frame go first, however many starts a frame has
   std::lock_guard lock(mutex_);
   voices_.push_back(v);
   return v;
@@ -94,6 +95,7 @@ std::shared_ptr<Voice> Mixer::Start(std::unique_ptr<Decoder> stream, float gain,
   v->gain = gain;
   v->pitch = pitch;
   v->loop = loop;
+  Reap();  // voices stopped since the last frame go first, however many starts a frame has
   std::lock_guard lock(mutex_);
   voices_.push_back(v);
   return v;

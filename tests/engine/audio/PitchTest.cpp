@@ -10,6 +10,7 @@
 
 #include "Listening.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 #include "support/Harness.h"
 
@@ -213,6 +214,16 @@ TEST(PitchTest, AStreamedLoopAndAStartPartWaySoundAsDecodedOnes) {
       EXPECT_NEAR(Listen(whole).seconds, 0.2, 0.01);
     }
   }
+}
+
+TEST(PitchTest, RestartingASoundManyTimesInOneFrameKeepsOneVoice) {
+  testing_support::Harness h;
+  Capture cap;
+  AudioSource* src = Speaker(Tone(440, 0.2));
+  for (int i = 0; i < 1000; ++i) src->Play();
+  EXPECT_EQ(audio::Mixer::Get().voiceCount(), 1);
+  h.Seconds(0.3);
+  EXPECT_EQ(audio::Mixer::Get().voiceCount(), 0) << "an ended voice leaves the mixer";
 }
 
 }  // namespace
