@@ -6,6 +6,9 @@
 //     once before, so this is the steady cost of a pitched start.
 //   BM_FirstPitchedSoundStarted: the same from a cold clip cache: loading the clip, its first
 //     start at pitch 1.5 (where its samples are read) and the stop.
+//   BM_EverySoundPlayedOnce: the lobby's sound objects built, then every pooled sound played once
+//     (each decoded on that first play, the music opened as a stream). Counter decoded_MiB: the
+//     decoded samples then held.
 //   BM_MusicStarted: starts the lobby music (read from its file as it plays) and stops it.
 //   BM_EightPitchedVoicesMixed: mixes 1024 frames (23 ms of sound) of eight looping sounds at
 //     pitches 0.6 to 2, what the device thread does for each of its buffers.
@@ -63,6 +66,29 @@ void BM_LobbySoundBuilt(benchmark::State& state) {
   state.counters["heap_MiB"] = heap;
 }
 BENCHMARK(BM_LobbySoundBuilt)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_EverySoundPlayedOnce(benchmark::State& state) {
+  UseDummyDevice();
+  double decoded = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto engine = std::make_unique<Engine>();
+    Audio::Close();
+    Audio::Open();
+    Node* root = Games::Lobby::BuildLobbySound(nullptr);
+    state.ResumeTiming();
+    for (AudioSource* src : root->GetAllInChildren<AudioSource>()) {
+      src->Play();
+      src->Stop();
+    }
+    state.PauseTiming();
+    decoded = static_cast<double>(Audio::decodedBytes()) / (1024.0 * 1024.0);
+    engine.reset();
+    state.ResumeTiming();
+  }
+  state.counters["decoded_MiB"] = decoded;
+}
+BENCHMARK(BM_EverySoundPlayedOnce)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_PitchedSoundStarted(benchmark::State& state) {
   UseDummyDevice();
