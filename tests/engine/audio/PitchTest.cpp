@@ -226,4 +226,23 @@ TEST(PitchTest, RestartingASoundManyTimesInOneFrameKeepsOneVoice) {
   EXPECT_EQ(audio::Mixer::Get().voiceCount(), 0) << "an ended voice leaves the mixer";
 }
 
+TEST(PitchTest, WithoutASoundDeviceAClipKeepsItsLengthAndIsNeverDecoded) {
+  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  testing_support::Harness h;
+  listening::TempAssets assets;
+  listening::WriteWav(assets.dir / "Sounds" / "beep.wav", listening::SineSamples(440, 0.5), 44100);
+  auto beep = Audio::LoadClip("Sounds/beep");
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_TRUE(beep);
+  EXPECT_FALSE(Audio::deviceOpen());
+  EXPECT_NEAR(beep->length(), 0.5, 1e-3) << "the same timing as with a device";
+  AudioSource* src = Speaker(beep);
+  src->Play();
+  h.Seconds(0.45);
+  EXPECT_TRUE(src->isPlaying());
+  h.Seconds(0.1);
+  EXPECT_FALSE(src->isPlaying());
+  EXPECT_FALSE(beep->decoded()) << "nothing to play it on";
+}
+
 }  // namespace
