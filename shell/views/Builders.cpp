@@ -20,10 +20,8 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/RectLayout.h"
 #include "shell/catalogue/GameName.h"
-#if defined(SHELL_VIEWS_WITH_BADGES)
 #include "shell/services/Badge.h"
 #include "shell/views/BadgeUI.h"
-#endif
 #include "shell/views/GameOverCleanUp.h"
 #include "shell/views/GameOverStarAnimationUI.h"
 #include "shell/views/Intro.h"
@@ -528,7 +526,6 @@ CommonTween* BuildCommonTween(Node* parent) {
 
 // ---------------------------------------------------------------- the badge album
 
-#if defined(SHELL_VIEWS_WITH_BADGES)
 namespace {
 
 // The picture of each badge, in the order of the badge values.
@@ -720,9 +717,6 @@ ViewBadge* BuildViewBadge(Node* parent) {
   f.canvas->SetEnabled(false);
   return view;
 }
-#else
-ViewBadge* BuildViewBadge(Node*) { return nullptr; }
-#endif
 
 // ---------------------------------------------------------------- popups
 

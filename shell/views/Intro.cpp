@@ -21,9 +21,7 @@ engine::Routine Intro::StartIntroAnimation() {
     Intro* intro = self.get();
     if (!intro) return;
     intro->StartRoutine(intro->SetClosable(kFadeSpeed));
-#if defined(SHELL_VIEWS_WITH_SOUND)
     if (auto* s = SoundController::instance.get()) s->ThinkingCloueSound();
-#endif
     if (auto* b = intro->bubble.get()) engine::Tween::Scale(b, 1.0f, kFadeSpeed);
     if (auto* d = intro->doneButton.get()) engine::Tween::Scale(d, 1.0f, kFadeSpeed);
   });

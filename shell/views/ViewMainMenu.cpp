@@ -75,23 +75,17 @@ void ViewMainMenu::PlayButtonClicked() {
   engine::Ref<ViewMainMenu> self(this);
   gm->ScreenFadeIn([self] {
     if (auto* menu = self.get()) menu->Hide();
-#if defined(SHELL_VIEWS_WITH_MAP)
     if (auto* map = ViewMap::instance.get()) map->Show();
-#endif
     if (auto* g = Games::GameManager::instance.get()) g->ScreenFadeOut([] {});
   });
 }
 
 void ViewMainMenu::MoreAppsButtonClicked() {
-#if defined(SHELL_VIEWS_WITH_MINIGAMES)
   if (auto* mini = ViewMiniGames::instance.get()) mini->OpenMiniGameView();
-#endif
 }
 
 void ViewMainMenu::BadgeButtonClicked() {
-#if defined(SHELL_VIEWS_WITH_BADGES)
   if (auto* album = ViewBadge::instance.get()) album->Show();
-#endif
 }
 
 void ViewMainMenu::RateUs() {
@@ -111,21 +105,15 @@ void ViewMainMenu::FadeOut() {
 }
 
 void ViewMainMenu::ButtonSound() {
-#if defined(SHELL_VIEWS_WITH_SOUND)
   if (auto* s = SoundController::instance.get()) s->LevelButtonSound();
-#endif
 }
 
 void ViewMainMenu::GameOverParticleSound() {
-#if defined(SHELL_VIEWS_WITH_SOUND)
   if (auto* s = SoundController::instance.get()) s->GameOverParticleSound();
-#endif
 }
 
 void ViewMainMenu::GameOverPopupSound() {
-#if defined(SHELL_VIEWS_WITH_SOUND)
   if (auto* s = SoundController::instance.get()) s->GameOverPopupSound();
-#endif
 }
 
 }  // namespace Games::Lobby

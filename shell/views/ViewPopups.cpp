@@ -27,11 +27,9 @@ void ViewPopups::YesButtonExitToHomePopUpMenu() {
   engine::Log::Write("x");
   views_detail::HideBoxBanner();
   if (auto* popup = ExitToHomePopUpMenu.get()) popup->Hide(false);
-#if defined(SHELL_VIEWS_WITH_MAP)
   auto* gm = Games::GameManager::instance.get();
   if (auto* map = ViewMap::instance.get())
     map->LobbyButton(gm ? gm->currentGameName : Games::GameName::None, false);
-#endif
 }
 
 void ViewPopups::NoButtonExitToHomePopUpMenu() {

@@ -36,9 +36,7 @@ void ViewSubMenu::BackScreen() {
   Hide();
   if (auto* b = backBtn.get()) b->SetActive(false);
   engine::Destroy(obj);
-#if defined(SHELL_VIEWS_WITH_MAP)
   if (auto* map = Games::Lobby::ViewMap::instance.get()) map->Back();
-#endif
 }
 
 void SubMenuLost::OnCreate() { instance = engine::Ref<SubMenuLost>(this); }

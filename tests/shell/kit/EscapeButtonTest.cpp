@@ -5,13 +5,11 @@
 #include "shell/catalogue/GameManager.h"
 #include "shell/kit/EscapeButtonManager.h"
 
-#ifdef SHELL_KIT_WITH_VIEWS
 #include "engine/ui/Group.h"
 #include "shell/views/RateUsPopup.h"
 #include "shell/views/UIPopUPMenu.h"
 #include "shell/views/ViewLoading.h"
 #include "shell/views/ViewPopups.h"
-#endif
 
 using namespace engine;
 using kit_test::KitTest;
@@ -23,7 +21,6 @@ TEST_F(EscapeButton, RegistersItself) {
   EXPECT_EQ(Games::Lobby::EscapeButtonManager::instance.get(), e);
 }
 
-#ifdef SHELL_KIT_WITH_VIEWS
 
 namespace {
 
@@ -146,4 +143,3 @@ TEST_F(BackKey, PressingAgainWhileTheQuestionIsOpenDoesNothing) {
   EXPECT_EQ(Now(), (Visible{true, false, false}));
 }
 
-#endif  // SHELL_KIT_WITH_VIEWS

@@ -10,9 +10,7 @@
 #include "engine/store/Preferences.h"
 #include "engine/store/SecurePreferences.h"
 #include "shell/catalogue/GameManager.h"
-#if defined(SHELL_VIEWS_WITH_SERVICES)
 #include "shell/services/AdManager.h"
-#endif
 #include "shell/views/PrivacyPolicy.h"
 #include "shell/views/RateUsPopup.h"
 #include "shell/views/ViewBlink.h"
@@ -51,17 +49,12 @@ struct MenuLobby {
 // An ad manager that only answers calls (its service is never started), so the test can count
 // the interstitial requests in the log.
 // Without the ad manager in the build nothing is asked, and the test expects nothing.
-#if defined(SHELL_VIEWS_WITH_SERVICES)
 constexpr int kAskedPerShow = 1;
 void QuietAdManager() {
   engine::Node* n = engine::Node::Create("Ads");
   n->SetActive(false);
   Games::Lobby::AdManager::instance = engine::Ref<Games::Lobby::AdManager>(n->Add<Games::Lobby::AdManager>());
 }
-#else
-constexpr int kAskedPerShow = 0;
-void QuietAdManager() {}
-#endif
 
 struct MusicCase {
   const char* name;

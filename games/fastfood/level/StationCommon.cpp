@@ -1,9 +1,9 @@
-#include "games/fastfood_level/StationCommon.h"
+#include "games/fastfood/level/StationCommon.h"
 
 #include "engine/ui/Group.h"
-#include "games/fastfood_level/Customer.h"
-#include "games/fastfood_level/FastFoodMainManager.h"
-#include "games/fastfood_level/FriesStation.h"
+#include "games/fastfood/level/Customer.h"
+#include "games/fastfood/level/FastFoodMainManager.h"
+#include "games/fastfood/level/FriesStation.h"
 
 namespace Games::FastFoodMaker {
 

@@ -1,15 +1,15 @@
-#include "games/fastfood_level/HotDogStation.h"
+#include "games/fastfood/level/HotDogStation.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Tweens.h"
-#include "games/fastfood_level/BurgerStations.h"
-#include "games/fastfood_level/Customer.h"
-#include "games/fastfood_level/DragPiece.h"
-#include "games/fastfood_level/FastFoodMainManager.h"
-#include "games/fastfood_level/FriesStation.h"
-#include "games/fastfood_level/LevelData.h"
-#include "games/fastfood_level/StationCommon.h"
+#include "games/fastfood/level/BurgerStations.h"
+#include "games/fastfood/level/Customer.h"
+#include "games/fastfood/level/DragPiece.h"
+#include "games/fastfood/level/FastFoodMainManager.h"
+#include "games/fastfood/level/FriesStation.h"
+#include "games/fastfood/level/LevelData.h"
+#include "games/fastfood/level/StationCommon.h"
 #include "shell/kit/Timer.h"
 
 namespace Games::FastFoodMaker {

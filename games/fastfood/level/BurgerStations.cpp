@@ -1,16 +1,16 @@
-#include "games/fastfood_level/BurgerStations.h"
+#include "games/fastfood/level/BurgerStations.h"
 
 #include <chrono>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "games/fastfood_level/Customer.h"
-#include "games/fastfood_level/DragPiece.h"
-#include "games/fastfood_level/FastFoodMainManager.h"
-#include "games/fastfood_level/FriesStation.h"
-#include "games/fastfood_level/HotDogStation.h"
-#include "games/fastfood_level/StationCommon.h"
+#include "games/fastfood/level/Customer.h"
+#include "games/fastfood/level/DragPiece.h"
+#include "games/fastfood/level/FastFoodMainManager.h"
+#include "games/fastfood/level/FriesStation.h"
+#include "games/fastfood/level/HotDogStation.h"
+#include "games/fastfood/level/StationCommon.h"
 #include "shell/kit/Timer.h"
 #include "shell/sound/SoundController.h"
 

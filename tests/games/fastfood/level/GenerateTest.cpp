@@ -5,7 +5,7 @@
 #include <random>
 #include <set>
 
-#include "games/fastfood_level/BurgerStations.h"
+#include "games/fastfood/level/BurgerStations.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "games/fastfood_level/LevelData.h"
+#include "games/fastfood/level/LevelData.h"
 
 #include "engine/core/Log.h"
-#include "games/fastfood_level/BurgerStations.h"
-#include "games/fastfood_level/Customer.h"
-#include "games/fastfood_level/FriesStation.h"
-#include "games/fastfood_level/HotDogStation.h"
+#include "games/fastfood/level/BurgerStations.h"
+#include "games/fastfood/level/Customer.h"
+#include "games/fastfood/level/FriesStation.h"
+#include "games/fastfood/level/HotDogStation.h"
 
 namespace Games::FastFoodMaker {
 

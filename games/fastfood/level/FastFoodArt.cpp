@@ -1,4 +1,4 @@
-#include "games/fastfood_level/FastFoodArt.h"
+#include "games/fastfood/level/FastFoodArt.h"
 
 #include <SDL.h>
 

@@ -1,11 +1,11 @@
-#include "games/fastfood_level/FriesStation.h"
+#include "games/fastfood/level/FriesStation.h"
 
 #include "engine/core/Log.h"
-#include "games/fastfood_level/Customer.h"
-#include "games/fastfood_level/DragPiece.h"
-#include "games/fastfood_level/FastFoodMainManager.h"
-#include "games/fastfood_level/LevelData.h"
-#include "games/fastfood_level/StationCommon.h"
+#include "games/fastfood/level/Customer.h"
+#include "games/fastfood/level/DragPiece.h"
+#include "games/fastfood/level/FastFoodMainManager.h"
+#include "games/fastfood/level/LevelData.h"
+#include "games/fastfood/level/StationCommon.h"
 
 namespace Games::FastFoodMaker {
 

@@ -16,7 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Draggable.h"
 #include "engine/ui/Image.h"
-#include "games/fastfood_level/LevelData.h"
+#include "games/fastfood/level/LevelData.h"
 
 namespace Games::FastFoodMaker {
 

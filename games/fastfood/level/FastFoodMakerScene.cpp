@@ -1,4 +1,4 @@
-#include "games/fastfood_level/FastFoodMakerScene.h"
+#include "games/fastfood/level/FastFoodMakerScene.h"
 
 #include <memory>
 #include <string>
@@ -15,16 +15,17 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
-#include "games/fastfood_level/BurgerStations.h"
-#include "games/fastfood_level/CanvasParticles.h"
-#include "games/fastfood_level/Customer.h"
-#include "games/fastfood_level/DragPiece.h"
-#include "games/fastfood_level/FastFoodArt.h"
-#include "games/fastfood_level/FastFoodMainManager.h"
-#include "games/fastfood_level/FriesStation.h"
-#include "games/fastfood_level/HotDogStation.h"
-#include "games/fastfood_level/LevelData.h"
+#include "games/fastfood/level/BurgerStations.h"
+#include "games/fastfood/level/CanvasParticles.h"
+#include "games/fastfood/level/Customer.h"
+#include "games/fastfood/level/DragPiece.h"
+#include "games/fastfood/level/FastFoodArt.h"
+#include "games/fastfood/level/FastFoodMainManager.h"
+#include "games/fastfood/level/FriesStation.h"
+#include "games/fastfood/level/HotDogStation.h"
+#include "games/fastfood/level/LevelData.h"
 #include "shell/catalogue/GameName.h"
+#include "shell/game/GameScene.h"
 #include "shell/kit/CustomerFigure.h"
 #include "shell/kit/CustomerRig.h"
 #include "shell/views/Builders.h"
@@ -735,3 +736,5 @@ void BuildScene(engine::Scene&) {
 }
 
 }  // namespace Games::FastFoodMaker
+
+SNACK_GAME_SCENE(game_fastfood_level, Games::FastFoodMaker::RegisterScene)

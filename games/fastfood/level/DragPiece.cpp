@@ -1,4 +1,4 @@
-#include "games/fastfood_level/DragPiece.h"
+#include "games/fastfood/level/DragPiece.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "games/fastfood_level/CanvasParticles.h"
+#include "games/fastfood/level/CanvasParticles.h"
 
 #include "engine/core/Node.h"
 #include "engine/ui/RectLayout.h"

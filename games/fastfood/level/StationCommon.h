@@ -6,8 +6,8 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Draggable.h"
 #include "engine/ui/RectLayout.h"
-#include "games/fastfood_level/DragPiece.h"
-#include "games/fastfood_level/LevelData.h"
+#include "games/fastfood/level/DragPiece.h"
+#include "games/fastfood/level/LevelData.h"
 
 namespace Games::FastFoodMaker {
 

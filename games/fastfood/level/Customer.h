@@ -12,7 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Draggable.h"
 #include "engine/ui/Image.h"
-#include "games/fastfood_level/LevelData.h"
+#include "games/fastfood/level/LevelData.h"
 #include "shell/kit/CustomerRig.h"
 
 namespace Games::FastFoodMaker {
