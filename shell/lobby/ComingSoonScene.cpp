@@ -29,13 +29,6 @@ class ComingSoonController : public GameSceneController {
   void RegisterInstance() override { instance = engine::Ref<ComingSoonController>(this); }
 };
 
-// The picture of a game mode: its level's picture (an endless mode shows its level's).
-int LevelOf(GameName g) {
-  for (const auto& row : kUnlockChain)
-    if (row.level == g || row.endless == g) return static_cast<int>(row.level);
-  return static_cast<int>(g);
-}
-
 void BuildComingSoon(GameName game) {
   const auto mode = static_cast<int>(game) >= 0 ? GameSceneController::Mode::Level : GameSceneController::Mode::Endless;
   Node* root = Node::Create(ToString(game));
@@ -50,7 +43,8 @@ void BuildComingSoon(GameName game) {
   canvas->camera = camera;
   auto* group = canvasNode->Add<engine::ui::Group>();
 
-  const int level = LevelOf(game);
+  // An endless mode shows its level's picture and name.
+  const int level = static_cast<int>(Games::LevelOf(game));
   const bool endless = mode == GameSceneController::Mode::Endless;
   MakePicture(canvasNode, "GamePicture", LevelPicture(level), {0, 170}, {380, 380});
   MakeText(canvasNode, "GameName", LevelDisplayName(level) + (endless ? " Fun" : ""), {0, -80}, {1400, 140}, 110,

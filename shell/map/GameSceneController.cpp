@@ -16,12 +16,6 @@
 
 namespace Games::Lobby {
 
-std::optional<UnlockChainEntry> UnlockChainFor(Games::GameName level) {
-  for (const UnlockChainEntry& row : kUnlockChain)
-    if (row.level == level) return row;
-  return std::nullopt;
-}
-
 void GameSceneController::OnCreate() {
   RegisterInstance();
   if (ViewBlink::instance)

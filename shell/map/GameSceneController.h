@@ -32,34 +32,16 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "shell/catalogue/GameCatalogue.h"
 #include "engine/ui/Group.h"
 #include "shell/catalogue/GameName.h"
 
 namespace Games::Lobby {
 
-// One row of the unlock chain: finishing `level` unlocks `next` and the level's own endless mode
-// (None for CleanUp, which has none).
-struct UnlockChainEntry {
-  Games::GameName level;
-  Games::GameName next;
-  Games::GameName endless;
-};
-
-// The chain as the level games' end code runs it, first game first.
-inline constexpr std::array<UnlockChainEntry, 9> kUnlockChain{{
-    {Games::GameName::CleanUp, Games::GameName::ToyShop, Games::GameName::None},
-    {Games::GameName::ToyShop, Games::GameName::FruitSlice, Games::GameName::ToyCollectFun},
-    {Games::GameName::FruitSlice, Games::GameName::CandyCollect, Games::GameName::fruitSliceeFun},
-    {Games::GameName::CandyCollect, Games::GameName::PopcornMaker, Games::GameName::candyCollectFun},
-    {Games::GameName::PopcornMaker, Games::GameName::CoffeeMaker, Games::GameName::popcornMakerFun},
-    {Games::GameName::CoffeeMaker, Games::GameName::FastFoodMaker, Games::GameName::CoffeeMakerFun},
-    {Games::GameName::FastFoodMaker, Games::GameName::JuiceMaker, Games::GameName::FastFoodMakerFun},
-    {Games::GameName::JuiceMaker, Games::GameName::CottonCandy, Games::GameName::JuiceMakerFun},
-    {Games::GameName::CottonCandy, Games::GameName::CoffeeMaker, Games::GameName::cottonCandyFun},
-}};
-
-// The chain's row of a level game, or nullopt for any other value.
-std::optional<UnlockChainEntry> UnlockChainFor(Games::GameName level);
+// The unlock chain and its rows come from the catalogue.
+using Games::kUnlockChain;
+using Games::UnlockChainEntry;
+using Games::UnlockChainFor;
 
 class GameSceneController : public engine::Component {
  public:

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
+#include "shell/catalogue/GameCatalogue.h"
 #include "shell/map/MapGameSelectionUI.h"
 #include "shell/views/Builders.h"
 
@@ -14,36 +15,13 @@ namespace Games::Lobby {
 
 namespace {
 
-struct IslandArt {
-  Games::GameName game;
-  const char* picture;  // for the scroll bar
-};
-
-constexpr IslandArt kIslands[] = {
-    {Games::GameName::CleanUp, "art/emoji/litter_in_bin"},
-    {Games::GameName::CottonCandy, "art/shapes/cotton_candy_pink"},
-    {Games::GameName::JuiceMaker, "art/emoji/tropical_drink"},
-    {Games::GameName::FastFoodMaker, "art/emoji/burger"},
-    {Games::GameName::CoffeeMaker, "art/emoji/coffee"},
-    {Games::GameName::PopcornMaker, "art/emoji/popcorn"},
-    {Games::GameName::CandyCollect, "art/emoji/candy"},
-    {Games::GameName::FruitSlice, "art/emoji/watermelon"},
-    {Games::GameName::ToyShop, "art/emoji/teddy_bear"},
-};
-
-const IslandArt* ArtFor(Games::GameName game) {
-  for (const IslandArt& art : kIslands)
-    if (art.game == game) return &art;
-  return nullptr;
-}
-
 engine::Node* MakeChild(const char* name, engine::Node* parent, engine::Vec2 pos, engine::Vec2 size) {
   engine::Node* n = engine::Node::Create(name, parent);
   engine::ui::Layout(n).Place({0.5f, 0.5f}, pos, size);
   return n;
 }
 
-engine::Node* BuildIsland(const IslandArt& art, const std::string& path) {
+engine::Node* BuildIsland(const Games::GameModeRow& art, const std::string& path) {
   engine::Node* root = engine::Node::CreateTemplate("Island" + Games::ToString(art.game));
   engine::ui::Layout(root).Place({0.5f, 0.5f}, {0, 0}, kIslandSize);
   auto* selection = root->Add<MapGameSelectionUI>();
@@ -92,8 +70,8 @@ engine::Node* LoadIslandTemplate(std::string_view path) {
   constexpr std::string_view prefix = "Map/";
   if (path.substr(0, prefix.size()) != prefix) return nullptr;
   const std::string_view name = path.substr(prefix.size());
-  for (const IslandArt& art : kIslands) {
-    if (Games::ToString(art.game) != name) continue;
+  for (const Games::GameModeRow& art : Games::kGameModes) {
+    if (art.mode != Games::GameMode::Level || Games::ToString(art.game) != name) continue;
     engine::Node* t = BuildIsland(art, std::string(path));
     templates[std::string(path)] = engine::Ref<engine::Node>(t);
     return t;
@@ -104,8 +82,8 @@ engine::Node* LoadIslandTemplate(std::string_view path) {
 std::string IslandTitle(Games::GameName game) { return LevelDisplayName(static_cast<int>(game)); }
 
 std::shared_ptr<engine::Sprite> GamePicture(Games::GameName game) {
-  const IslandArt* art = ArtFor(game);
-  return art ? engine::Resources::LoadSprite(art->picture) : nullptr;
+  const Games::GameModeRow* art = Games::FindGameMode(game);
+  return art && art->islandPicture ? engine::Resources::LoadSprite(art->islandPicture) : nullptr;
 }
 
 }  // namespace Games::Lobby

@@ -16,6 +16,7 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "shell/catalogue/GameCatalogue.h"
 #include "shell/map/GameLockUI.h"
 #include "shell/map/IslandTemplates.h"
 #include "shell/map/MapScroller.h"
@@ -40,28 +41,6 @@ constexpr Color kCream = Color::Rgb(0xFFF8E6);
 constexpr Color kGold = Color::Rgb(0xFFC83D);
 // A locked game's picture on the scroll bar.
 constexpr Color kLockedThumb{0.6f, 0.65f, 0.75f, 1};
-
-// The levels in the order of the unlock chain (left to right on the scroll bar).
-constexpr GameName kChain[] = {GameName::CleanUp,     GameName::ToyShop,       GameName::FruitSlice,
-                               GameName::CandyCollect, GameName::PopcornMaker, GameName::CoffeeMaker,
-                               GameName::FastFoodMaker, GameName::JuiceMaker,   GameName::CottonCandy};
-
-struct EndlessLook {
-  GameName game;
-  const char* picture;
-  const char* name;
-};
-// The endless games in the chain order of their levels (the order the tiles pop in).
-constexpr EndlessLook kEndless[] = {
-    {GameName::ToyCollectFun, "Map/Endless/toyCollectInfinite", "Toy Shop"},
-    {GameName::fruitSliceeFun, "Map/Endless/fruitSliceInfinite", "Fruit Slice"},
-    {GameName::candyCollectFun, "Map/Endless/candyCollectInfinite", "Candy Collect"},
-    {GameName::popcornMakerFun, "Map/Endless/popcornMakerInfinite", "Popcorn"},
-    {GameName::CoffeeMakerFun, "Map/Endless/coffeeMakerInfinite", "Coffee"},
-    {GameName::FastFoodMakerFun, "Map/Endless/fastfoodMakerInfinite", "Fast Food"},
-    {GameName::JuiceMakerFun, "Map/Endless/juiceMakerInfinite", "Juice"},
-    {GameName::cottonCandyFun, "Map/Endless/cottonCandyInfinite", "Cotton Candy"},
-};
 
 Node* MakeRect(Node* parent, const std::string& name, Vec2 pos, Vec2 size, Vec2 anchor = {0.5f, 0.5f}) {
   Node* n = Node::Create(name, parent);
@@ -150,9 +129,8 @@ void MakeSea(Node* content) {
 }  // namespace
 
 const char* EndlessPicturePath(GameName endlessGame) {
-  for (const EndlessLook& look : kEndless)
-    if (look.game == endlessGame) return look.picture;
-  return nullptr;
+  const Games::GameModeRow* row = Games::FindGameMode(endlessGame);
+  return row && row->mode == Games::GameMode::Endless ? row->endlessPicture : nullptr;
 }
 
 ViewMap* BuildViewMap(Node* parent) {
@@ -193,7 +171,7 @@ ViewMap* BuildViewMap(Node* parent) {
   constexpr float kPanelY = -395;
   constexpr float kViewWidth = 1240, kViewHeight = 190;
   constexpr float kItem = 160, kStep = 182, kPad = 24;
-  const float contentWidth = kPad * 2 + kStep * (std::size(kChain) - 1) + kItem;
+  const float contentWidth = kPad * 2 + kStep * (Games::kLevelChain.size() - 1) + kItem;
   MakePlate(c, "ScrollPanelShadow", {0, kPanelY - 10}, kPanel, Color::Rgb(0x2F8FC4), 60)->catchesTouches = false;
   MakePlate(c, "ScrollPanel", {0, kPanelY}, kPanel, Color(1, 1, 1, 0.9f), 60);
   Node* viewportNode = MakeRect(c, "ScrollViewport", {0, kPanelY + 14}, {kViewWidth, kViewHeight});
@@ -223,8 +201,8 @@ ViewMap* BuildViewMap(Node* parent) {
   scroll->horizontalScrollbar = engine::Ref<Scrollbar>(bar);
 
   Node* mark = nullptr;
-  for (size_t i = 0; i < std::size(kChain); ++i) {
-    const GameName game = kChain[i];
+  for (size_t i = 0; i < Games::kLevelChain.size(); ++i) {
+    const GameName game = Games::kLevelChain[i];
     const float x = kPad + kStep * static_cast<float>(i) + kItem * 0.5f;
     Node* item = Node::Create("Scroller_" + Games::ToString(game), contentNode);
     item->Add<RectLayout>()->Place({0, 0.5f}, {x, 0}, {kItem, kItem});
@@ -297,22 +275,23 @@ ViewMiniGames* BuildViewMiniGames(Node* parent) {
   constexpr Vec2 kTile{380, 400};
   constexpr float kColumns[] = {-630, -210, 210, 630};
   constexpr float kRows[] = {125, -300};
-  for (size_t i = 0; i < std::size(kEndless); ++i) {
-    const EndlessLook& look = kEndless[i];
+  // The endless modes in the chain order of their levels (the order the tiles pop in).
+  for (size_t i = 0; i < Games::kEndlessModes.size(); ++i) {
+    const Games::GameModeRow& look = *Games::FindGameMode(Games::kEndlessModes[i]);
     const Vec2 pos{kColumns[i % 4], kRows[i / 4]};
     Node* tile = MakeRect(c, std::string("Tile_") + Games::ToString(look.game), pos, kTile);
     MakePlate(tile, "CardShadow", {0, -10}, kTile, Color::Rgb(0xE7A9C8), 70)->catchesTouches = false;
     Image* card = MakePlate(tile, "Card", {0, 0}, kTile, Color::White(), 70);
     Node* pictureNode = MakeRect(tile, "Picture", {0, 40}, {290, 290});
-    auto* picture = pictureNode->Add<Image>(engine::Resources::LoadSprite(look.picture));
+    auto* picture = pictureNode->Add<Image>(engine::Resources::LoadSprite(look.endlessPicture));
     picture->preserveAspect = true;
     picture->catchesTouches = false;
-    MakeText(tile, "Name", look.name, {0, -150}, {360, 70}, 48, kInk);
+    MakeText(tile, "Name", look.displayName, {0, -150}, {360, 70}, 48, kInk);
     Image* lock = MakePicture(tile, "Lock", "art/emoji/lock", {0, 40}, {150, 150});
 
     auto* selector = tile->Add<MiniGameSelector>();
     selector->gameName = look.game;
-    selector->gameText = look.name;
+    selector->gameText = look.displayName;
     selector->gameImage = engine::Ref<Image>(picture);
     selector->lockImage = engine::Ref<Image>(lock);
     auto* button = tile->Add<Button>();

@@ -19,6 +19,7 @@
 #include "engine/ui/ClipMask.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/RectLayout.h"
+#include "shell/catalogue/GameCatalogue.h"
 #include "shell/catalogue/GameName.h"
 #include "shell/services/Badge.h"
 #include "shell/views/BadgeUI.h"
@@ -178,18 +179,6 @@ void MakeTitle(Node* parent, const std::string& text, Vec2 pos, float fontSize) 
   MakeText(holder, "Word", text, {0, 0}, {1500, fontSize * 1.4f}, fontSize, kWhite)->catchesTouches = false;
 }
 
-struct LevelLook {
-  GameName game;
-  const char* display;
-  const char* emoji;
-};
-constexpr LevelLook kLevels[] = {
-    {GameName::CleanUp, "Clean Up", "wastebasket"},      {GameName::CottonCandy, "Cotton Candy", "lollipop"},
-    {GameName::JuiceMaker, "Juice Maker", "tropical_drink"}, {GameName::FastFoodMaker, "Fast Food", "burger"},
-    {GameName::CoffeeMaker, "Coffee Maker", "coffee"},   {GameName::PopcornMaker, "Popcorn Maker", "popcorn"},
-    {GameName::CandyCollect, "Candy Collect", "candy"},  {GameName::FruitSlice, "Fruit Slice", "watermelon"},
-    {GameName::ToyShop, "Toy Shop", "teddy_bear"},
-};
 
 }  // namespace
 
@@ -448,7 +437,9 @@ ViewSubMenu* BuildViewSubMenu(Node* parent, const std::function<void(LevelSelect
   Node* tpl = Node::CreateTemplate("LevelsMenu");
   tpl->Add<RectLayout>()->Stretch();
   auto* lost = tpl->Add<SubMenuLost>();
-  for (const auto& level : kLevels) {
+  // In the order of the values (CleanUp first).
+  for (int value = 0; value < static_cast<int>(Games::kLevelChain.size()); ++value) {
+    const Games::GameModeRow& level = *Games::FindGameMode(static_cast<GameName>(value));
     const std::string name = Games::ToString(level.game);
     Node* entry = MakeStretched(tpl, "Level_" + name);
     entry->Add<Group>();
@@ -456,9 +447,9 @@ ViewSubMenu* BuildViewSubMenu(Node* parent, const std::function<void(LevelSelect
     select->levelname = name;
     MakeFlat(entry, "Card", {0, 0}, {1100, 800}, Color::Rgb(0xFFF8E6), 80);
     MakeFlat(entry, "CardRim", {0, 318}, {1100, 164}, Color::Rgb(0xFF8FBF), 80)->catchesTouches = false;
-    MakeText(entry, "GameTitle", level.display, {0, 330}, {1000, 140}, 96, kWhite);
+    MakeText(entry, "GameTitle", level.displayName, {0, 330}, {1000, 140}, 96, kWhite);
     MakeFlat(entry, "Halo", {0, 60}, {380, 380}, Color::Rgb(0xFFE58A))->sprite = engine::Sprite::Circle(380);
-    MakePicture(entry, "GamePicture", Emoji(level.emoji), {0, 60}, {300, 300});
+    MakePicture(entry, "GamePicture", Emoji(level.menuEmoji), {0, 60}, {300, 300});
     Button* play = MakePillButton(entry, "PlayButton", "green", "play", "Play", {0, -250}, {500, 0});
     if (bindEntry) bindEntry(select, play);
     lost->levelSelect.emplace_back(select);
@@ -871,16 +862,11 @@ GameOverCleanUp* BuildGameOverCleanUp(Node* parent) {
   return view;
 }
 
-std::string LevelDisplayName(int gameNameValue) {
-  for (const auto& l : kLevels)
-    if (static_cast<int>(l.game) == gameNameValue) return l.display;
-  return Games::ToString(static_cast<GameName>(gameNameValue));
-}
+std::string LevelDisplayName(int gameNameValue) { return Games::DisplayName(static_cast<GameName>(gameNameValue)); }
 
 std::string LevelPicture(int gameNameValue) {
-  for (const auto& l : kLevels)
-    if (static_cast<int>(l.game) == gameNameValue) return Emoji(l.emoji);
-  return Emoji("question");
+  const Games::GameModeRow* row = Games::FindGameMode(static_cast<GameName>(gameNameValue));
+  return row && row->menuEmoji ? Emoji(row->menuEmoji) : Emoji("question");
 }
 
 }  // namespace Games::Lobby
