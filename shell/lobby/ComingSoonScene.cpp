@@ -9,7 +9,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
-#include "shell/map/GameSceneController.h"
+#include "shell/game/GameSceneController.h"
 #include "shell/views/Builders.h"
 
 namespace Games::Lobby {

@@ -7,6 +7,7 @@
 #include "shell/catalogue/GameManager.h"
 #include "shell/map/ViewMap.h"
 #include "shell/sound/SoundController.h"
+#include "shell/views/LobbyRequests.h"
 #include "shell/views/ViewSubMenu.h"
 
 namespace Games::Lobby {
@@ -22,6 +23,14 @@ std::string PictureName(const engine::ui::Image* image) {
 void NotificationManager::OnCreate() {
   UIPopUPMenu::OnCreate();
   instance = engine::Ref<NotificationManager>(this);
+  // The notice answers while it exists, shown or not.
+  LobbyRequests::noticePicture.Subscribe([this](Games::GameName game) { if (instance.get() == this) SetImage(game); },
+                                         this);
+}
+
+void NotificationManager::OnDestroy() {
+  LobbyRequests::noticePicture.Unsubscribe(static_cast<const void*>(this));
+  UIPopUPMenu::OnDestroy();
 }
 
 void NotificationManager::SetImage(Games::GameName game) {

@@ -40,6 +40,7 @@ class NotificationManager : public UIPopUPMenu {
 
  protected:
   void OnCreate() override;
+  void OnDestroy() override;
 
  private:
   engine::Routine ShowMessageCoroutine();

@@ -16,6 +16,7 @@
 #include "shell/map/ViewMiniGames.h"
 #include "shell/services/AdManager.h"
 #include "shell/sound/SoundController.h"
+#include "shell/views/LobbyRequests.h"
 #include "shell/views/UIErrorPopupMiniGame.h"
 #include "shell/views/UIPopUPMenu.h"
 #include "shell/views/ViewBlink.h"
@@ -38,6 +39,31 @@ constexpr int kAfterEveryGame = kGameNameCount + 1;
 
 // ---------------------------------------------------------------------------------------------
 // The map
+
+void ViewMap::OnEnable() {
+  UIView::OnEnable();
+  // The map answers once it is the map (from its first frame on).
+  auto mine = [this] { return instance.get() == this; };
+  LobbyRequests::showMap.Subscribe([this, mine] { if (mine()) Show(); }, this);
+  LobbyRequests::mapBack.Subscribe([this, mine] { if (mine()) Back(); }, this);
+  LobbyRequests::goHome.Subscribe([this, mine](Games::GameName g, bool mini) { if (mine()) LobbyButton(g, mini); }, this);
+  LobbyRequests::replay.Subscribe([this, mine](Games::GameName g) { if (mine()) ReloadScene(g); }, this);
+  LobbyRequests::nextGame.Subscribe([this, mine](Games::GameName g) { if (mine()) LoadNextGame(g); }, this);
+  LobbyRequests::gameSceneLoaded.Subscribe(
+      [this, mine](engine::Scene* scene, engine::LoadMode m) { if (mine()) OnSceneLoaded(scene, m); }, this);
+  LobbyRequests::endlessUnlocked.Subscribe([this, mine] { if (mine()) isMiniGameUnlocked = true; }, this);
+}
+
+void ViewMap::OnDisable() {
+  LobbyRequests::showMap.Unsubscribe(static_cast<const void*>(this));
+  LobbyRequests::mapBack.Unsubscribe(static_cast<const void*>(this));
+  LobbyRequests::goHome.Unsubscribe(static_cast<const void*>(this));
+  LobbyRequests::replay.Unsubscribe(static_cast<const void*>(this));
+  LobbyRequests::nextGame.Unsubscribe(static_cast<const void*>(this));
+  LobbyRequests::gameSceneLoaded.Unsubscribe(static_cast<const void*>(this));
+  LobbyRequests::endlessUnlocked.Unsubscribe(static_cast<const void*>(this));
+  UIView::OnDisable();
+}
 
 void ViewMap::OnStart() {
   length = kGameNameCount - totalMiniGames - 2;

@@ -3,8 +3,8 @@
 // arrows, a scroll bar of all nine games with a highlighter on the current one, the button that
 // opens the endless-games menu, and the unlock notice.
 //
-// The map also owns the scene flow that the games call through ViewMap::instance: the start of a
-// game, its reveal behind the blink, the replay, the next game and the way home. These routines
+// The map also owns the scene flow that the games and the views ask for through LobbyRequests
+// (answered while the map is enabled and has started): the start of a game, its reveal behind the blink, the replay, the next game and the way home. These routines
 // run on the map, whoever asks for them: the map outlives every game scene, so a routine keeps
 // running while the scene that asked for it is unloaded.
 #include <memory>
@@ -114,6 +114,8 @@ class ViewMap : public UIView {
 
  protected:
   void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   engine::Routine ReloadSceneRoutine(Games::GameName gameName);

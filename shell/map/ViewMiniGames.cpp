@@ -8,6 +8,7 @@
 #include "shell/map/MiniGameSelector.h"
 #include "shell/map/ViewMap.h"
 #include "shell/sound/SoundController.h"
+#include "shell/views/LobbyRequests.h"
 #include "shell/views/ViewMainMenu.h"
 
 namespace Games::Lobby {
@@ -15,6 +16,16 @@ namespace Games::Lobby {
 void ViewMiniGames::OnCreate() {
   instance = engine::Ref<ViewMiniGames>(this);
   UIView::OnCreate();
+}
+
+void ViewMiniGames::OnEnable() {
+  UIView::OnEnable();
+  LobbyRequests::openEndlessGames.Subscribe([this] { if (instance.get() == this) OpenMiniGameView(); }, this);
+}
+
+void ViewMiniGames::OnDisable() {
+  LobbyRequests::openEndlessGames.Unsubscribe(static_cast<const void*>(this));
+  UIView::OnDisable();
 }
 
 void ViewMiniGames::Show() {

@@ -38,6 +38,8 @@ class ViewMiniGames : public UIView {
 
  protected:
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace Games::Lobby

@@ -75,13 +75,13 @@ void ViewMainMenu::PlayButtonClicked() {
   engine::Ref<ViewMainMenu> self(this);
   gm->ScreenFadeIn([self] {
     if (auto* menu = self.get()) menu->Hide();
-    if (auto* map = ViewMap::instance.get()) map->Show();
+    LobbyRequests::showMap.Raise();
     if (auto* g = Games::GameManager::instance.get()) g->ScreenFadeOut([] {});
   });
 }
 
 void ViewMainMenu::MoreAppsButtonClicked() {
-  if (auto* mini = ViewMiniGames::instance.get()) mini->OpenMiniGameView();
+  LobbyRequests::openEndlessGames.Raise();
 }
 
 void ViewMainMenu::BadgeButtonClicked() {

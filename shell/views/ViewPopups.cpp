@@ -28,8 +28,7 @@ void ViewPopups::YesButtonExitToHomePopUpMenu() {
   views_detail::HideBoxBanner();
   if (auto* popup = ExitToHomePopUpMenu.get()) popup->Hide(false);
   auto* gm = Games::GameManager::instance.get();
-  if (auto* map = ViewMap::instance.get())
-    map->LobbyButton(gm ? gm->currentGameName : Games::GameName::None, false);
+  LobbyRequests::goHome.Raise(gm ? gm->currentGameName : Games::GameName::None, false);
 }
 
 void ViewPopups::NoButtonExitToHomePopUpMenu() {

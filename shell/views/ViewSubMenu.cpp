@@ -36,7 +36,7 @@ void ViewSubMenu::BackScreen() {
   Hide();
   if (auto* b = backBtn.get()) b->SetActive(false);
   engine::Destroy(obj);
-  if (auto* map = Games::Lobby::ViewMap::instance.get()) map->Back();
+  Games::Lobby::LobbyRequests::mapBack.Raise();
 }
 
 void SubMenuLost::OnCreate() { instance = engine::Ref<SubMenuLost>(this); }

@@ -19,7 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
-#include "shell/map/GameSceneController.h"
+#include "shell/game/GameSceneController.h"
 
 namespace Games::FastFoodMaker {
 

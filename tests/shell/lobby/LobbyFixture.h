@@ -22,7 +22,7 @@
 #include "shell/catalogue/GameManager.h"
 #include "shell/catalogue/SavedGames.h"
 #include "shell/lobby/LobbyScene.h"
-#include "shell/map/GameSceneController.h"
+#include "shell/game/GameSceneController.h"
 #include "shell/map/ViewMap.h"
 #include "shell/map/ViewMiniGames.h"
 #include "shell/views/ViewBlink.h"

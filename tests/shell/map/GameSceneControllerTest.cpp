@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/RectLayout.h"
-#include "shell/map/GameSceneController.h"
+#include "shell/game/GameSceneController.h"
 #include "shell/views/GameOverCleanUp.h"
 #include "shell/views/Intro.h"
 #include "shell/views/ViewBlink.h"

@@ -1,14 +1,13 @@
-#include "shell/map/GameSceneController.h"
+#include "shell/game/GameSceneController.h"
 
 #include "engine/core/Log.h"
 #include "engine/ui/Tweens.h"
 #include "shell/catalogue/GameHandler.h"
 #include "shell/catalogue/GameManager.h"
-#include "shell/map/NotificationManager.h"
-#include "shell/map/ViewMap.h"
 #include "shell/services/AdManager.h"
 #include "shell/views/GameOverCleanUp.h"
 #include "shell/views/Intro.h"
+#include "shell/views/LobbyRequests.h"
 #include "shell/views/ViewBlink.h"
 #include "shell/views/ViewLoading.h"
 #include "shell/views/ViewMainMenu.h"
@@ -36,7 +35,7 @@ void GameSceneController::OnDisable() {
 }
 
 void GameSceneController::SceneLoaded(engine::Scene* scene, engine::LoadMode loadMode) {
-  if (auto* map = ViewMap::instance.get()) map->OnSceneLoaded(scene, loadMode);
+  LobbyRequests::gameSceneLoaded.Raise(scene, loadMode);
 }
 
 void GameSceneController::Reveal() {
@@ -52,17 +51,17 @@ void GameSceneController::ButtonSound() {
 
 void GameSceneController::GoHome() {
   ButtonSound();
-  if (auto* map = ViewMap::instance.get()) map->LobbyButton(ownGame, false);
+  LobbyRequests::goHome.Raise(ownGame, false);
 }
 
 void GameSceneController::Replay() {
   ButtonSound();
-  if (auto* map = ViewMap::instance.get()) map->ReloadScene(ownGame);
+  LobbyRequests::replay.Raise(ownGame);
 }
 
 void GameSceneController::GoNext() {
   ButtonSound();
-  if (auto* map = ViewMap::instance.get()) map->LoadNextGame(ownGame);
+  LobbyRequests::nextGame.Raise(ownGame);
 }
 
 bool GameSceneController::UnlockAfterLevel() { return UnlockAfterLevel(UnlockOptions{}); }
@@ -75,8 +74,7 @@ bool GameSceneController::UnlockAfterLevel(UnlockOptions options) {
     handler->UnlockGame(row->next);
     return true;
   }
-  if (auto* notice = NotificationManager::instance.get())
-    if (auto* state = Games::GameManager::instance.get()) notice->SetImage(state->currentGameName);
+  if (auto* state = Games::GameManager::instance.get()) LobbyRequests::noticePicture.Raise(state->currentGameName);
   if (handler->IsGameUnlocked(row->endless)) return false;
   if (options.logUnlock) engine::Log::Write("un lock");
   if (options.endlessFirst) {
@@ -86,7 +84,7 @@ bool GameSceneController::UnlockAfterLevel(UnlockOptions options) {
     handler->UnlockGame(row->next);
     handler->UnlockGame(row->endless);
   }
-  if (auto* map = ViewMap::instance.get()) map->isMiniGameUnlocked = true;
+  LobbyRequests::endlessUnlocked.Raise();
   return true;
 }
 

@@ -10,7 +10,7 @@
 //  - Reveal: the canvas fades in over the blink's fade-back time (0.5 s without a lobby) and the
 //    sub-menu and loading views are hidden; an endless mode overrides it to start play too;
 //  - the Home, Replay and Next buttons (GoHome, Replay, GoNext) play the click sound and ask the
-//    map; without the lobby they do nothing;
+//    map (through LobbyRequests); without the lobby they do nothing;
 //  - the end of a level: UnlockAfterLevel (the unlock chain below), then PlayEndSound and
 //    ShowLevelComplete (the level-complete popup 2.5 s later).
 // Every lobby singleton is tested for presence, so the scene also runs on its own.
