@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "games/fastfood/level/Customer.h"
-#include "games/fastfood/level/DragPiece.h"
+#include "shell/kit/DragPiece.h"
 #include "games/fastfood/level/FastFoodMainManager.h"
 #include "games/fastfood/level/FriesStation.h"
 #include "games/fastfood/level/HotDogStation.h"
@@ -408,11 +408,11 @@ void RawOnGrill(Raw* p, const DragGesture& g, bool meat) {
   auto* a = Anchors();
   auto* m = Main();
   if (!a || !m) return;
-  if (!DroppedOn(p, g, a->hotDogBun.get())) return;
-  Snap(p->node(), a->hotDogBun.get(), true);
-  SetDrag(p->quickDrag.get(), false);
-  m->RandomHappySound();
-  m->StopHint();
+  const StationDrop onGrill{.target = a->hotDogBun.get(),
+                            .hidePicture = false,
+                            .sound = [m] { m->RandomHappySound(); },
+                            .stopHint = [m] { m->StopHint(); }};
+  if (!DropOnStation(p, g, onGrill)) return;
   p->StartRoutine(Grill(meat, p));
 }
 
@@ -421,40 +421,25 @@ void CookedOnDish(Cooked* p, const DragGesture& g, bool meat) {
   auto* a = Anchors();
   auto* m = Main();
   if (!a || !m) return;
-  if (!DroppedOn(p, g, a->hotdogItems.get())) return;
-  Snap(p->node(), a->hotdogItems.get(), true);
-  m->DoneSound();
-  PlayAt(m->doneParticle.get(), p->node()->position());
-  SetDrag(p->quickDrag.get(), false);
-  m->StopHint();
-  NextStuffOfDish();
-  if (Node* layer = MakeFillingLayer(meat ? m->meatBurnImg : m->alooTikkiBurnImg))
-    if (auto* r = layer->Get<engine::ui::RectLayout>()) r->SetSizeDelta({p->width, p->height});
+  const StationDrop onDish{.target = a->hotdogItems.get(),
+                           .sound = [m] { m->DoneSound(); },
+                           .particles = m->doneParticle.get(),
+                           .stopHint = [m] { m->StopHint(); },
+                           .nextLayer = [&] {
+                             NextStuffOfDish();
+                             if (Node* layer = MakeFillingLayer(meat ? m->meatBurnImg : m->alooTikkiBurnImg))
+                               if (auto* r = layer->Get<engine::ui::RectLayout>()) r->SetSizeDelta({p->width, p->height});
+                           }};
+  if (!DropOnStation(p, g, onDish)) return;
   engine::Destroy(p->node());
 }
 
 }  // namespace
 
-void AlooTikki::OnStart() { quickDrag = Take(this); }
-void AlooTikki::OnDragStart(const DragGesture&) { PictureDragStart(this); }
 void AlooTikki::OnDrag(const DragGesture& g) { RawOnGrill(this, g, false); }
-void AlooTikki::OnDragEnd(const DragGesture&) { PictureDragEnd(this); }
-
-void Meat::OnStart() { quickDrag = Take(this); }
-void Meat::OnDragStart(const DragGesture&) { PictureDragStart(this); }
 void Meat::OnDrag(const DragGesture& g) { RawOnGrill(this, g, true); }
-void Meat::OnDragEnd(const DragGesture&) { PictureDragEnd(this); }
-
-void AlooTikkiBurn::OnStart() { quickDrag = Take(this); }
-void AlooTikkiBurn::OnDragStart(const DragGesture&) { PlainDragStart(this); }
 void AlooTikkiBurn::OnDrag(const DragGesture& g) { CookedOnDish(this, g, false); }
-void AlooTikkiBurn::OnDragEnd(const DragGesture&) { PlainDragEnd(this); }
-
-void MeatBurn::OnStart() { quickDrag = Take(this); }
-void MeatBurn::OnDragStart(const DragGesture&) { PlainDragStart(this); }
 void MeatBurn::OnDrag(const DragGesture& g) { CookedOnDish(this, g, true); }
-void MeatBurn::OnDragEnd(const DragGesture&) { PlainDragEnd(this); }
-
 // ---- the breads
 
 namespace {
@@ -464,47 +449,38 @@ void BottomOnDish(Bread* p, const DragGesture& g, Manager* mgr) {
   auto* a = Anchors();
   auto* m = Main();
   if (!a || !m || !mgr) return;
-  if (!DroppedOn(p, g, a->hotdogItems.get())) return;
-  Snap(p->node(), a->hotdogItems.get(), true);
-  m->DoneSound();
-  PlayAt(m->doneParticle.get(), p->node()->position());
-  SetDrag(p->quickDrag.get(), false);
-  SetAlpha(p->boxImg.get(), 0);
-  if (Node* layer = MakeLayer(mgr->breadDown.get())) {
-    PlaceWorld(layer, WorldPos(a->hotdogItems.get()));
-    mgr->breadDownObj = layer;
-  }
-  mgr->StopTutorial();
-  mgr->DoNextStuff();
+  DropOnStation(p, g,
+                {.target = a->hotdogItems.get(),
+                 .sound = [m] { m->DoneSound(); },
+                 .particles = m->doneParticle.get(),
+                 .stopHint = [mgr] { mgr->StopTutorial(); },
+                 .nextLayer =
+                     [&] {
+                       if (Node* layer = MakeLayer(mgr->breadDown.get())) {
+                         PlaceWorld(layer, WorldPos(a->hotdogItems.get()));
+                         mgr->breadDownObj = layer;
+                       }
+                     },
+                 .nextHint = [mgr] { mgr->DoNextStuff(); }});
 }
 
 }  // namespace
 
-void BurgerBreadDown::OnStart() { quickDrag = Take(this); }
-void BurgerBreadDown::OnDragStart(const DragGesture&) { PictureDragStart(this); }
 void BurgerBreadDown::OnDrag(const DragGesture& g) { BottomOnDish(this, g, BurgerManager::Instance.get()); }
-void BurgerBreadDown::OnDragEnd(const DragGesture&) { PictureDragEnd(this); }
-
-void SandwichBreadDown::OnStart() { quickDrag = Take(this); }
-void SandwichBreadDown::OnDragStart(const DragGesture&) { PictureDragStart(this); }
 void SandwichBreadDown::OnDrag(const DragGesture& g) { BottomOnDish(this, g, SandwichManager::Instance.get()); }
-void SandwichBreadDown::OnDragEnd(const DragGesture&) { PictureDragEnd(this); }
-
-void BurgerBreadUpDrag::OnStart() { quickDrag = Take(this); }
-void BurgerBreadUpDrag::OnDragStart(const DragGesture&) { PictureDragStart(this); }
-void BurgerBreadUpDrag::OnDragEnd(const DragGesture&) { PictureDragEnd(this); }
-
 void BurgerBreadUpDrag::OnDrag(const DragGesture& g) {
   auto* a = Anchors();
   auto* m = Main();
   auto* burger = BurgerManager::Instance.get();
   if (!a || !m || !burger) return;
-  if (!DroppedOn(this, g, a->hotdogItems.get())) return;
-  m->DoneSound();
-  PlayAt(m->doneParticle.get(), WorldPos(a->hotdogItems.get()));
-  SetDrag(quickDrag.get(), false);
+  const StationDrop onDish{.target = a->hotdogItems.get(),
+                           .snap = false,
+                           .sound = [m] { m->DoneSound(); },
+                           .particles = m->doneParticle.get(),
+                           .particlesAt = WorldPos(a->hotdogItems.get()),
+                           .stopHint = [burger] { burger->StopTutorial(); }};
+  if (!DropOnStation(this, g, onDish)) return;
   Timer::Schedule(this, 0.5f, [] { DestroyDragObjects(); });
-  SetAlpha(boxImg.get(), 0);
   if (Node* layer = MakeLayer(burger->breadUp.get())) {
     burger->breadUpObj = layer;
     if (Node* green = m->burgerGreenSouceObj.get()) {
@@ -515,33 +491,35 @@ void BurgerBreadUpDrag::OnDrag(const DragGesture& g) {
       engine::Log::Write("red  : ");
     }
   }
-  burger->StopTutorial();
   if (auto* fries = FrechFriesManager::Instance.get()) fries->FriesServe();
   if (auto* serve = CustomerServe::Instance.get()) SetDrag(serve->quickDrag.get(), true);
 }
-
-void SandWichBreadUpDrag::OnStart() { quickDrag = Take(this); }
-void SandWichBreadUpDrag::OnDragStart(const DragGesture&) { PictureDragStart(this); }
-void SandWichBreadUpDrag::OnDragEnd(const DragGesture&) { PictureDragEnd(this); }
 
 void SandWichBreadUpDrag::OnDrag(const DragGesture& g) {
   auto* a = Anchors();
   auto* m = Main();
   auto* sandwich = SandwichManager::Instance.get();
   if (!a || !m || !sandwich) return;
-  if (!DroppedOn(this, g, a->hotdogItems.get())) return;
-  PlayAt(m->doneParticle.get(), WorldPos(a->hotdogItems.get()));
-  SetDrag(quickDrag.get(), false);
-  m->DoneSound();
-  SetAlpha(boxImg.get(), 0);
-  if (Node* layer = MakeLayer(sandwich->sandwichBreadUp.get())) {
-    if (Node* below = LayerBefore(m->sandwichCutItemObj.get()))
-      layer->SetLocalPosition(below->localPosition() + Vec3{0, 20, 0});
-    sandwich->sandwichBreadup = layer;
-  }
-  sandwich->StopTutorial();
-  sandwich->SouceTutorial();
-  BottlesOn();
+  DropOnStation(this, g,
+                {.target = a->hotdogItems.get(),
+                 .snap = false,
+                 .sound = [m] { m->DoneSound(); },
+                 .particles = m->doneParticle.get(),
+                 .particlesAt = WorldPos(a->hotdogItems.get()),
+                 .stopHint = [sandwich] { sandwich->StopTutorial(); },
+                 .nextLayer =
+                     [&] {
+                       if (Node* layer = MakeLayer(sandwich->sandwichBreadUp.get())) {
+                         if (Node* below = LayerBefore(m->sandwichCutItemObj.get()))
+                           layer->SetLocalPosition(below->localPosition() + Vec3{0, 20, 0});
+                         sandwich->sandwichBreadup = layer;
+                       }
+                     },
+                 .nextHint =
+                     [sandwich] {
+                       sandwich->SouceTutorial();
+                       BottlesOn();
+                     }});
 }
 
 }  // namespace Games::FastFoodMaker

@@ -17,6 +17,7 @@
 #include "engine/ui/Draggable.h"
 #include "engine/ui/Image.h"
 #include "games/fastfood/level/LevelData.h"
+#include "shell/kit/DragPiece.h"
 
 namespace Games::FastFoodMaker {
 
@@ -136,78 +137,64 @@ class StuffItems : public engine::Component {
   void OnStart() override;
 };
 
-// The members of the drag family share their fields and drag-start and drag-end handling.
-#define FASTFOOD_DRAG_PIECE(Class)                                  \
-  ENGINE_COMPONENT(Class)                                           \
- public:                                                            \
-  inline static engine::Ref<Class> Instance;                        \
-  engine::Ref<engine::ui::Draggable> quickDrag;                     \
-  bool wrongPos = false;                                            \
-  engine::Vec2 ObjFirstPos;                                         \
-  void OnDragStart(const engine::ui::DragGesture& g);               \
-  void OnDrag(const engine::ui::DragGesture& g);                    \
-  void OnDragEnd(const engine::ui::DragGesture& g);                 \
-                                                                    \
- protected:                                                         \
-  void OnCreate() override { Instance = this; }                     \
-  void OnStart() override;                                          \
-                                                                    \
- public:
-
 // The raw veggie patty (a filling button's drag object).
-class AlooTikki : public engine::Component {
-  FASTFOOD_DRAG_PIECE(AlooTikki)
-  engine::Ref<engine::ui::Image> boxImg;
-  std::shared_ptr<engine::Sprite> box;
+class AlooTikki : public Kit::PicturePiece<AlooTikki, 2> {
+  ENGINE_COMPONENT(AlooTikki)
+ public:
+  void OnDrag(const engine::ui::DragGesture& g);
 };
 
 // The raw meat patty (a filling button's drag object).
-class Meat : public engine::Component {
-  FASTFOOD_DRAG_PIECE(Meat)
-  engine::Ref<engine::ui::Image> boxImg;
-  std::shared_ptr<engine::Sprite> box;
+class Meat : public Kit::PicturePiece<Meat, 2> {
+  ENGINE_COMPONENT(Meat)
+ public:
+  void OnDrag(const engine::ui::DragGesture& g);
 };
 
 // The cooked veggie patty on the grill.
-class AlooTikkiBurn : public engine::Component {
-  FASTFOOD_DRAG_PIECE(AlooTikkiBurn)
+class AlooTikkiBurn : public Kit::DragPiece<AlooTikkiBurn> {
+  ENGINE_COMPONENT(AlooTikkiBurn)
+ public:
+  void OnDrag(const engine::ui::DragGesture& g);
   float width = 200;
   float height = 70;
 };
 
 // The cooked meat patty on the grill.
-class MeatBurn : public engine::Component {
-  FASTFOOD_DRAG_PIECE(MeatBurn)
+class MeatBurn : public Kit::DragPiece<MeatBurn> {
+  ENGINE_COMPONENT(MeatBurn)
+ public:
+  void OnDrag(const engine::ui::DragGesture& g);
   float width = 200;
   float height = 70;
 };
 
 // The sandwich's bottom bread on the ingredient shelf.
-class SandwichBreadDown : public engine::Component {
-  FASTFOOD_DRAG_PIECE(SandwichBreadDown)
-  engine::Ref<engine::ui::Image> boxImg;
-  std::shared_ptr<engine::Sprite> box;
+class SandwichBreadDown : public Kit::PicturePiece<SandwichBreadDown, 2> {
+  ENGINE_COMPONENT(SandwichBreadDown)
+ public:
+  void OnDrag(const engine::ui::DragGesture& g);
 };
 
 // The burger's bottom bun on the ingredient shelf.
-class BurgerBreadDown : public engine::Component {
-  FASTFOOD_DRAG_PIECE(BurgerBreadDown)
-  engine::Ref<engine::ui::Image> boxImg;
-  std::shared_ptr<engine::Sprite> box;
+class BurgerBreadDown : public Kit::PicturePiece<BurgerBreadDown, 2> {
+  ENGINE_COMPONENT(BurgerBreadDown)
+ public:
+  void OnDrag(const engine::ui::DragGesture& g);
 };
 
 // The sandwich's top bread on the top-bread shelf.
-class SandWichBreadUpDrag : public engine::Component {
-  FASTFOOD_DRAG_PIECE(SandWichBreadUpDrag)
-  engine::Ref<engine::ui::Image> boxImg;
-  std::shared_ptr<engine::Sprite> box;
+class SandWichBreadUpDrag : public Kit::PicturePiece<SandWichBreadUpDrag, 2> {
+  ENGINE_COMPONENT(SandWichBreadUpDrag)
+ public:
+  void OnDrag(const engine::ui::DragGesture& g);
 };
 
 // The burger's top bun on the top-bread shelf.
-class BurgerBreadUpDrag : public engine::Component {
-  FASTFOOD_DRAG_PIECE(BurgerBreadUpDrag)
-  engine::Ref<engine::ui::Image> boxImg;
-  std::shared_ptr<engine::Sprite> box;
+class BurgerBreadUpDrag : public Kit::PicturePiece<BurgerBreadUpDrag, 2> {
+  ENGINE_COMPONENT(BurgerBreadUpDrag)
+ public:
+  void OnDrag(const engine::ui::DragGesture& g);
 };
 
 }  // namespace Games::FastFoodMaker

@@ -3,10 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Tweens.h"
 #include "games/fastfood/level/BurgerStations.h"
-#include "games/fastfood/level/DragPiece.h"
 #include "games/fastfood/level/FastFoodMainManager.h"
 #include "games/fastfood/level/FriesStation.h"
 #include "games/fastfood/level/HotDogStation.h"
+#include "games/fastfood/level/StationCommon.h"
 #include "shell/views/GameOverCleanUp.h"
 #include "shell/views/ViewMainMenu.h"
 #include "shell/services/AdManager.h"
@@ -133,38 +133,29 @@ engine::Routine CustomerAnim::DelayGameOver() {
 // ---- the dish
 
 void CustomerServe::OnStart() {
-  quickDrag = TakeDrag(
-      this, [this](const auto& g) { OnDragStart(g); }, [this](const auto& g) { OnDrag(g); },
-      [this](const auto& g) { OnDragEnd(g); });
+  DragPiece::OnStart();
   SetDrag(quickDrag.get(), false);
 }
-
-void CustomerServe::OnDragStart(const engine::ui::DragGesture&) { ObjFirstPos = node()->position().xy(); }
 
 void CustomerServe::OnDrag(const engine::ui::DragGesture& g) {
   auto* anchors = FrenchFriesTargetManager::Instance.get();
   auto* main = FastFoodMainManager::Instance.get();
   if (!anchors || !main) return;
-  if (!TouchOver(g, anchors->cusomerTargetPos.get())) {
-    wrongPos = true;
-    return;
-  }
-  const engine::Vec3 spot = WorldPos(anchors->cusomerTargetPos.get());
-  node()->SetPosition({spot.x, spot.y, node()->position().z});
-  SetDrag(quickDrag.get(), false);
-  if (auto* customerAnim = CustomerAnim::Instance.get())
-    if (auto* rig = customerAnim->sideCharacter.get()) rig->HappyAnim();
-  main->DoneSound();
-  PlayAt(main->doneParticle.get(), node()->position());
+  const StationDrop toCustomer{.target = anchors->cusomerTargetPos.get(),
+                               .withRotation = false,
+                               .sound =
+                                   [main] {
+                                     if (auto* customerAnim = CustomerAnim::Instance.get())
+                                       if (auto* rig = customerAnim->sideCharacter.get()) rig->HappyAnim();
+                                     main->DoneSound();
+                                   },
+                               .particles = main->doneParticle.get()};
+  if (!DropOnStation(this, g, toCustomer)) return;
   engine::Tween::Scale(node(), {0.6f, 0.6f, 0.6f}, main->Delayanim).OnComplete([this] {
     StartRoutine(DelayDishAnim());
   });
   if (auto* fries = FrechFriesManager::Instance.get()) fries->StopTutorial();
   main->modeCount += 1;
-}
-
-void CustomerServe::OnDragEnd(const engine::ui::DragGesture&) {
-  if (wrongPos) node()->SetPosition({ObjFirstPos.x, ObjFirstPos.y, node()->position().z});
 }
 
 engine::Routine CustomerServe::DelayDishAnim() {

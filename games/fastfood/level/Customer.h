@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "games/fastfood/level/LevelData.h"
 #include "shell/kit/CustomerRig.h"
+#include "shell/kit/DragPiece.h"
 
 namespace Games::FastFoodMaker {
 
@@ -74,22 +75,14 @@ class CustomerAnim : public engine::Component {
   void FadeBubble(float alpha);
 };
 
-class CustomerServe : public engine::Component {
+class CustomerServe : public Kit::DragPiece<CustomerServe> {
   ENGINE_COMPONENT(CustomerServe)
  public:
-  inline static engine::Ref<CustomerServe> Instance;
 
-  engine::Ref<engine::ui::Draggable> quickDrag;
-  bool wrongPos = false;
-  engine::Vec2 ObjFirstPos;
-
-  void OnDragStart(const engine::ui::DragGesture& g);
   void OnDrag(const engine::ui::DragGesture& g);
-  void OnDragEnd(const engine::ui::DragGesture& g);
   engine::Routine DelayDishAnim();
 
  protected:
-  void OnCreate() override { Instance = this; }
   void OnStart() override;
 };
 

@@ -236,8 +236,6 @@ std::string GreenBottle() {
 
 }  // namespace
 
-std::shared_ptr<engine::Sprite> Asset(const std::string& path) { return engine::Resources::LoadSprite(path); }
-
 std::shared_ptr<engine::Sprite> Drawn(const std::string& name) {
   static std::map<std::string, std::shared_ptr<engine::Sprite>> made;
   if (auto it = made.find(name); it != made.end()) return it->second;

@@ -7,13 +7,14 @@
 #include <string>
 
 #include "engine/render/Sprite.h"
+#include "shell/kit/Art.h"
 
 namespace Games::FastFoodMaker::art {
 
-// A picture of the art folder ("art/emoji/fries", "art/shapes/grill").
-std::shared_ptr<engine::Sprite> Asset(const std::string& path);
-inline std::shared_ptr<engine::Sprite> Emoji(const std::string& name) { return Asset("art/emoji/" + name); }
-inline std::shared_ptr<engine::Sprite> Shape(const std::string& name) { return Asset("art/shapes/" + name); }
+// Pictures of the art folder ("art/emoji/fries", "art/shapes/grill").
+using Kit::Asset;
+using Kit::Emoji;
+using Kit::Shape;
 
 // A picture drawn here, by name (the same object for the same name). Names:
 //   bun_bottom, bun_top, toast_bottom, toast_top, hotdog_bun_bottom, hotdog_bun_top,

@@ -5,11 +5,12 @@
 #include "engine/ui/Tweens.h"
 #include "games/fastfood/level/BurgerStations.h"
 #include "games/fastfood/level/Customer.h"
-#include "games/fastfood/level/DragPiece.h"
 #include "games/fastfood/level/FriesStation.h"
 #include "games/fastfood/level/HotDogStation.h"
 #include "games/fastfood/level/LevelData.h"
+#include "games/fastfood/level/StationCommon.h"
 #include "shell/kit/Timer.h"
+#include "shell/kit/TutorialHand.h"
 #include "shell/services/AdManager.h"
 #include "shell/sound/SoundController.h"
 
@@ -239,36 +240,11 @@ void FastFoodMainManager::DoneSound() {
 // ---- the tutorial hand
 
 void FastFoodMainManager::DragHint(Vec3 from, Vec3 to) {
-  auto* hand = tutorial.get();
-  if (!hand) return;
-  TutorialSequence.Kill();
-  hand->SetEnabled(true);
-  hand->color = engine::Color::White();
-  Node* n = hand->node();
-  n->SetPosition({from.x, from.y, n->position().z});
-  TutorialSequence = engine::Sequence::Create();
-  TutorialSequence.Append(engine::Tween::Move(n, {to.x, to.y, n->position().z}, 1).SetEase(engine::Ease::Linear))
-      .Append(engine::ui::TweenAlpha(hand, 0, tutorialFadeAnim))
-      .SetLoops(-1, engine::LoopType::Restart);
+  Kit::DragHint({tutorial.get(), TutorialSequence, tutorialFadeAnim}, from, to);
 }
 
-void FastFoodMainManager::TapHint(Vec3 at) {
-  auto* hand = tutorial.get();
-  if (!hand) return;
-  TutorialSequence.Kill();
-  hand->SetEnabled(true);
-  hand->color = engine::Color::White();
-  Node* n = hand->node();
-  n->SetPosition({at.x, at.y, n->position().z});
-  TutorialSequence = engine::Sequence::Create();
-  TutorialSequence.Append(engine::ui::TweenAlpha(hand, 0, tutorialFadeAnim))
-      .Append(engine::ui::TweenAlpha(hand, 1, tutorialFadeAnim))
-      .SetLoops(-1, engine::LoopType::Restart);
-}
+void FastFoodMainManager::TapHint(Vec3 at) { Kit::TapHint({tutorial.get(), TutorialSequence, tutorialFadeAnim}, at); }
 
-void FastFoodMainManager::StopHint() {
-  if (auto* hand = tutorial.get()) hand->SetEnabled(false);
-  TutorialSequence.Kill();
-}
+void FastFoodMainManager::StopHint() { Kit::StopHint({tutorial.get(), TutorialSequence, tutorialFadeAnim}); }
 
 }  // namespace Games::FastFoodMaker

@@ -11,23 +11,25 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasParticles.h"
 #include "engine/ui/Draggable.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "games/fastfood/level/BurgerStations.h"
-#include "games/fastfood/level/CanvasParticles.h"
 #include "games/fastfood/level/Customer.h"
-#include "games/fastfood/level/DragPiece.h"
 #include "games/fastfood/level/FastFoodArt.h"
 #include "games/fastfood/level/FastFoodMainManager.h"
 #include "games/fastfood/level/FriesStation.h"
 #include "games/fastfood/level/HotDogStation.h"
 #include "games/fastfood/level/LevelData.h"
+#include "games/fastfood/level/StationCommon.h"
 #include "shell/catalogue/GameName.h"
 #include "shell/game/GameScene.h"
 #include "shell/kit/CustomerFigure.h"
 #include "shell/kit/CustomerRig.h"
+#include "shell/kit/ParticlePresets.h"
+#include "shell/kit/SceneMakers.h"
 #include "shell/views/Builders.h"
 #include "shell/views/GameOverCleanUp.h"
 
@@ -44,50 +46,19 @@ namespace anim = engine::anim;
 
 namespace {
 
-// ---- small makers
+// ---- small makers (the kit's)
 
-Node* Box(Node* parent, const std::string& name, Vec2 pos, Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
-  Node* n = Node::Create(name, parent);
-  n->Add<RectLayout>()->Place({0.5f, 0.5f}, pos, size, pivot);
-  return n;
-}
-
-Image* Pic(Node* parent, const std::string& name, SpritePtr sprite, Vec2 pos, Vec2 size, bool touches = false) {
-  Node* n = Box(parent, name, pos, size);
-  auto* img = n->Add<Image>(std::move(sprite));
-  img->preserveAspect = true;
-  img->catchesTouches = touches;
-  return img;
-}
-
-Node* Stretch(Node* parent, const std::string& name) {
-  Node* n = Node::Create(name, parent);
-  n->Add<RectLayout>()->Stretch();
-  return n;
-}
-
-// A piece the player drags: its look (catches the touch), a nested canvas to raise it while held,
-// and its drag component.
-Node* Piece(Node* parent, const std::string& name, SpritePtr look, Vec2 pos, Vec2 size) {
-  Image* img = Pic(parent, name, std::move(look), pos, size, true);
-  Node* n = img->node();
-  n->Add<engine::ui::Canvas>();
-  n->Add<engine::ui::Draggable>();
-  return n;
-}
+using Kit::Box;
+using Kit::Picture;
+using Kit::Piece;
+using Kit::RoundButton;
+using Kit::Stretch;
 
 // The drag picture over a shelf piece: shown (bigger, the piece lifted) only while it is carried.
 Image* HeldPicture(Node* piece, Vec2 size) {
-  Image* img = Pic(piece, "Held", nullptr, {0, 0}, size * 1.12f);
+  Image* img = Picture(piece, "Held", nullptr, {0, 0}, size * 1.12f);
   img->color.a = 0;
   return img;
-}
-
-engine::ui::Button* RoundButton(Node* parent, const std::string& name, SpritePtr icon, Vec2 pos, float size) {
-  Image* base = Pic(parent, name, art::Shape("round_button"), pos, {size, size * 1.03f}, true);
-  auto* button = base->node()->Add<engine::ui::Button>();
-  Pic(base->node(), "Icon", std::move(icon), {0, size * 0.03f}, {size * 0.62f, size * 0.62f});
-  return button;
 }
 
 // ---- animations
@@ -155,65 +126,31 @@ std::shared_ptr<anim::AnimationClip> SqueezeClip(const std::string& name, float 
 
 // ---- particles
 
-CanvasParticleSystem* DoneBurst(Node* parent) {
-  Node* n = Box(parent, "DoneParticle", {0, 0}, {100, 100});
-  auto* p = AddCanvasParticles(n);
-  p->loop = false;
-  p->playOnStart = false;
-  p->duration = 0.6f;
-  p->rateOverTime = 0;
-  p->bursts = {engine::Burst{0, engine::MinMax(22, 28), 1, 0.01f}};
-  p->startLifetime = engine::MinMax(0.5f, 0.9f);
-  p->startSpeed = engine::MinMax(220, 460);
-  p->startSize = engine::MinMax(26, 48);
-  p->startRotation = engine::MinMax(0, 360);
-  p->startColor = engine::ColorRange(Color::Rgb(0xFFD93D), Color::Rgb(0xFF6FA8));
-  p->gravity = 420;
-  p->shape = engine::EmitShape::Circle;
-  p->radius = 30;
-  p->space = engine::SimulationSpace::World;
-  p->sprite = art::Shape("particle_star");
-  p->colorOverLifetime = engine::Gradient::Linear(Color::White(), Color(1, 1, 1, 0));
-  return p;
+engine::ui::CanvasParticleSystem* DoneBurst(Node* parent) {
+  return Kit::MakeParticles(parent, "DoneParticle", {0, 0}, Kit::kSuccessBurst);
 }
 
-CanvasParticleSystem* OilBubbles(Node* parent, Vec2 pos) {
-  Node* n = Box(parent, "FriesOil", pos, {100, 100});
-  auto* p = AddCanvasParticles(n);
-  p->loop = true;
-  p->playOnStart = true;
-  p->rateOverTime = 16;
-  p->startLifetime = engine::MinMax(0.5f, 0.9f);
-  p->startSpeed = engine::MinMax(40, 90);
-  p->startSize = engine::MinMax(10, 22);
-  p->startColor = engine::ColorRange(Color(1, 0.97f, 0.8f, 0.9f), Color(1, 0.85f, 0.45f, 0.9f));
-  p->shape = engine::EmitShape::Box;
-  p->boxSize = {200, 10};
-  p->sprite = art::Shape("particle_circle");
-  p->colorOverLifetime = engine::Gradient::Linear(Color::White(), Color(1, 1, 1, 0));
-  return p;
+// The bubbles of the frying oil.
+const Kit::ParticlePreset kOilBubbles{
+    .loop = true,
+    .playOnStart = true,
+    .rateOverTime = 16,
+    .lifetime = engine::MinMax(0.5f, 0.9f),
+    .speed = engine::MinMax(40, 90),
+    .size = engine::MinMax(10, 22),
+    .colour = engine::ColorRange(Color(1, 0.97f, 0.8f, 0.9f), Color(1, 0.85f, 0.45f, 0.9f)),
+    .shape = engine::EmitShape::Box,
+    .boxSize = {200, 10},
+    .picture = "particle_circle",
+    .fadeOut = true,
+};
+
+engine::ui::CanvasParticleSystem* OilBubbles(Node* parent, Vec2 pos) {
+  return Kit::MakeParticles(parent, "FriesOil", pos, kOilBubbles);
 }
 
-CanvasParticleSystem* Confetti(Node* parent) {
-  Node* n = Box(parent, "GameOverParticle", {0, 500}, {100, 100});
-  auto* p = AddCanvasParticles(n);
-  p->loop = false;
-  p->playOnStart = false;
-  p->duration = 2.0f;
-  p->rateOverTime = 90;
-  p->bursts = {engine::Burst{0, engine::MinMax(60, 70), 1, 0.01f}};
-  p->startLifetime = engine::MinMax(2.6f, 3.6f);
-  p->startSpeed = engine::MinMax(60, 260);
-  p->startSize = engine::MinMax(24, 44);
-  p->startRotation = engine::MinMax(0, 360);
-  p->startColor = engine::ColorRange(Color::Rgb(0xFF5C8A), Color::Rgb(0x4FC3F7));
-  p->gravity = 260;
-  p->shape = engine::EmitShape::Box;
-  p->boxSize = {2000, 10};
-  p->maxParticles = 600;
-  p->space = engine::SimulationSpace::World;
-  p->sprite = art::Shape("particle_star");
-  return p;
+engine::ui::CanvasParticleSystem* Confetti(Node* parent) {
+  return Kit::MakeParticles(parent, "GameOverParticle", {0, 500}, Kit::kConfetti);
 }
 
 // ---- the customer
@@ -225,17 +162,17 @@ struct BubbleParts {
 
 BubbleParts Bubble(Node* customer, const std::string& name) {
   // The thought cloud, up to the right of the customer's head, with two puffs leading to it.
-  Image* cloud = Pic(customer, name, art::Shape("order_cloud"), {380, 330}, {440, 300});
+  Image* cloud = Picture(customer, name, art::Shape("order_cloud"), {380, 330}, {440, 300});
   cloud->color.a = 0;
-  Image* puff1 = Pic(cloud->node(), "Puff1", art::Shape("cloud_puff"), {-205, -150}, {56, 42});
-  Image* puff2 = Pic(cloud->node(), "Puff2", art::Shape("cloud_puff"), {-160, -118}, {80, 60});
+  Image* puff1 = Picture(cloud->node(), "Puff1", art::Shape("cloud_puff"), {-205, -150}, {56, 42});
+  Image* puff2 = Picture(cloud->node(), "Puff2", art::Shape("cloud_puff"), {-160, -118}, {80, 60});
   puff1->color.a = 0;
   puff2->color.a = 0;
   return {cloud, cloud->node()};
 }
 
 Image* BubblePic(Node* bubble, const std::string& name, SpritePtr sprite, Vec2 pos, Vec2 size, bool active = true) {
-  Image* img = Pic(bubble, name, std::move(sprite), pos, size);
+  Image* img = Picture(bubble, name, std::move(sprite), pos, size);
   img->color.a = 0;
   if (!active) img->node()->SetActive(false);
   return img;
@@ -299,7 +236,7 @@ Node* CustomerTemplate(Node* templates) {
 Node* ShelfNode(Node* shelf, const std::string& name, const SpritePtr& look, Vec2 pos, Vec2 size) {
   Node* n = Piece(shelf, name, nullptr, pos, size);
   n->Get<Image>()->color = Color(1, 1, 1, 0);
-  Image* stock = Pic(n, "Stock", look, {0, 0}, size);
+  Image* stock = Picture(n, "Stock", look, {0, 0}, size);
   stock->node()->Add<PinnedPicture>();
   return n;
 }
@@ -359,21 +296,21 @@ Node* BreadUpShelfTemplate(Node* templates) {
 
 // A layer of the dish, in the layer parent's units (a third of the screen's).
 Image* Layer(Node* templates, const std::string& name, SpritePtr sprite, Vec2 size, bool touches = false) {
-  return Pic(templates, name, std::move(sprite), {0, 0}, size, touches);
+  return Picture(templates, name, std::move(sprite), {0, 0}, size, touches);
 }
 
 // A cut popup: the board (the popup object) and, on it, the animator with the whole item, the knife
 // and the slices. Returns the animator; `popup` gets the board.
 anim::Animator* CutPopup(Node* layer, const std::string& name, SpritePtr whole, SpritePtr slices,
                          const std::shared_ptr<anim::AnimatorController>& controller, Node** popup) {
-  Image* board = Pic(layer, name + "Popup", art::Drawn("cutting_board"), {0, -30}, {760, 456});
+  Image* board = Picture(layer, name + "Popup", art::Drawn("cutting_board"), {0, -30}, {760, 456});
   board->node()->SetActive(false);
   *popup = board->node();
   Node* cut = Box(board->node(), name + "Cuting", {0, 0}, {760, 456});
-  Pic(cut, "Whole", std::move(whole), {0, 30}, {300, 300});
-  Image* pieces = Pic(cut, "Pieces", std::move(slices), {0, 10}, {460, 100});
+  Picture(cut, "Whole", std::move(whole), {0, 30}, {300, 300});
+  Image* pieces = Picture(cut, "Pieces", std::move(slices), {0, 10}, {460, 100});
   pieces->node()->SetLocalScale({0, 0, 1});
-  Image* knife = Pic(cut, "Knife", art::Emoji("kitchen_knife"), {300, 240}, {230, 230});
+  Image* knife = Picture(cut, "Knife", art::Emoji("kitchen_knife"), {300, 240}, {230, 230});
   (void)knife;
   auto* animator = cut->Add<anim::Animator>(controller);
   return animator;
@@ -382,9 +319,9 @@ anim::Animator* CutPopup(Node* layer, const std::string& name, SpritePtr whole, 
 Node* SqueezeObject(Node* parent, const std::string& name, SpritePtr bottle, Color sauce, Vec2 pos,
                     const std::shared_ptr<anim::AnimatorController>& controller, engine::Ref<anim::Animator>& out) {
   Node* n = Box(parent, name, pos, {120, 240});
-  Image* b = Pic(n, "Bottle", std::move(bottle), {0, 0}, {78, 176});
+  Image* b = Picture(n, "Bottle", std::move(bottle), {0, 0}, {78, 176});
   b->node()->SetLocalEulerAngles({0, 0, 180});
-  Image* drops = Pic(n, "Drops", engine::Sprite::Circle(28, sauce), {0, -90}, {22, 30});
+  Image* drops = Picture(n, "Drops", engine::Sprite::Circle(28, sauce), {0, -90}, {22, 30});
   (void)drops;
   out = n->Add<anim::Animator>(controller);
   return n;
@@ -461,7 +398,7 @@ void BuildScene(engine::Scene&) {
   main->characters = Games::CustomerLooks();
 
   // ---- the picture behind everything
-  Pic(canvasNode, "Background", art::Shape("bg_fast_food"), {0, 0}, {2400, 1350});
+  Picture(canvasNode, "Background", art::Shape("bg_fast_food"), {0, 0}, {2400, 1350});
 
   // ---- the play area
   Node* play = Stretch(canvasNode, "PlayArea");
@@ -474,26 +411,26 @@ void BuildScene(engine::Scene&) {
 
   // The counter across the bottom.
   for (int i = -1; i <= 1; ++i)
-    Pic(play, "Counter" + std::to_string(i + 1), art::Shape("counter"), {900.0f * i, -410}, {904, 262})
+    Picture(play, "Counter" + std::to_string(i + 1), art::Shape("counter"), {900.0f * i, -410}, {904, 262})
         ->preserveAspect = false;
 
   // The wall shelf with the ingredient shelf on its plank.
-  Pic(play, "Shelf", art::Shape("shelf"), {500, 168}, {800, 162});
+  Picture(play, "Shelf", art::Shape("shelf"), {500, 168}, {800, 162});
   Node* shelfParent = Box(play, "ShelfItems", {500, 228}, {800, 10});
   anchors->frechFriesItemsParent = shelfParent;
 
   // The grill and the fryer on the counter.
-  Image* grill = Pic(play, "Grill", art::Shape("grill"), {120, -205}, {380, 250});
+  Image* grill = Picture(play, "Grill", art::Shape("grill"), {120, -205}, {380, 250});
   anchors->hotDogBun = Box(grill->node(), "GrillTop", {0, 62}, {320, 120})->Get<RectLayout>();
-  Image* fryer = Pic(play, "Fryer", art::Shape("fryer"), {640, -185}, {310, 292});
+  Image* fryer = Picture(play, "Fryer", art::Shape("fryer"), {640, -185}, {310, 292});
   anchors->frechFriesPos = Box(fryer->node(), "FryerBasket", {-10, 98}, {250, 120})->Get<RectLayout>();
-  Image* chips = Pic(fryer->node(), "LargeFriesChips", art::Drawn("fries_in_oil"), {-10, 104}, {230, 106});
+  Image* chips = Picture(fryer->node(), "LargeFriesChips", art::Drawn("fries_in_oil"), {-10, 104}, {230, 106});
   friesManager->largeFriesChips = chips;
   friesManager->brownFries = art::Drawn("fries_in_oil");
   friesManager->friesOil = art::Drawn("fries_golden");
   main->friesOilPaticle = OilBubbles(fryer->node(), {-10, 110});
   {
-    Image* btnImg = Pic(fryer->node(), "FriesButton", art::Shape("machine_button_on"), {-10, -40}, {96, 100}, true);
+    Image* btnImg = Picture(fryer->node(), "FriesButton", art::Shape("machine_button_on"), {-10, -40}, {96, 100}, true);
     auto* button = btnImg->node()->Add<engine::ui::Button>();
     button->onClick.AddListener(friesManager, &FrechFriesManager::TapFriesTool);
     friesManager->friesBtn = button;
@@ -502,7 +439,7 @@ void BuildScene(engine::Scene&) {
   anchors->friesScoopBasePos->SetLocalPosition({500, -10, 0});
 
   // The filling buttons along the top.
-  Pic(play, "FillingsBar", art::Shape("panel"), {400, 456}, {1060, 140})->preserveAspect = false;
+  Picture(play, "FillingsBar", art::Shape("panel"), {400, 456}, {1060, 140})->preserveAspect = false;
   {
     const std::vector<std::pair<StuffItemType, SpritePtr>> icons = {
         {StuffItemType::Egg, art::Emoji("egg")},       {StuffItemType::AlooTikki, art::Emoji("potato")},
@@ -549,7 +486,7 @@ void BuildScene(engine::Scene&) {
   }
 
   // The hot dog's topping buttons, on a panel beside the shelf.
-  Pic(play, "ToppingsPanel", art::Shape("panel"), {0, 190}, {164, 320})->preserveAspect = false;
+  Picture(play, "ToppingsPanel", art::Shape("panel"), {0, 190}, {164, 320})->preserveAspect = false;
   main->cabageBtn = RoundButton(play, "CabageButton", art::Emoji("lettuce"), {0, 268}, 126);
   main->cheeseBtn = RoundButton(play, "CheeseButton", art::Emoji("cheese"), {0, 112}, 126);
   main->cabageBtn->interactable = false;
@@ -576,7 +513,7 @@ void BuildScene(engine::Scene&) {
 
   // The dish on the counter, with its layer parent (three interface units per layer unit).
   anchors->dishBasePos = Box(play, "DishBase", {-330, -300}, {10, 10});
-  Image* tray = Pic(play, "Dish", art::Shape("tray"), {-330, -300}, {400, 144}, true);
+  Image* tray = Picture(play, "Dish", art::Shape("tray"), {-330, -300}, {400, 144}, true);
   Node* dish = tray->node();
   dish->Add<engine::ui::Draggable>();
   dish->Add<engine::ui::Group>();
@@ -592,7 +529,7 @@ void BuildScene(engine::Scene&) {
   anchors->frechFriesScoopParent = scoopParent;
   anchors->frechFriesBoxPos = Box(play, "FriesBoxSpot", {-330, -190}, {240, 230})->Get<RectLayout>();
   {
-    Image* box = Pic(scoopParent, "LargeFriesBox", art::Drawn("fries_box_empty"), {-330, -196}, {150, 178});
+    Image* box = Picture(scoopParent, "LargeFriesBox", art::Drawn("fries_box_empty"), {-330, -196}, {150, 178});
     friesManager->largeFriesBox = box;
     friesManager->emptyBox = art::Drawn("fries_box_empty");
     friesManager->friesWithBowl = art::Drawn("fries_box_full");
@@ -630,7 +567,7 @@ void BuildScene(engine::Scene&) {
   auto* cutsGroup = cuts->Add<engine::ui::Group>();
   cutsGroup->alpha = 0;
   main->canvasAnimation = cutsGroup;
-  Image* dim = Pic(cuts, "Dim", nullptr, {0, 0}, {2600, 1600}, true);
+  Image* dim = Picture(cuts, "Dim", nullptr, {0, 0}, {2600, 1600}, true);
   dim->color = Color(0.18f, 0.08f, 0.05f, 0.55f);
   auto chop = Controller({ChopClip("Cut")}, false);
   Node* popup = nullptr;
@@ -704,7 +641,7 @@ void BuildScene(engine::Scene&) {
     main->meatBurn = n;
   }
   {
-    Image* scoop = Pic(templates, "FriesScoop", art::Drawn("fries_scoop"), {0, 0}, {230, 144}, true);
+    Image* scoop = Picture(templates, "FriesScoop", art::Drawn("fries_scoop"), {0, 0}, {230, 144}, true);
     scoop->node()->Add<engine::ui::Canvas>();
     scoop->node()->Add<engine::ui::Draggable>();
     scoop->node()->Add<FriesScoop>();

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "games/fastfood/level/Customer.h"
-#include "games/fastfood/level/DragPiece.h"
+#include "shell/kit/DragPiece.h"
 #include "games/fastfood/level/FastFoodMainManager.h"
 #include "games/fastfood/level/LevelData.h"
 #include "games/fastfood/level/StationCommon.h"
@@ -109,25 +109,25 @@ void FrechFriesManager::ResetFries() {
 
 // ---- the empty box
 
-void FriesBox::OnStart() { quickDrag = Take(this); }
-
-void FriesBox::OnDragStart(const DragGesture&) { PictureDragStart(this); }
-
 void FriesBox::OnDrag(const DragGesture& g) {
   auto* a = Anchors();
   auto* fries = FrechFriesManager::Instance.get();
   auto* m = Main();
   if (!a || !fries || !m) return;
-  if (!DroppedOn(this, g, a->frechFriesBoxPos.get())) return;
-  Snap(node(), a->frechFriesBoxPos.get(), false);
-  SetDrag(quickDrag.get(), false);
-  if (auto* img = fries->largeFriesBox.get()) img->SetEnabled(true);
-  fries->FrechFriesCurrentPhase = 1;
-  SetDragOf(Friesitem::Instance.get(), true);
-  m->DoneSound();
-  PlayAt(m->doneParticle.get(), node()->position());
-  fries->StopTutorial();
-  fries->FriesTutorial();
+  const StationDrop inFryer{.target = a->frechFriesBoxPos.get(),
+                            .withRotation = false,
+                            .hidePicture = false,
+                            .sound = [m] { m->DoneSound(); },
+                            .particles = m->doneParticle.get(),
+                            .stopHint = [fries] { fries->StopTutorial(); },
+                            .nextLayer =
+                                [fries] {
+                                  if (auto* img = fries->largeFriesBox.get()) img->SetEnabled(true);
+                                  fries->FrechFriesCurrentPhase = 1;
+                                  SetDragOf(Friesitem::Instance.get(), true);
+                                },
+                            .nextHint = [fries] { fries->FriesTutorial(); }};
+  if (!DropOnStation(this, g, inFryer)) return;
   node()->SetActive(false);
 }
 
@@ -142,7 +142,7 @@ void FriesBox::OnDragEnd(const DragGesture&) {
 // ---- the raw fries
 
 void Friesitem::OnStart() {
-  quickDrag = Take(this);
+  DragPiece::OnStart();
   SetDrag(quickDrag.get(), false);
 }
 
@@ -160,18 +160,22 @@ void Friesitem::OnDrag(const DragGesture& g) {
   auto* manager = FrechFriesManager::Instance.get();
   auto* m = Main();
   if (!a || !manager || !m) return;
-  if (!Accepted(this, TouchOver(g, a->frechFriesPos.get()) && manager->FrechFriesCurrentPhase == 1)) return;
-  Snap(node(), a->frechFriesPos.get(), false);
-  SetDrag(quickDrag.get(), false);
-  m->DoneSound();
-  PlayAt(m->doneParticle.get(), node()->position());
-  if (auto* oil = m->friesOilPaticle.get()) {
-    oil->node()->SetActive(true);
-    oil->Play();
-  }
-  StartRoutine(DelayFriesBoil());
-  manager->StopTutorial();
-  StartRoutine(DelayTutorial());
+  const StationDrop inOil{.target = a->frechFriesPos.get(),
+                          .allowed = manager->FrechFriesCurrentPhase == 1,
+                          .withRotation = false,
+                          .sound = [m] { m->DoneSound(); },
+                          .particles = m->doneParticle.get(),
+                          .stopHint = [manager] { manager->StopTutorial(); },
+                          .nextLayer =
+                              [this, m] {
+                                if (auto* oil = m->friesOilPaticle.get()) {
+                                  oil->node()->SetActive(true);
+                                  oil->Play();
+                                }
+                                StartRoutine(DelayFriesBoil());
+                              },
+                          .nextHint = [this] { StartRoutine(DelayTutorial()); }};
+  DropOnStation(this, g, inOil);
 }
 
 engine::Routine Friesitem::DelayFriesBoil() {
@@ -198,29 +202,24 @@ engine::Routine Friesitem::DelayTutorial() {
   if (auto* manager = FrechFriesManager::Instance.get()) manager->TapFriesMachienTutorial();
 }
 
-void Friesitem::OnDragEnd(const DragGesture&) {
+void Friesitem::OnDragEnd(const DragGesture& g) {
   SetAlpha(friesImg.get(), 0);
-  PlainDragEnd(this);
+  DragPiece::OnDragEnd(g);
 }
 
 // ---- the scoop
-
-void FriesScoop::OnStart() { quickDrag = Take(this); }
-
-void FriesScoop::OnDragStart(const DragGesture&) { PlainDragStart(this); }
 
 void FriesScoop::OnDrag(const DragGesture& g) {
   auto* a = Anchors();
   auto* manager = FrechFriesManager::Instance.get();
   auto* m = Main();
   if (!a || !manager || !m) return;
-  if (!DroppedOn(this, g, a->friesScoopTargetPos.get())) return;
-  Snap(node(), a->friesScoopTargetPos.get(), true);
-  m->RandomHappySound();
-  SetDrag(quickDrag.get(), false);
-  StartRoutine(DelayOpenBox());
-  manager->StopTutorial();
-  manager->FriesSouceTutorial();
+  const StationDrop onBox{.target = a->friesScoopTargetPos.get(),
+                          .sound = [m] { m->RandomHappySound(); },
+                          .stopHint = [manager] { manager->StopTutorial(); },
+                          .nextLayer = [this] { StartRoutine(DelayOpenBox()); },
+                          .nextHint = [manager] { manager->FriesSouceTutorial(); }};
+  if (!DropOnStation(this, g, onBox)) return;
   engine::Destroy(manager->friesObj);
 }
 
@@ -239,41 +238,40 @@ engine::Routine FriesScoop::DelayOpenBox() {
   node()->SetActive(false);
 }
 
-void FriesScoop::OnDragEnd(const DragGesture&) { PlainDragEnd(this); }
-
 // ---- the sauce bottles
-
-void FriesSouce::OnStart() { quickDrag = Take(this); }
-
-void FriesSouce::OnDragStart(const DragGesture&) { BottleDragStart(this); }
 
 void FriesSouce::OnDrag(const DragGesture& g) {
   auto* a = Anchors();
   auto* manager = FrechFriesManager::Instance.get();
   auto* m = Main();
   if (!a || !manager || !m) return;
-  if (!DroppedOn(this, g, a->frechFriesSouce.get())) return;
-  if (index != manager->friesRandomSouce) return;
-  Snap(node(), a->frechFriesSouce.get(), true);
-  m->DoneSound();
-  PlayAt(m->doneParticle.get(), node()->position());
-  SetDrag(quickDrag.get(), false);
-  SetDragOf(manager->friesredSouce.get(), false);
-  SetDragOf(manager->friesgreenSouce.get(), false);
-  Node* layers = a->dishPos.get();
-  if (auto* box = manager->largeFriesBox.get()) box->node()->SetParent(layers);
-  FriesSouce* accepted = index != 0 ? manager->friesredSouce.get() : manager->friesgreenSouce.get();
-  if (accepted) accepted->node()->SetParent(layers);
-  Invoke("DelayDragOn", 0.5f);
-  manager->StopTutorial();
-  manager->FriesServe();
+  // Over the fries with the other bottle: it stays where it was let go.
+  if (!TouchOver(g, a->frechFriesSouce.get()) || index != manager->friesRandomSouce) {
+    DroppedOn(this, g, a->frechFriesSouce.get());
+    return;
+  }
+  const StationDrop onFries{.target = a->frechFriesSouce.get(),
+                            .sound = [m] { m->DoneSound(); },
+                            .particles = m->doneParticle.get(),
+                            .stopHint = [manager] { manager->StopTutorial(); },
+                            .nextLayer =
+                                [this, a, manager] {
+                                  SetDragOf(manager->friesredSouce.get(), false);
+                                  SetDragOf(manager->friesgreenSouce.get(), false);
+                                  Node* layers = a->dishPos.get();
+                                  if (auto* box = manager->largeFriesBox.get()) box->node()->SetParent(layers);
+                                  FriesSouce* accepted =
+                                      index != 0 ? manager->friesredSouce.get() : manager->friesgreenSouce.get();
+                                  if (accepted) accepted->node()->SetParent(layers);
+                                  Invoke("DelayDragOn", 0.5f);
+                                },
+                            .nextHint = [manager] { manager->FriesServe(); }};
+  DropOnStation(this, g, onFries);
   OverrideSorting(node(), false);
 }
 
 void FriesSouce::DelayDragOn() {
   if (auto* serve = CustomerServe::Instance.get()) SetDrag(serve->quickDrag.get(), true);
 }
-
-void FriesSouce::OnDragEnd(const DragGesture&) { BottleDragEnd(this); }
 
 }  // namespace Games::FastFoodMaker

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Draggable.h"
 #include "engine/ui/Image.h"
+#include "shell/kit/DragPiece.h"
 
 namespace Games::FastFoodMaker {
 
@@ -58,33 +59,17 @@ class FrechFriesManager : public engine::Component {
 };
 
 // The empty fries box on the ingredient shelf.
-class FriesBox : public engine::Component {
+class FriesBox : public Kit::PicturePiece<FriesBox, 2> {
   ENGINE_COMPONENT(FriesBox)
  public:
-  inline static engine::Ref<FriesBox> Instance;
-  engine::Ref<engine::ui::Draggable> quickDrag;
-  bool wrongPos = false;
-  engine::Vec2 ObjFirstPos;
-  engine::Ref<engine::ui::Image> boxImg;
-  std::shared_ptr<engine::Sprite> box;
-
-  void OnDragStart(const engine::ui::DragGesture& g);
   void OnDrag(const engine::ui::DragGesture& g);
   void OnDragEnd(const engine::ui::DragGesture& g);
-
- protected:
-  void OnCreate() override { Instance = this; }
-  void OnStart() override;
 };
 
 // The raw fries on the ingredient shelf.
-class Friesitem : public engine::Component {
+class Friesitem : public Kit::DragPiece<Friesitem> {
   ENGINE_COMPONENT(Friesitem)
  public:
-  inline static engine::Ref<Friesitem> Instance;
-  engine::Ref<engine::ui::Draggable> quickDrag;
-  bool wrongPos = false;
-  engine::Vec2 ObjFirstPos;
   engine::Ref<engine::ui::Image> friesImg;
   std::shared_ptr<engine::Sprite> fries;
 
@@ -95,48 +80,27 @@ class Friesitem : public engine::Component {
   engine::Routine DelayTutorial();
 
  protected:
-  void OnCreate() override { Instance = this; }
   void OnStart() override;
 };
 
 // The scoop, made when the fryer button is tapped.
-class FriesScoop : public engine::Component {
+class FriesScoop : public Kit::DragPiece<FriesScoop> {
   ENGINE_COMPONENT(FriesScoop)
  public:
-  inline static engine::Ref<FriesScoop> Instance;
-  engine::Ref<engine::ui::Draggable> quickDrag;
-  bool wrongPos = false;
-  engine::Vec2 ObjFirstPos;
 
-  void OnDragStart(const engine::ui::DragGesture& g);
   void OnDrag(const engine::ui::DragGesture& g);
-  void OnDragEnd(const engine::ui::DragGesture& g);
   engine::Routine DelayOpenBox();
-
- protected:
-  void OnCreate() override { Instance = this; }
-  void OnStart() override;
 };
 
 // A fries sauce bottle: index 0 the green one, 1 the red one.
-class FriesSouce : public engine::Component {
+class FriesSouce : public Kit::CarriedPiece<FriesSouce, 5> {
   ENGINE_COMPONENT(FriesSouce)
-  ENGINE_OPS(FriesSouce, engine::Component, {"DelayDragOn", &FriesSouce::DelayDragOn})
+  ENGINE_OPS(FriesSouce, Kit::DragPiece<FriesSouce>, {"DelayDragOn", &FriesSouce::DelayDragOn})
  public:
-  inline static engine::Ref<FriesSouce> Instance;
-  engine::Ref<engine::ui::Draggable> quickDrag;
-  bool wrongPos = false;
-  engine::Vec2 ObjFirstPos;
   int index = 0;
 
-  void OnDragStart(const engine::ui::DragGesture& g);
   void OnDrag(const engine::ui::DragGesture& g);
-  void OnDragEnd(const engine::ui::DragGesture& g);
   void DelayDragOn();
-
- protected:
-  void OnCreate() override { Instance = this; }
-  void OnStart() override;
 };
 
 }  // namespace Games::FastFoodMaker

@@ -5,7 +5,7 @@
 #include "engine/ui/Tweens.h"
 #include "games/fastfood/level/BurgerStations.h"
 #include "games/fastfood/level/Customer.h"
-#include "games/fastfood/level/DragPiece.h"
+#include "shell/kit/DragPiece.h"
 #include "games/fastfood/level/FastFoodMainManager.h"
 #include "games/fastfood/level/FriesStation.h"
 #include "games/fastfood/level/LevelData.h"
@@ -115,55 +115,49 @@ void HotDogManager::ResetHotDog() {
 
 // ---- the bottom bread
 
-void HotDogBreadDown::OnStart() { quickDrag = Take(this); }
-void HotDogBreadDown::OnDragStart(const DragGesture&) { PictureDragStart(this); }
-void HotDogBreadDown::OnDragEnd(const DragGesture&) { PictureDragEnd(this); }
-
 void HotDogBreadDown::OnDrag(const DragGesture& g) {
   auto* a = Anchors();
   auto* m = Main();
   auto* hotDog = HotDogManager::Instance.get();
   if (!a || !m || !hotDog) return;
-  if (!DroppedOn(this, g, a->hotdogItems.get())) return;
-  Snap(node(), a->hotdogItems.get(), true);
-  m->DoneSound();
-  SetDrag(quickDrag.get(), false);
-  SetAlpha(boxImg.get(), 0);
-  PlayAt(m->doneParticle.get(), node()->position());
-  if (Node* layer = MakeLayer(hotDog->hotDogBreadDown.get())) {
-    PlaceWorld(layer, WorldPos(a->hotdogItems.get()));
-    hotDog->BreadDown = layer;
-  }
-  SetDragOf(HotDogBun::Instance.get(), true);
-  hotDog->StopTutorial();
-  hotDog->BunTutorial();
+  DropOnStation(this, g,
+                {.target = a->hotdogItems.get(),
+                 .sound = [m] { m->DoneSound(); },
+                 .particles = m->doneParticle.get(),
+                 .stopHint = [hotDog] { hotDog->StopTutorial(); },
+                 .nextLayer =
+                     [&] {
+                       if (Node* layer = MakeLayer(hotDog->hotDogBreadDown.get())) {
+                         PlaceWorld(layer, WorldPos(a->hotdogItems.get()));
+                         hotDog->BreadDown = layer;
+                       }
+                       SetDragOf(HotDogBun::Instance.get(), true);
+                     },
+                 .nextHint = [hotDog] { hotDog->BunTutorial(); }});
 }
 
 // ---- the raw sausage
 
 void HotDogBun::OnStart() {
-  quickDrag = Take(this);
+  DragPiece::OnStart();
   SetDrag(quickDrag.get(), false);
 }
-void HotDogBun::OnDragStart(const DragGesture&) { PictureDragStart(this); }
-void HotDogBun::OnDragEnd(const DragGesture&) { PictureDragEnd(this); }
-
 void HotDogBun::OnDrag(const DragGesture& g) {
   auto* a = Anchors();
   auto* m = Main();
   auto* hotDog = HotDogManager::Instance.get();
   if (!a || !m || !hotDog) return;
-  if (!DroppedOn(this, g, a->hotDogBun.get())) return;
-  Snap(node(), a->hotDogBun.get(), true);
-  SetDrag(quickDrag.get(), false);
-  m->RandomHappySound();
-  SetAlpha(boxImg.get(), 0);
-  hotDog->StopTutorial();
-  if (Node* layer = MakeLayer(hotDog->hotDogBun.get())) {
-    PlaceWorld(layer, WorldPos(a->hotDogBun.get()));
-    SetDrag(layer->Get<engine::ui::Draggable>(), false);
-    hotDog->Bun = layer;
-  }
+  const StationDrop onGrill{.target = a->hotDogBun.get(),
+                            .sound = [m] { m->RandomHappySound(); },
+                            .stopHint = [hotDog] { hotDog->StopTutorial(); },
+                            .nextLayer = [&] {
+                              if (Node* layer = MakeLayer(hotDog->hotDogBun.get())) {
+                                PlaceWorld(layer, WorldPos(a->hotDogBun.get()));
+                                SetDrag(layer->Get<engine::ui::Draggable>(), false);
+                                hotDog->Bun = layer;
+                              }
+                            }};
+  if (!DropOnStation(this, g, onGrill)) return;
   StartRoutine(DelayBunBurn());
 }
 
@@ -183,24 +177,18 @@ engine::Routine HotDogBun::DelayBunBurn() {
 
 // ---- the grilled sausage
 
-void HotDogBunBurn::OnStart() { quickDrag = Take(this); }
-
-void HotDogBunBurn::OnDragStart(const DragGesture&) { PlainDragStart(this); }
-void HotDogBunBurn::OnDragEnd(const DragGesture&) { PlainDragEnd(this); }
-
 void HotDogBunBurn::OnDrag(const DragGesture& g) {
   auto* a = Anchors();
   auto* m = Main();
   auto* hotDog = HotDogManager::Instance.get();
   auto* customerAnim = CustomerAnim::Instance.get();
   if (!a || !m || !hotDog || !customerAnim) return;
-  if (!DroppedOn(this, g, a->hotdogItems.get())) return;
-  Snap(node(), a->hotdogItems.get(), true);
-  m->DoneSound();
-  PlayAt(m->doneParticle.get(), node()->position());
-  SetDrag(quickDrag.get(), false);
-  hotDog->StopTutorial();
-  PlaceWorld(hotDog->Bun.get(), AboveSpot(5));
+  const StationDrop onDish{.target = a->hotdogItems.get(),
+                           .sound = [m] { m->DoneSound(); },
+                           .particles = m->doneParticle.get(),
+                           .stopHint = [hotDog] { hotDog->StopTutorial(); },
+                           .nextLayer = [&] { PlaceWorld(hotDog->Bun.get(), AboveSpot(5)); }};
+  if (!DropOnStation(this, g, onDish)) return;
   auto active = [](const engine::Ref<engine::ui::Image>& img) { return img && img->node()->activeSelf(); };
   if (active(customerAnim->hotdogCabage)) {
     if (auto* b = m->cabageBtn.get()) b->interactable = true;
@@ -215,37 +203,30 @@ void HotDogBunBurn::OnDrag(const DragGesture& g) {
 
 // ---- the top bread
 
-void HotDogBreadUpDrag::OnStart() { quickDrag = Take(this); }
-void HotDogBreadUpDrag::OnDragStart(const DragGesture&) { PictureDragStart(this); }
-void HotDogBreadUpDrag::OnDragEnd(const DragGesture&) { PictureDragEnd(this); }
-
 void HotDogBreadUpDrag::OnDrag(const DragGesture& g) {
   auto* a = Anchors();
   auto* m = Main();
   auto* hotDog = HotDogManager::Instance.get();
   if (!a || !m || !hotDog) return;
-  if (!DroppedOn(this, g, a->hotdogItems.get())) return;
-  Snap(node(), a->hotdogItems.get(), false);
-  PlayAt(m->doneParticle.get(), node()->position());
-  SetDrag(quickDrag.get(), false);
-  m->DoneSound();
-  SetAlpha(boxImg.get(), 0);
-  if (Node* layer = MakeLayer(hotDog->hotDogBreadUp.get())) {
-    PlaceWorld(layer, AboveSpot(20));
-    hotDog->Breadup = layer;
-  }
-  SetDragOf(hotDog->redSouce.get(), true);
-  SetDragOf(hotDog->greenSouce.get(), true);
-  hotDog->StopTutorial();
-  hotDog->SouceTutorial();
+  DropOnStation(this, g,
+                {.target = a->hotdogItems.get(),
+                 .withRotation = false,
+                 .sound = [m] { m->DoneSound(); },
+                 .particles = m->doneParticle.get(),
+                 .stopHint = [hotDog] { hotDog->StopTutorial(); },
+                 .nextLayer =
+                     [&] {
+                       if (Node* layer = MakeLayer(hotDog->hotDogBreadUp.get())) {
+                         PlaceWorld(layer, AboveSpot(20));
+                         hotDog->Breadup = layer;
+                       }
+                       SetDragOf(hotDog->redSouce.get(), true);
+                       SetDragOf(hotDog->greenSouce.get(), true);
+                     },
+                 .nextHint = [hotDog] { hotDog->SouceTutorial(); }});
 }
 
 // ---- the sauce bottles (hot dog, sandwich and burger)
-
-void HotDogSouse::OnStart() { quickDrag = Take(this); }
-
-void HotDogSouse::OnDragStart(const DragGesture&) { BottleDragStart(this); }
-void HotDogSouse::OnDragEnd(const DragGesture&) { BottleDragEnd(this); }
 
 void HotDogSouse::OnDrag(const DragGesture& g) {
   auto* a = Anchors();

@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Draggable.h"
 #include "engine/ui/Image.h"
+#include "shell/kit/DragPiece.h"
 
 namespace Games::FastFoodMaker {
 
@@ -50,105 +51,51 @@ class HotDogManager : public engine::Component {
 };
 
 // The bottom bread on the ingredient shelf.
-class HotDogBreadDown : public engine::Component {
+class HotDogBreadDown : public Kit::PicturePiece<HotDogBreadDown, 2> {
   ENGINE_COMPONENT(HotDogBreadDown)
  public:
-  inline static engine::Ref<HotDogBreadDown> Instance;
-  engine::Ref<engine::ui::Draggable> quickDrag;
-  bool wrongPos = false;
-  engine::Vec2 ObjFirstPos;
-  engine::Ref<engine::ui::Image> boxImg;
-  std::shared_ptr<engine::Sprite> box;
-
-  void OnDragStart(const engine::ui::DragGesture& g);
   void OnDrag(const engine::ui::DragGesture& g);
-  void OnDragEnd(const engine::ui::DragGesture& g);
-
- protected:
-  void OnCreate() override { Instance = this; }
-  void OnStart() override;
 };
 
 // The raw sausage on the ingredient shelf.
-class HotDogBun : public engine::Component {
+class HotDogBun : public Kit::PicturePiece<HotDogBun, 2> {
   ENGINE_COMPONENT(HotDogBun)
  public:
-  inline static engine::Ref<HotDogBun> Instance;
-  engine::Ref<engine::ui::Draggable> quickDrag;
-  bool wrongPos = false;
-  engine::Vec2 ObjFirstPos;
-  engine::Ref<engine::ui::Image> boxImg;
-  std::shared_ptr<engine::Sprite> box;
   std::shared_ptr<engine::Sprite> bunBurn;
 
-  void OnDragStart(const engine::ui::DragGesture& g);
   void OnDrag(const engine::ui::DragGesture& g);
-  void OnDragEnd(const engine::ui::DragGesture& g);
   engine::Routine DelayBunBurn();
 
  protected:
-  void OnCreate() override { Instance = this; }
   void OnStart() override;
 };
 
 // The sausage on the grill, then on the dish (on the Bun layer).
-class HotDogBunBurn : public engine::Component {
+class HotDogBunBurn : public Kit::DragPiece<HotDogBunBurn> {
   ENGINE_COMPONENT(HotDogBunBurn)
  public:
-  inline static engine::Ref<HotDogBunBurn> Instance;
-  engine::Ref<engine::ui::Draggable> quickDrag;
-  bool wrongPos = false;
-  engine::Vec2 ObjFirstPos;
 
-  void OnDragStart(const engine::ui::DragGesture& g);
   void OnDrag(const engine::ui::DragGesture& g);
-  void OnDragEnd(const engine::ui::DragGesture& g);
-
- protected:
-  void OnCreate() override { Instance = this; }
-  void OnStart() override;
 };
 
 // The top bread on the top-bread shelf.
-class HotDogBreadUpDrag : public engine::Component {
+class HotDogBreadUpDrag : public Kit::PicturePiece<HotDogBreadUpDrag, 2> {
   ENGINE_COMPONENT(HotDogBreadUpDrag)
  public:
-  inline static engine::Ref<HotDogBreadUpDrag> Instance;
-  engine::Ref<engine::ui::Draggable> quickDrag;
-  bool wrongPos = false;
-  engine::Vec2 ObjFirstPos;
-  engine::Ref<engine::ui::Image> boxImg;
-  std::shared_ptr<engine::Sprite> box;
-
-  void OnDragStart(const engine::ui::DragGesture& g);
   void OnDrag(const engine::ui::DragGesture& g);
-  void OnDragEnd(const engine::ui::DragGesture& g);
-
- protected:
-  void OnCreate() override { Instance = this; }
-  void OnStart() override;
 };
 
 // A sauce bottle of the hot dog, sandwich and burger: index 0 the green one, 1 the red one.
-class HotDogSouse : public engine::Component {
+class HotDogSouse : public Kit::CarriedPiece<HotDogSouse, 5> {
   ENGINE_COMPONENT(HotDogSouse)
  public:
-  inline static engine::Ref<HotDogSouse> Instance;
-  engine::Ref<engine::ui::Draggable> quickDrag;
-  bool wrongPos = false;
-  engine::Vec2 ObjFirstPos;
   int index = 0;
 
-  void OnDragStart(const engine::ui::DragGesture& g);
   void OnDrag(const engine::ui::DragGesture& g);
-  void OnDragEnd(const engine::ui::DragGesture& g);
   // The squeeze and the sauce layer of the hot dog and the sandwich.
   void CreateGreenSouce();
   void CreateRedSouce();
 
- protected:
-  void OnCreate() override { Instance = this; }
-  void OnStart() override;
 
  private:
   // The squeeze of either bottle for the current dish: clip "Start_1" (hot dog, sandwich) or

@@ -22,19 +22,6 @@ void Hint(Vec3 from, Vec3 to) {
   if (auto* m = Main()) m->DragHint(from, to);
 }
 
-void Snap(Node* piece, const engine::ui::RectLayout* target, bool withRotation) {
-  if (!target) return;
-  const Vec3 p = target->node()->position();
-  piece->SetPosition({p.x, p.y, piece->position().z});
-  if (withRotation) piece->SetRotation(target->node()->rotation());
-}
-
-void GoHome(Node* piece, engine::Vec2 home) { piece->SetPosition({home.x, home.y, piece->position().z}); }
-
-void PlaceWorld(Node* n, Vec3 p) {
-  if (n) n->SetPosition({p.x, p.y, n->position().z});
-}
-
 void DishToRest() {
   auto* m = Main();
   Node* dish = m ? m->dish.get() : nullptr;

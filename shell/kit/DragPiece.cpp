@@ -1,11 +1,11 @@
-#include "games/fastfood/level/DragPiece.h"
+#include "shell/kit/DragPiece.h"
 
 #include <memory>
 
 #include "engine/core/Random.h"
 #include "engine/ui/Canvas.h"
 
-namespace Games::FastFoodMaker {
+namespace Games::Kit {
 
 using engine::ui::DragGesture;
 
@@ -68,6 +68,19 @@ void PlayAt(engine::ParticleSystem* particles, engine::Vec3 world) {
   particles->Play();
 }
 
+void Snap(engine::Node* piece, const engine::ui::RectLayout* target, bool withRotation) {
+  if (!target) return;
+  const engine::Vec3 p = target->node()->position();
+  piece->SetPosition({p.x, p.y, piece->position().z});
+  if (withRotation) piece->SetRotation(target->node()->rotation());
+}
+
+void GoHome(engine::Node* piece, engine::Vec2 home) { piece->SetPosition({home.x, home.y, piece->position().z}); }
+
+void PlaceWorld(engine::Node* n, engine::Vec3 p) {
+  if (n) n->SetPosition({p.x, p.y, n->position().z});
+}
+
 int RandomIndex(int count) { return count > 0 ? engine::Random::Range(0, count) : 0; }
 
-}  // namespace Games::FastFoodMaker
+}  // namespace Games::Kit

@@ -1,9 +1,9 @@
-#include "games/fastfood/level/CanvasParticles.h"
+#include "engine/ui/CanvasParticles.h"
 
 #include "engine/core/Node.h"
 #include "engine/ui/RectLayout.h"
 
-namespace Games::FastFoodMaker {
+namespace engine::ui {
 
 void ParticleGraphic::Draw(engine::Renderer& r, const engine::Affine2& localToTarget, float /*groupAlpha*/) {
   auto* particles = node()->Get<CanvasParticleSystem>();
@@ -19,4 +19,4 @@ CanvasParticleSystem* AddCanvasParticles(engine::Node* node) {
   return particles;
 }
 
-}  // namespace Games::FastFoodMaker
+}  // namespace engine::ui

@@ -1,14 +1,13 @@
 #pragma once
-// Particle effects inside the game's canvas. The particle systems of the level (the done burst, the
-// frying oil, the level-end shower) are drawn between the interface elements, in the canvas's own
-// order, not by a camera behind it: CanvasParticleSystem simulates like any particle system but
+// Particle effects inside a canvas, drawn between the interface elements in the canvas's own order,
+// not by a camera behind it (a burst over a dish, a shower over a dialog): CanvasParticleSystem simulates like any particle system but
 // draws nothing for the cameras, and ParticleGraphic, an interface element on the same node, draws
 // its particles where that node stands in the canvas.
 #include "engine/core/Object.h"
 #include "engine/render/Particles.h"
 #include "engine/ui/Graphic.h"
 
-namespace Games::FastFoodMaker {
+namespace engine::ui {
 
 class CanvasParticleSystem : public engine::ParticleSystem {
   ENGINE_COMPONENT(CanvasParticleSystem)
@@ -34,4 +33,4 @@ class ParticleGraphic : public engine::ui::Graphic {
 // A particle system drawn in the canvas: both components on `node` (which needs a RectLayout).
 CanvasParticleSystem* AddCanvasParticles(engine::Node* node);
 
-}  // namespace Games::FastFoodMaker
+}  // namespace engine::ui
