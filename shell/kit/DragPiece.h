@@ -75,6 +75,9 @@ class DragPiece : public engine::Component {
   engine::Ref<engine::ui::Draggable> quickDrag;
   bool wrongPos = false;
   engine::Vec2 ObjFirstPos;
+  // The piece's picture on its shelf, when it has one: it goes once the piece is used, so that the
+  // shelf shows nothing that can no longer be taken.
+  engine::Ref<engine::ui::Image> stock;
 
   // Plain handlers: remember home; go back there when put down elsewhere.
   void OnDragStart(const engine::ui::DragGesture&) { ObjFirstPos = node()->position().xy(); }
@@ -165,7 +168,8 @@ class PicturePiece : public DragPiece<Self> {
 };
 
 // The common station step: the piece dropped on its target is put there, the sound plays, the
-// particles burst, the piece can no longer be dragged and its drag picture goes, the running hint
+// particles burst, the piece can no longer be dragged, its drag picture and its shelf picture go,
+// the running hint
 // stops, the next layer is made and the next hint starts. Each part is optional.
 struct StationDrop {
   const engine::ui::RectLayout* target = nullptr;
@@ -190,6 +194,7 @@ bool DropOnStation(Piece* p, const engine::ui::DragGesture& g, const StationDrop
   if (step.sound) step.sound();
   PlayAt(step.particles, step.particlesAt ? *step.particlesAt : p->node()->position());
   SetDrag(p->quickDrag.get(), false);
+  if (auto* onShelf = p->stock.get()) onShelf->SetEnabled(false);
   if constexpr (requires { p->boxImg; })
     if (step.hidePicture) SetAlpha(p->boxImg.get(), 0);
   if (step.stopHint) step.stopHint();

@@ -3,6 +3,7 @@
 #include "shell/catalogue/GameManager.h"
 #include "shell/catalogue/GameName.h"
 #include "shell/map/ViewMap.h"
+#include "shell/sound/SoundController.h"
 
 namespace Games::Lobby {
 
@@ -13,6 +14,8 @@ bool StartGameDirectly(std::string_view sceneName) {
     if (g == GameName::None || g == GameName::MiniGame || ToString(g) != sceneName) continue;
     if (auto* state = GameManager::instance.get()) state->currentGameName = g;
     map->GameClicked(g);
+    // As a tap on the island: the map's music fades out.
+    if (auto* sound = SoundController::instance.get()) sound->StopMainMusic();
     return true;
   }
   return false;

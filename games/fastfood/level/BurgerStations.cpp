@@ -338,6 +338,18 @@ void StuffItems::ResetData() {
   }
 }
 
+void StuffItems::OnDisable() {
+  if (loopOn_) StopLoop();
+}
+
+void StuffItems::StopLoop() {
+  loopOn_ = false;
+  auto* sound = Games::Lobby::SoundController::instance.get();
+  if (!sound) return;
+  if (model.type == StuffItemType::Egg) sound->StopFastFoodEggMusic();
+  if (model.type == StuffItemType::Cheese) sound->StopFastFoodCheeseMusic();
+}
+
 void StuffItems::CreatDragObj() {
   if (!isDragabble) return;
   if (Node* obj = dragObj.get()) obj->SetActive(true);
@@ -362,14 +374,12 @@ void StuffItems::TapOnStuff() {
   auto* sound = Games::Lobby::SoundController::instance.get();
   if (sound && model.type == StuffItemType::Egg) sound->FastFoodEggSound();
   if (sound && model.type == StuffItemType::Cheese) sound->FastFoodCheeseSound();
+  loopOn_ = true;
   Timer::Schedule(this, length, [this] {
     auto* m = Main();
     if (auto* p = popup.get()) p->node()->SetActive(false);
     if (Node* img = popupImg.get()) img->SetActive(false);
-    if (auto* sound = Games::Lobby::SoundController::instance.get()) {
-      if (model.type == StuffItemType::Egg) sound->StopFastFoodEggMusic();
-      if (model.type == StuffItemType::Cheese) sound->StopFastFoodCheeseMusic();
-    }
+    StopLoop();
     if (!m) return;
     if (auto* g = m->canvasAnimation.get()) g->alpha = 0;
     if (auto* g = m->canvasOverLay.get()) g->alpha = 1;

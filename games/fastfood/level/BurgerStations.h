@@ -135,6 +135,12 @@ class StuffItems : public engine::Component {
  protected:
   void OnCreate() override { Instance = this; }
   void OnStart() override;
+  // Leaving the level during the tap animation stops the egg's or the cheese's loop.
+  void OnDisable() override;
+
+ private:
+  void StopLoop();
+  bool loopOn_ = false;
 };
 
 // The raw veggie patty (a filling button's drag object).

@@ -141,7 +141,11 @@ void CustomerServe::OnDrag(const engine::ui::DragGesture& g) {
   auto* anchors = FrenchFriesTargetManager::Instance.get();
   auto* main = FastFoodMainManager::Instance.get();
   if (!anchors || !main) return;
+  // The tray goes into the customer's hands (below the face), wherever on the customer it is let go.
+  engine::Node* hands = anchors->cusomerTargetPos->node()->Find("CustomerHands");
+  if (hands && TouchOver(g, anchors->cusomerTargetPos.get())) PlaceWorld(node(), WorldPos(hands));
   const StationDrop toCustomer{.target = anchors->cusomerTargetPos.get(),
+                               .snap = hands == nullptr,
                                .withRotation = false,
                                .sound =
                                    [main] {

@@ -46,6 +46,9 @@ namespace anim = engine::anim;
 
 namespace {
 
+// The served tray's place, from the middle of the customer's place.
+constexpr Vec2 kCustomerHands{0, -70};
+
 // ---- small makers (the kit's)
 
 using Kit::Box;
@@ -245,6 +248,7 @@ template <class Item>
 Item* ShelfPiece(Node* shelf, const std::string& name, SpritePtr look, Vec2 pos, Vec2 size) {
   Node* n = ShelfNode(shelf, name, look, pos, size);
   auto* item = n->Add<Item>();
+  item->stock = n->Find("Stock")->Get<Image>();
   item->boxImg = HeldPicture(n, size);
   item->box = look;
   return item;
@@ -257,6 +261,7 @@ Node* FoodShelfTemplate(Node* templates) {
   {
     Node* n = ShelfNode(root, "FriesBox", art::Drawn("fries_box_empty"), {-190, 66}, {112, 132});
     auto* item = n->Add<FriesBox>();
+    item->stock = n->Find("Stock")->Get<Image>();
     item->boxImg = HeldPicture(n, {112, 132});
     item->box = art::Drawn("fries_box_empty");
     shelf->friesBox = item;
@@ -264,6 +269,7 @@ Node* FoodShelfTemplate(Node* templates) {
   {
     Node* n = ShelfNode(root, "Friesitem", art::Drawn("fries_raw"), {150, 62}, {140, 130});
     auto* item = n->Add<Friesitem>();
+    item->stock = n->Find("Stock")->Get<Image>();
     item->friesImg = HeldPicture(n, {140, 130});
     item->fries = art::Drawn("fries_raw");
     shelf->friesitem = item;
@@ -408,6 +414,8 @@ void BuildScene(engine::Scene&) {
   Node* customerBase = Box(play, "CustomerBase", {-1360, -100}, {460, 720});
   anchors->customerBasePos = customerBase;
   anchors->cusomerTargetPos = Box(play, "CustomerTarget", {-680, -100}, {420, 640})->Get<RectLayout>();
+  // Where the served tray is held: at the customer's hands, below the face.
+  Box(anchors->cusomerTargetPos->node(), "CustomerHands", kCustomerHands, {10, 10});
 
   // The counter across the bottom.
   for (int i = -1; i <= 1; ++i)

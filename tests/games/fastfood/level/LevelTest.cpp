@@ -144,6 +144,48 @@ INSTANTIATE_TEST_SUITE_P(Seeds, LevelSeeds, ::testing::Values(1u, 7u, 42u, 2024u
 
 // ---- the faults this level mends
 
+// The served tray is held at the customer's hands, below the face: lower than the middle of the
+// customer's place, by as much as it takes for the food on it to stay under the chin.
+TEST(FastFoodLevel, ServedTraySitsAtTheCustomersHands) {
+  Harness h;
+  LoadLevel(h);
+  FinishIntroAndWaitForShelf(h);
+  PlayFries(h);
+  ServeDish(h);
+  Wait(h, 0.6);
+  Node* dish = Main()->dish.get();
+  ASSERT_NE(dish, nullptr);
+  const auto* target = FrenchFriesTargetManager::Instance->cusomerTargetPos.get();
+  const engine::ui::Rect customer = target->screenRect();
+  // The top edge of the food (the dish's layer spot) on the screen, y down: under the chin, which
+  // sits a little above the middle of the customer's figure.
+  const engine::ui::Rect food = FrenchFriesTargetManager::Instance->hotdogItems->screenRect();
+  const float chin = customer.center().y - customer.height * 0.05f;
+  EXPECT_GT(food.yMin(), chin);
+  EXPECT_GT(testing_support::ScreenPointOf(dish).y, customer.center().y);
+}
+
+// A shelf piece put to use leaves no picture on the shelf (nothing is shown that can no longer be
+// taken); the pieces still waiting keep theirs.
+TEST(FastFoodLevel, UsedShelfPieceLeavesNoPictureBehind) {
+  Harness h;
+  LoadLevel(h);
+  FinishIntroAndWaitForShelf(h);
+  auto stockOf = [](engine::Component* piece) { return piece->node()->Find("Stock")->Get<engine::ui::Image>(); };
+  engine::ui::Image* boxStock = stockOf(FriesBox::Instance.get());
+  engine::ui::Image* friesStock = stockOf(Friesitem::Instance.get());
+  EXPECT_TRUE(boxStock->enabled());
+  EXPECT_TRUE(friesStock->enabled());
+  DragTo(h, "FriesBox", "FriesBoxSpot");
+  EXPECT_FALSE(boxStock->enabled());
+  EXPECT_TRUE(friesStock->enabled());
+  EXPECT_TRUE(friesStock->node()->activeInHierarchy());
+  DragTo(h, "Friesitem", "FryerBasket");
+  EXPECT_FALSE(friesStock->enabled());
+  // Nothing is left on the shelf to drag.
+  EXPECT_FALSE(DragOn(Friesitem::Instance.get()));
+}
+
 TEST(FastFoodLevel, FriesSauceBottleGoesHomeUprightAfterTheServe) {
   Harness h;
   LoadLevel(h);

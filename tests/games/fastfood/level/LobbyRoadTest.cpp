@@ -14,10 +14,12 @@
 #include "engine/ui/Group.h"
 #include "shell/catalogue/GameManager.h"
 #include "shell/catalogue/SavedGames.h"
+#include "shell/lobby/DirectStart.h"
 #include "shell/lobby/LobbyScene.h"
 #include "shell/map/MapGameSelectionUI.h"
 #include "shell/map/NotificationManager.h"
 #include "shell/map/ViewMap.h"
+#include "shell/sound/SoundManager.h"
 #include "shell/views/GameOverCleanUp.h"
 #include "shell/views/UIPopUPMenu.h"
 #include "shell/views/ViewLoading.h"
@@ -128,6 +130,55 @@ TEST_F(LobbyRoad, IslandPlayThenHomeShowsTheMapAndAnnouncesTheEndlessMode) {
   ASSERT_NE(Games::Lobby::NotificationManager::instance.get(), nullptr);
   EXPECT_TRUE(map().notificationManager->isVisible);
 }
+
+// Started by name (the app's --scene), the level leaves the map's music behind as a tap on its
+// island does.
+TEST_F(LobbyRoad, StartedByNameTheMapMusicFadesOut) {
+  auto music = [] {
+    auto* sounds = Games::Lobby::SoundManager::instance.get();
+    return sounds ? sounds->GetSound(Games::Lobby::SoundManager::PoolType::Music, Games::Lobby::SoundType::MainSound)
+                  : nullptr;
+  };
+  ASSERT_NE(music(), nullptr);
+  ASSERT_TRUE(music()->IsPlaying());
+  ASSERT_TRUE(Games::Lobby::StartGameDirectly("FastFoodMaker"));
+  EXPECT_TRUE(music()->IsFadingOut());
+  h.Seconds(4);
+  ASSERT_NE(SceneOf(GameName::FastFoodMaker), nullptr);
+  EXPECT_FALSE(music()->IsPlaying());
+}
+
+// The egg's and the cheese's loops stop when the level is left during their tap animation.
+class LobbyRoadLoops : public LobbyRoad, public ::testing::WithParamInterface<StuffItemType> {};
+
+TEST_P(LobbyRoadLoops, FillingLoopStopsWhenTheLevelIsLeftDuringItsTap) {
+  StartFromTheIsland();
+  TapOn(h, "DoneButton");
+  h.Seconds(0.6 + 1.2 + 1.1);
+  Customer()->type = MainItemType::Sandwich;
+  StuffItems* filling = nullptr;
+  for (engine::Node* root : SceneOf(GameName::FastFoodMaker)->rootNodes())
+    for (StuffItems* s : root->GetAllInChildren<StuffItems>(true))
+      if (s->model.type == GetParam() && !s->isDragabble) filling = s;
+  ASSERT_NE(filling, nullptr);
+  filling->TapOnStuff();
+  const auto type = GetParam() == StuffItemType::Egg ? Games::Lobby::SoundType::FastFoodEgg
+                                                     : Games::Lobby::SoundType::FastFoodCheese;
+  auto playing = [&] {
+    auto* sounds = Games::Lobby::SoundManager::instance.get();
+    Games::Lobby::Sound* loop = sounds ? sounds->GetSound(Games::Lobby::SoundManager::PoolType::UI, type) : nullptr;
+    return loop && loop->IsPlaying();
+  };
+  h.Seconds(0.3);
+  ASSERT_TRUE(playing());
+  Main()->GoHome();
+  h.Seconds(2.5);
+  EXPECT_EQ(SceneOf(GameName::FastFoodMaker), nullptr);
+  EXPECT_FALSE(playing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fillings, LobbyRoadLoops, ::testing::Values(StuffItemType::Egg, StuffItemType::Cheese),
+                         [](const auto& info) { return info.param == StuffItemType::Egg ? "Egg" : "Cheese"; });
 
 TEST_F(LobbyRoad, NextLeavesTheFinishedLevelForTheFollowingGame) {
   StartFromTheIsland();

@@ -67,6 +67,8 @@ TEST(FastFoodScreens, EveryStationMidStepAndTheEndPopup) {
   Wait(h, 0.6);
   shots.Take("03_fries_ready");
   ServeDish(h);
+  Wait(h, 0.2);
+  shots.Take("03_fries_served");
   WaitForNextCustomer(h);
 
   // Hot dog: the bread is on the tray, the sausage grills.
