@@ -49,7 +49,8 @@ bool OpenLocked(State& s, const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder, ec);
   const std::filesystem::path file = folder / kFileName;
   std::string error;
-  if (!s.db.Open(file.string(), kSchema, error)) {
+  if (OpenHealing(s.db, file, kSchema, "prefs", {"key", "kind", "ivalue", "fvalue", "svalue"}, "Preferences", error) ==
+      HealedOpen::Failed) {
     OpenInMemory(s, "cannot open " + file.string() + ": " + error);
     return false;
   }

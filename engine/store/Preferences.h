@@ -13,7 +13,12 @@
 // each value base64 of a fresh 24-byte nonce followed by the libsodium secretbox (XSalsa20-Poly1305)
 // of the value, its kind and its key name. The 32-byte key is read from the environment variable
 // SNACK_STORE_KEY (64 hex digits) when set, otherwise from the key file "store.key" (64 hex digits)
-// in the same folder, created with a random key on first use and readable by its owner only.
+// in the same folder, created with a random key on first use and readable by its owner only (written
+// to a temporary file, pushed to the disk and renamed, so it is there whole or not at all).
+// A store file that SQLite cannot open as such (no database, damaged, a table of another shape, a
+// folder in its place) is moved aside as "<name>.damaged-<UTC time stamp>" with a log line and a
+// fresh one is made; a key file without 64 hex digits is moved aside the same way and a new key made,
+// together with a fresh enciphered store when the old one holds values the lost key sealed.
 // Without a usable folder or key a store keeps its values in memory for the run and logs why.
 #include <filesystem>
 #include <string>

@@ -12,6 +12,14 @@
 #include <system_error>
 #include <vector>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/store/Preferences.h"
 #include "engine/store/StoreDatabase.h"
@@ -70,35 +78,76 @@ bool ReadKeyFile(const std::filesystem::path& path, unsigned char* key, std::str
   return ok;
 }
 
-bool CreateKeyFile(const std::filesystem::path& path, unsigned char* key, std::string& error) {
-  randombytes_buf(key, kKeyBytes);
-  char hex[kKeyHexDigits + 1];
-  sodium_bin2hex(hex, sizeof hex, key, kKeyBytes);
+// Writes the new key to a temporary file beside `path`, readable by its owner only, pushes it to
+// the disk and renames it over `path`: a kill at any moment leaves either no key file or a whole one.
+bool WriteKeyFileWhole(const std::filesystem::path& path, const char* hex, size_t size) {
+  namespace fs = std::filesystem;
+  const fs::path temporary = path.string() + ".new";
+  std::error_code ec;
+  fs::remove(temporary, ec);  // a leftover of a run killed while writing
   bool ok = false;
+#if defined(__unix__) || defined(__APPLE__)
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd >= 0) {
+    size_t written = 0;
+    while (written < size) {
+      const ssize_t n = ::write(fd, hex + written, size - written);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      written += static_cast<size_t>(n);
+    }
+    ok = written == size && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+  }
+#else
   {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (out) {
       // Restrict the file before the key goes in; platforms without modes ignore this.
-      std::error_code ec;
-      std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                   std::filesystem::perm_options::replace, ec);
-      out.write(hex, static_cast<std::streamsize>(kKeyHexDigits));
-      out.put('\n');
+      fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+      out.write(hex, static_cast<std::streamsize>(size));
       out.flush();
       ok = static_cast<bool>(out);
     }
   }
+#endif
+  if (ok) {
+    fs::rename(temporary, path, ec);
+    ok = !ec;
+  }
+  if (!ok) fs::remove(temporary, ec);
+  return ok;
+}
+
+bool CreateKeyFile(const std::filesystem::path& path, unsigned char* key, std::string& error) {
+  randombytes_buf(key, kKeyBytes);
+  char hex[kKeyHexDigits + 2];
+  sodium_bin2hex(hex, kKeyHexDigits + 1, key, kKeyBytes);
+  hex[kKeyHexDigits] = '\n';
+  const bool ok = WriteKeyFileWhole(path, hex, kKeyHexDigits + 1);
   sodium_memzero(hex, sizeof hex);
   if (!ok) error = "cannot write the key file " + path.string();
   return ok;
 }
 
-bool LoadKey(const std::filesystem::path& folder, const StoreKeySource& source, unsigned char* key,
-             std::string& error) {
+bool OpenFile(StoreDatabase& db, const std::filesystem::path& file, std::string& error) {
+  return OpenHealing(db, file, kSchema, "secure_prefs", {"key", "value"}, "SecurePreferences", error) != HealedOpen::Failed;
+}
+
+std::int64_t CountValues(const StoreDatabase& db) {
+  StoreStatement st(db, "SELECT count(*) FROM secure_prefs");
+  return st.NextRow() ? st.ColumnInt(0) : 0;
+}
+
+// Takes the key for the open store file `file` in `folder`. A key file that is there but holds no
+// key is moved aside and a new key made; values sealed under the lost key cannot be read again, so
+// when there are any the store file is moved aside too and a fresh one made.
+bool LoadKey(State& s, const std::filesystem::path& folder, const std::filesystem::path& file,
+             const StoreKeySource& source, std::string& error) {
   if (!source.environmentVariable.empty()) {
     const char* text = std::getenv(source.environmentVariable.c_str());
     if (text != nullptr && *text != '\0') {
-      if (DecodeKey(text, key)) return true;
+      if (DecodeKey(text, s.key)) return true;
       error = "the environment variable " + source.environmentVariable + " does not hold 64 hexadecimal digits";
       return false;
     }
@@ -109,12 +158,27 @@ bool LoadKey(const std::filesystem::path& folder, const StoreKeySource& source, 
   }
   const std::filesystem::path path = folder / source.keyFile;
   std::error_code ec;
-  const bool exists = std::filesystem::exists(path, ec);
-  if (ec) {
+  const auto status = std::filesystem::symlink_status(path, ec);
+  if (ec && status.type() != std::filesystem::file_type::not_found) {
     error = "cannot look for the key file " + path.string() + ": " + ec.message();
     return false;
   }
-  return exists ? ReadKeyFile(path, key, error) : CreateKeyFile(path, key, error);
+  if (!std::filesystem::exists(status)) return CreateKeyFile(path, s.key, error);
+  if (ReadKeyFile(path, s.key, error)) return true;
+
+  const std::string why = error;
+  if (const std::int64_t sealed = CountValues(s.db); sealed > 0) {
+    s.db.Close();
+    const std::filesystem::path aside = MoveAside(file, error);
+    if (aside.empty()) return false;
+    Log::Write("SecurePreferences: " + std::to_string(sealed) + " enciphered values cannot be read without their key (" +
+               why + "); " + file.string() + " moved aside to " + aside.string() + " and a fresh store is made");
+    if (!s.db.Open(file.string(), kSchema, error)) return false;
+  }
+  const std::filesystem::path oldKey = MoveAside(path, error);
+  if (oldKey.empty()) return false;
+  Log::Write("SecurePreferences: " + why + "; it is moved aside to " + oldKey.string() + " and a new key is made");
+  return CreateKeyFile(path, s.key, error);
 }
 
 void CloseLocked(State& s) {
@@ -137,10 +201,12 @@ bool OpenLocked(State& s, const std::filesystem::path& folder, const StoreKeySou
   } else {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (LoadKey(folder, source, s.key, error) && s.db.Open((folder / kFileName).string(), kSchema, error)) {
+    const std::filesystem::path file = folder / kFileName;
+    if (OpenFile(s.db, file, error) && LoadKey(s, folder, file, source, error)) {
       s.usable = true;
       return true;
     }
+    s.db.Close();
   }
   Log::Write("SecurePreferences: " + error + "; secure values are kept in memory for this run");
   randombytes_buf(s.key, sizeof s.key);

@@ -21,8 +21,9 @@ struct StoreKeySource {
 class SecurePreferences {
  public:
   // Uses "secure_preferences.sqlite" in `folder` (created when missing) with the key from
-  // `keySource`. Returns false, logs and keeps values in memory for the run (under a throw-away
-  // key) when the key or the file is unusable; an unreadable key file is left as it is.
+  // `keySource`. A damaged store file, or a key file without a key, is moved aside and made again
+  // (see Preferences.h). Returns false, logs and keeps values in memory for the run (under a
+  // throw-away key) when the key setting or the folder is unusable.
   static bool Open(const std::filesystem::path& folder, const StoreKeySource& keySource = {});
   // Closes the file and forgets the key; the next call opens the default folder again.
   static void Close();

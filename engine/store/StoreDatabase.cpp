@@ -2,17 +2,29 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <cstdio>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
 namespace engine {
 
 StoreDatabase::~StoreDatabase() { Close(); }
 
+namespace {
+bool IsDamage(int rc) { return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT; }
+}  // namespace
+
 bool StoreDatabase::Open(const std::string& path, const char* schema, std::string& error) {
   Close();
+  damaged_ = false;
   sqlite3* db = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
   int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
   if (rc != SQLITE_OK) {
     error = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    damaged_ = IsDamage(rc);
     sqlite3_close(db);
     return false;
   }
@@ -26,6 +38,7 @@ bool StoreDatabase::Open(const std::string& path, const char* schema, std::strin
   rc = sqlite3_exec(db, setup.c_str(), nullptr, nullptr, &message);
   if (rc != SQLITE_OK) {
     error = message != nullptr ? message : sqlite3_errstr(rc);
+    damaged_ = IsDamage(rc);
     sqlite3_free(message);
     sqlite3_close(db);
     return false;
@@ -39,6 +52,108 @@ void StoreDatabase::Close() {
     sqlite3_close_v2(db_);
     db_ = nullptr;
   }
+}
+
+bool StoreDatabase::Check(const char* table, std::initializer_list<const char*> columns, std::string& error) const {
+  if (db_ == nullptr) {
+    error = "the store is not open";
+    return false;
+  }
+  {
+    StoreStatement check(*this, "PRAGMA quick_check(1)");
+    if (!check.NextRow()) {
+      error = check.Error().empty() ? "the quick check gives no answer" : check.Error();
+      return false;
+    }
+    const std::string verdict = check.ColumnText(0);
+    if (verdict != "ok") {
+      error = "the quick check reports: " + verdict;
+      return false;
+    }
+  }
+  StoreStatement info(*this, "SELECT name FROM pragma_table_info(?1)");
+  info.BindText(1, table);
+  auto expected = columns.begin();
+  while (info.NextRow()) {
+    if (expected == columns.end() || info.ColumnText(0) != *expected) {
+      error = std::string("the table ") + table + " has columns of another shape";
+      return false;
+    }
+    ++expected;
+  }
+  if (!info.Error().empty()) {
+    error = info.Error();
+    return false;
+  }
+  if (expected != columns.end()) {
+    error = std::string("the table ") + table + " has columns of another shape";
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+std::string TimeStamp() {
+  using namespace std::chrono;
+  const auto now = floor<seconds>(system_clock::now());
+  const auto day = floor<days>(now);
+  const year_month_day date{day};
+  const hh_mm_ss time{now - day};
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d%02u%02u-%02d%02d%02d", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                static_cast<int>(time.seconds().count()));
+  return text;
+}
+
+}  // namespace
+
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error) {
+  namespace fs = std::filesystem;
+  const std::string stem = file.string() + ".damaged-" + TimeStamp();
+  fs::path target = stem;
+  std::error_code ec;
+  for (int n = 2; fs::exists(fs::symlink_status(target, ec)) || fs::exists(fs::path(target.string() + "-journal"), ec);
+       ++n)
+    target = stem + "-" + std::to_string(n);
+  fs::rename(file, target, ec);
+  if (ec) {
+    error = "cannot move " + file.string() + " aside: " + ec.message();
+    return {};
+  }
+  // A journal left beside a damaged file belongs to it, never to the fresh one.
+  const fs::path journal = file.string() + "-journal";
+  if (fs::exists(fs::symlink_status(journal, ec))) fs::rename(journal, target.string() + "-journal", ec);
+  return target;
+}
+
+HealedOpen OpenHealing(StoreDatabase& db, const std::filesystem::path& path, const char* schema, const char* table,
+                       std::initializer_list<const char*> columns, std::string_view owner, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const auto status = fs::symlink_status(path, ec);
+  std::string why;
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    why = "something other than a file is in its place";
+  } else if (!db.Open(path.string(), schema, error)) {
+    if (!db.LastOpenFoundDamage()) return HealedOpen::Failed;
+    why = error;
+  } else if (!db.Check(table, columns, why)) {
+    db.Close();
+  } else {
+    return HealedOpen::Opened;
+  }
+  const fs::path aside = MoveAside(path, error);
+  if (aside.empty()) {
+    error = path.string() + " cannot be used (" + why + ") and " + error;
+    return HealedOpen::Failed;
+  }
+  Log::Write(std::string(owner) + ": " + path.string() + " cannot be used (" + why + "); moved aside to " +
+             aside.string() + " and a fresh store is made");
+  if (!db.Open(path.string(), schema, error)) return HealedOpen::Failed;
+  return HealedOpen::MovedAside;
 }
 
 StoreStatement::StoreStatement(const StoreDatabase& db, const char* sql) : db_(db.Handle()) {

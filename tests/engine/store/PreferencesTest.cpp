@@ -178,20 +178,6 @@ TEST_F(storePreferences, UnusableFolderKeepsValuesInMemoryAndLogs) {
   EXPECT_FALSE(Preferences::HasKey("k"));
 }
 
-TEST_F(storePreferences, DamagedFileIsLeftAloneAndValuesKeptInMemory) {
-  Preferences::Close();
-  const auto file = folder.path() / "preferences.sqlite";
-  const std::string garbage(4096, 'x');
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << garbage;
-  Log::Clear();
-  EXPECT_FALSE(Preferences::Open(folder.path()));
-  EXPECT_EQ(Log::Lines().size(), 1u);
-  Preferences::SetString("SavedGamesFernhollow", "{}");
-  EXPECT_EQ(Preferences::GetString("SavedGamesFernhollow"), "{}");
-  Preferences::Close();
-  EXPECT_EQ(store_test::ReadFile(file), garbage);
-}
-
 #if defined(__linux__)
 // SDL takes the per-user folder from XDG_DATA_HOME on Linux.
 TEST_F(storePreferences, UnopenedStoreOpensTheDefaultFolderOnFirstUse) {

@@ -250,21 +250,17 @@ TEST_F(storeSecurePreferences, EnvironmentKeyComesFirst) {
 TEST_F(storeSecurePreferences, UnusableKeySettingFallsBackToMemory) {
   struct Case {
     const char* name;
-    const char* environment;  // value of the variable, or null
-    const char* keyFile;      // content of store.key, or null
+    const char* environment;  // value of the variable
   };
   const std::string tooLong(65, 'a');
   const std::vector<Case> cases = {
-      {"short variable", "deadbeef", nullptr},
-      {"long variable", tooLong.c_str(), nullptr},
-      {"variable not hex", "zz112233445566778899aabbccddeeff00112233445566778899aabbccddeeff", nullptr},
-      {"key file not hex", nullptr, "garbage-in-key-file"},
-      {"key file short", nullptr, "00112233445566778899aabbccddeeff00112233445566778899aabbccddeef"},
+      {"short variable", "deadbeef"},
+      {"long variable", tooLong.c_str()},
+      {"variable not hex", "zz112233445566778899aabbccddeeff00112233445566778899aabbccddeeff"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SecurePreferences::Close();
-    if (c.keyFile) std::ofstream(folder.path() / "store.key", std::ios::trunc) << c.keyFile;
     StoreKeySource source = FileKey();
     source.environmentVariable = "SNACK_TEST_STORE_KEY";
     ScopedEnv env("SNACK_TEST_STORE_KEY", c.environment);
@@ -272,10 +268,7 @@ TEST_F(storeSecurePreferences, UnusableKeySettingFallsBackToMemory) {
     EXPECT_FALSE(SecurePreferences::Open(folder.path(), source));
     ASSERT_EQ(Log::Lines().size(), 1u);
     EXPECT_NE(Log::Lines()[0].find("kept in memory"), std::string::npos) << Log::Lines()[0];
-    EXPECT_FALSE(LogMentions(c.environment ? c.environment : c.keyFile));
-    if (c.keyFile) {
-      EXPECT_EQ(ReadFile(folder.path() / "store.key"), c.keyFile) << "an unreadable key file is kept";
-    }
+    EXPECT_FALSE(LogMentions(c.environment));
     SecurePreferences::SetBool("IsFirstSession", true);
     EXPECT_TRUE(SecurePreferences::GetBool("IsFirstSession"));
   }

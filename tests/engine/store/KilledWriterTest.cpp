@@ -1,0 +1,112 @@
+// A process writing both stores, killed at random moments: afterwards both stores open, pass
+// SQLite's integrity check and hold either the value before or the value after the write.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "StoreTestSupport.h"
+#include "engine/core/Log.h"
+#include "engine/store/Preferences.h"
+#include "engine/store/SecurePreferences.h"
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Log;
+using engine::Preferences;
+using engine::SecurePreferences;
+
+engine::StoreKeySource FileKey() {
+  engine::StoreKeySource source;
+  source.environmentVariable.clear();
+  return source;
+}
+
+std::string IntegrityOf(const fs::path& file) {
+  sqlite3* db = nullptr;
+  std::string verdict = "cannot open";
+  if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+      verdict = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    else
+      verdict = sqlite3_errmsg(db);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return verdict;
+}
+
+// The child: opens both stores and flips every value between its old and its new text until killed.
+[[noreturn]] void WriteForever(const fs::path& folder) {
+  Preferences::Open(folder);
+  SecurePreferences::Open(folder, FileKey());
+  for (;;) {
+    for (const char* text : {"new", "old"}) {
+      Preferences::SetString("SavedGameName", text);
+      Preferences::SetInt("SessionId", text[0] == 'n' ? 2 : 1);
+      SecurePreferences::SetString("FirstSessionEndTime", text);
+    }
+  }
+}
+
+TEST(storeKilledWriter, BothStoresOpenWholeAfterEveryKill) {
+  const auto seed = static_cast<std::uint32_t>(std::random_device{}());
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  Log::SetEcho(false);
+  store_test::TempFolder root;
+  fs::path folder;
+  constexpr int kKills = 300;
+  for (int kill = 0; kill < kKills; ++kill) {
+    // Every tenth run starts in an empty folder, so kills land in the first launch's key write too.
+    const bool fresh = kill % 10 == 0;
+    if (fresh) {
+      folder = root.path() / std::to_string(kill);
+      fs::create_directories(folder);
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) WriteForever(folder);
+    // The moment of the kill: somewhere in the child's start or in its writes.
+    const timespec pause{0, static_cast<long>(std::uniform_int_distribution<int>(0, 6000)(random)) * 1000};
+    nanosleep(&pause, nullptr);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+
+    SCOPED_TRACE("kill " + std::to_string(kill));
+    for (const char* file : {"preferences.sqlite", "secure_preferences.sqlite"}) {
+      if (fs::exists(folder / file)) {
+        ASSERT_EQ(IntegrityOf(folder / file), "ok") << file;
+      }
+    }
+    Log::Clear();
+    ASSERT_TRUE(Preferences::Open(folder));
+    ASSERT_TRUE(SecurePreferences::Open(folder, FileKey()));
+    ASSERT_TRUE(Log::Lines().empty()) << Log::Lines().front();
+    const std::string text = Preferences::GetString("SavedGameName", "old");
+    EXPECT_TRUE(text == "old" || text == "new") << text;
+    const int session = Preferences::GetInt("SessionId", 1);
+    EXPECT_TRUE(session == 1 || session == 2) << session;
+    const std::string secret = SecurePreferences::GetString("FirstSessionEndTime", "old");
+    EXPECT_TRUE(secret == "old" || secret == "new") << secret;
+    ASSERT_TRUE(Log::Lines().empty()) << Log::Lines().front();
+    Preferences::Close();
+    SecurePreferences::Close();
+  }
+  Log::SetEcho(true);
+}
+
+}  // namespace
+#endif
