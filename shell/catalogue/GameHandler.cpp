@@ -39,13 +39,17 @@ void GameHandler::UnlockGame(Games::GameName gameName) {
 
 void GameHandler::Load() {
   const std::string stored = engine::Preferences::GetString(savedGameNamePreference);
-  if (auto parsed = engine::Json::FromJson<SavedGames>(stored)) {
-    savedGames = std::move(*parsed);
-  } else {
-    // Keep the list in memory: the game must never run without one.
-    engine::Log::Write("something wrong in badge fetching");
+  std::string error;
+  auto parsed = engine::Json::FromJson<SavedGames>(stored, &error);
+  if (parsed) savedGames = std::move(*parsed);
+  if (!parsed) {
+    // Keep the list in memory, the game must never run without one, and store it in place of the
+    // broken text.
+    engine::Log::Write("something wrong in badge fetching: the unlock list cannot be read (" + error +
+                       "); the list in use is stored again");
   }
   engine::Log::Write(stored);
+  if (!parsed) Save();
 }
 
 void GameHandler::Save() {

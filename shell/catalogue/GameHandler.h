@@ -36,8 +36,9 @@ class GameHandler : public engine::Component {
   bool IsGameUnlocked(Games::GameName gameName);
   // Unlocks every entry of `gameName`, storing the list and refreshing the map after each one.
   void UnlockGame(Games::GameName gameName);
-  // Replaces the list in memory with the stored one. Stored text that cannot be read is logged and
-  // the list in memory is kept (at creation: the authored default), so there always is a list.
+  // Replaces the list in memory with the stored one. Stored text that cannot be read is logged (the
+  // line names the unlock list) and the list in memory is kept (at creation: the authored default)
+  // and stored in its place, so there always is a list and the broken text does not stay.
   void Load();
   // Stores the list in memory.
   void Save();

@@ -16,13 +16,16 @@ void BadgeInventory::OnCreate() {
 
 void BadgeInventory::Load() {
   const std::string text = engine::Preferences::GetString(BadgeInventoryPreference);
-  if (auto parsed = engine::Json::FromJson<BadgeList>(text)) {
-    badgeList = std::move(*parsed);
-  } else {
-    // The album needs a list: the authored default stays.
-    engine::Log::Write("something wrong in badge fetching");
+  std::string error;
+  auto parsed = engine::Json::FromJson<BadgeList>(text, &error);
+  if (parsed) badgeList = std::move(*parsed);
+  if (!parsed) {
+    // The album needs a list: the authored default stays, and is stored in place of the broken text.
+    engine::Log::Write("something wrong in badge fetching: the badge list cannot be read (" + error +
+                       "); the list in use is stored again");
   }
   engine::Log::Write(text);
+  if (!parsed) Save();
 }
 
 void BadgeInventory::Save() {

@@ -2,9 +2,9 @@
 // The stored badge list of the lobby. On creation it loads the list stored under
 // "BadgeInventoryPreference" or, on a first launch, stores the authored default list.
 //
-// Stored text that cannot be read is logged ("something wrong in badge fetching", then the text)
-// and the authored default list stays in use; the unreadable text is left in the store until the
-// next Save replaces it.
+// Stored text that cannot be read is logged ("something wrong in badge fetching: the badge list
+// cannot be read (why); ...", then the text), the authored default list stays in use and is stored
+// in place of the unreadable text.
 #include <string>
 
 #include "engine/core/Component.h"

@@ -1,5 +1,7 @@
 #include "shell/services/SessionManager.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -19,7 +21,9 @@ SessionManager::TimePoint SessionManager::Now() { return clock ? clock() : std::
 void SessionManager::OnCreate() { ins = this; }
 
 void SessionManager::OnStart() {
-  SessionId = engine::Preferences::GetInt(PREFS_SESSIONID, 0) + 1;
+  // The count stops at the largest number rather than wrapping round; a count below zero is no count.
+  const int stored = std::max(engine::Preferences::GetInt(PREFS_SESSIONID, 0), 0);
+  SessionId = stored < std::numeric_limits<int>::max() ? stored + 1 : stored;
   engine::Log::Write("SessionId : " + std::to_string(SessionId));
   engine::Preferences::SetInt(PREFS_SESSIONID, SessionId);
   GameStartTime = Now();

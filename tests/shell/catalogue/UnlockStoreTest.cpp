@@ -69,7 +69,9 @@ TEST_F(UnlockStoreTest, LaterLaunchReadsTheStoredListInPlaceOfTheAuthoredOne) {
   EXPECT_EQ(Stored(), expected);
   EXPECT_EQ(engine::Json::ToJson(lobby.handler->savedGames), expected);
   EXPECT_TRUE(engine::Log::Contains(expected)) << "the stored text is logged when read";
-  EXPECT_FALSE(engine::Log::Contains("something wrong in badge fetching"));
+  EXPECT_TRUE(std::none_of(engine::Log::Lines().begin(), engine::Log::Lines().end(), [](const std::string& line) {
+    return line.rfind("something wrong in badge fetching", 0) == 0;
+  }));
   EXPECT_TRUE(lobby.handler->IsGameUnlocked(GameName::ToyShop));
   EXPECT_FALSE(lobby.handler->IsGameUnlocked(GameName::JuiceMaker));
 }
@@ -169,13 +171,15 @@ TEST_F(UnlockStoreTest, UnreadableStoredListIsLoggedAndTheDefaultListIsUsed) {
     engine::Preferences::SetString("SavedGamesFernhollow", text);
     Lobby lobby = LoadLobby(h);
     const auto& lines = engine::Log::Lines();
-    const auto it = std::find(lines.begin(), lines.end(), "something wrong in badge fetching");
+    const auto it = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.rfind("something wrong in badge fetching: the unlock list cannot be read", 0) == 0;
+    });
     ASSERT_NE(it, lines.end()) << text;
     ASSERT_NE(it + 1, lines.end()) << text;
     EXPECT_EQ(*(it + 1), text) << "the stored text follows";
     EXPECT_EQ(engine::Json::ToJson(lobby.handler->savedGames), kDefaultText) << text;
     EXPECT_TRUE(lobby.handler->IsGameUnlocked(GameName::CleanUp)) << text;
-    EXPECT_EQ(Stored(), text) << "the stored text is left as it was";
+    EXPECT_EQ(Stored(), kDefaultText) << "the list in use replaces the broken text";
     // The next unlock stores the whole default list with that game unlocked.
     lobby.handler->UnlockGame(GameName::ToyShop);
     EXPECT_TRUE(lobby.handler->IsGameUnlocked(GameName::ToyShop));

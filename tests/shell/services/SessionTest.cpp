@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <regex>
+#include <vector>
 
 #include "ServicesFixture.h"
 #include "shell/services/LocalTime.h"
@@ -35,6 +38,33 @@ TEST_F(SessionTest, LaunchCounterGrowsByOnePerLaunch) {
     EXPECT_EQ(s.session->GameStartTime, now);
     EXPECT_EQ(s.session->LevelStartTime, now);
     now += hours(1);
+  }
+}
+
+TEST_F(SessionTest, StoredCounterThatCannotGrowOrIsNoCountStaysValid) {
+  struct Case {
+    const char* name;
+    std::function<void()> store;
+    int expected;
+  };
+  const int largest = std::numeric_limits<int>::max();
+  const std::vector<Case> cases = {
+      {"at the largest number", [&] { engine::Preferences::SetInt("PREFS_SESSIONID", largest); }, largest},
+      {"below zero", [] { engine::Preferences::SetInt("PREFS_SESSIONID", -40); }, 1},
+      {"stored as text", [] { engine::Preferences::SetString("PREFS_SESSIONID", "12"); }, 1},
+      {"stored as a fraction", [] { engine::Preferences::SetFloat("PREFS_SESSIONID", 12.5f); }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SharedFolder own;
+    {
+      Launch setup(own.path());
+      c.store();
+    }
+    Launch run(own.path());
+    Services s = LoadLobby(run.h);
+    EXPECT_EQ(s.session->SessionId, c.expected);
+    EXPECT_EQ(engine::Preferences::GetInt("PREFS_SESSIONID"), c.expected);
   }
 }
 

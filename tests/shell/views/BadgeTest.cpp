@@ -214,12 +214,14 @@ TEST(BadgeAlbumTest, AStoredListThatCannotBeReadIsLoggedAndTheAuthoredAlbumIsUse
     Log::Clear();
     Album a = BuildAlbum(h, SmallList());
     const auto& lines = Log::Lines();
-    const auto bad = std::find(lines.begin(), lines.end(), "something wrong in badge fetching");
+    const auto bad = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.rfind("something wrong in badge fetching: the badge list cannot be read", 0) == 0;
+    });
     ASSERT_NE(bad, lines.end());
     ASSERT_NE(bad + 1, lines.end());
     EXPECT_EQ(*(bad + 1), text) << "followed by the stored text";
     EXPECT_EQ(engine::Json::ToJson(a.inventory->badgeList), kSmallListJson);
-    EXPECT_EQ(engine::Preferences::GetString(kKey), text) << "the stored text is not replaced on load";
+    EXPECT_EQ(engine::Preferences::GetString(kKey), kSmallListJson) << "the list in use replaces the broken text";
 
     a.view->Show();
     EXPECT_EQ(a.count->text, "1/16");
