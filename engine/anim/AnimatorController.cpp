@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/anim/DataFile.h"
+
 namespace engine::anim {
 
 Transition& Transition::WhenTrigger(std::string trigger) {
@@ -194,6 +196,8 @@ std::shared_ptr<AnimatorController> Read(const json& doc) {
 
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_view text, std::string* error) {
   try {
+    if (std::string refused = CheckJsonBounds(text, kAnimationDataBounds); !refused.empty())
+      throw std::length_error(refused);
     json doc = json::parse(text);
     auto c = Read(doc);
     if (error) error->clear();
@@ -206,11 +210,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
 
 std::shared_ptr<AnimatorController> AnimatorController::LoadFile(const std::string& path, std::string* error) {
   size_t size = 0;
-  void* data = SDL_LoadFile(path.c_str(), &size);  // SDL reads packaged assets on Android too
-  if (!data) {
-    if (error) *error = "cannot read " + path + ": " + SDL_GetError();
-    return nullptr;
-  }
+  void* data = LoadBoundedFile(path, size, error);
+  if (!data) return nullptr;
   std::string text(static_cast<const char*>(data), size);
   SDL_free(data);
   auto c = FromJson(text, error);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/anim/DataFile.h"
 #include "engine/anim/Skeleton.h"
 
 namespace engine::anim {
@@ -158,6 +159,8 @@ std::shared_ptr<SkeletonModel> Read(const json& doc) {
 
 std::shared_ptr<SkeletonModel> SkeletonModel::FromJson(std::string_view text, std::string* error) {
   try {
+    if (std::string refused = CheckJsonBounds(text, kAnimationDataBounds); !refused.empty())
+      throw std::length_error(refused);
     auto m = Read(json::parse(text));
     if (error) error->clear();
     return m;
@@ -169,11 +172,8 @@ std::shared_ptr<SkeletonModel> SkeletonModel::FromJson(std::string_view text, st
 
 std::shared_ptr<SkeletonModel> SkeletonModel::LoadFile(const std::string& path, std::string* error) {
   size_t size = 0;
-  void* data = SDL_LoadFile(path.c_str(), &size);
-  if (!data) {
-    if (error) *error = "cannot read " + path + ": " + SDL_GetError();
-    return nullptr;
-  }
+  void* data = LoadBoundedFile(path, size, error);
+  if (!data) return nullptr;
   std::string text(static_cast<const char*>(data), size);
   SDL_free(data);
   auto m = FromJson(text, error);

@@ -14,7 +14,8 @@
 // Reading is lenient about what is missing and strict about what is there: a member missing from
 // the text keeps the record's default and unknown members are ignored, but a member of the wrong
 // type (a string, boolean, fraction or out-of-range number where an integer belongs, a number
-// where a boolean belongs, ...), malformed text and trailing characters fail the whole read.
+// where a boolean belongs, ...), malformed text and trailing characters fail the whole read, as does
+// text beyond kRecordBounds (longer than 1 MiB or nested deeper than 64), before it is parsed.
 // Nothing here throws.
 #include <cmath>
 #include <cstdint>
@@ -25,6 +26,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "engine/core/TextBounds.h"
 
 namespace engine::Json {
 
@@ -144,6 +147,8 @@ std::string ToJson(const T& record, Format format = Compact) {
 template <typename T>
 std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
   try {
+    if (std::string refused = CheckJsonBounds(text, kRecordBounds); !refused.empty())
+      throw std::length_error(refused);
     const Value j = Value::parse(text.begin(), text.end());
     T result{};
     j.get_to(result);

@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/DataFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextBounds.h"
 #include "engine/core/Random.h"
 #include "engine/render/Resources.h"
 #include "engine/ui/RectLayout.h"
@@ -17,7 +19,7 @@ using Looks = std::vector<std::shared_ptr<const engine::anim::SkeletonModel>>;
 // Reads through SDL so that packaged assets on Android are found too.
 bool ReadAsset(const std::string& path, std::string& out) {
   size_t size = 0;
-  void* data = SDL_LoadFile(path.c_str(), &size);
+  void* data = engine::anim::LoadBoundedFile(path, size, nullptr);
   if (!data) return false;
   out.assign(static_cast<const char*>(data), size);
   SDL_free(data);
@@ -31,6 +33,10 @@ Looks LoadLooks() {
   std::string text;
   if (!ReadAsset(indexPath, text)) {
     engine::Log::Write("Customer looks: cannot read " + indexPath);
+    return looks;
+  }
+  if (const std::string refused = engine::CheckJsonBounds(text, engine::anim::kAnimationDataBounds); !refused.empty()) {
+    engine::Log::Write("Customer looks: " + indexPath + " refused (" + refused + ")");
     return looks;
   }
   const auto doc = nlohmann::json::parse(text, nullptr, false);

@@ -4,10 +4,16 @@
 #include <iterator>
 #include <system_error>
 
+#include "engine/core/Log.h"
+#include "engine/core/TextBounds.h"
 #include "engine/store/Json.h"
 #include "engine/store/Preferences.h"
 
 namespace services {
+namespace {
+// The configuration is a flat object of short values.
+constexpr engine::TextBounds kRemoteConfigBounds{256u << 10, 16};
+}  // namespace
 
 LocalAnalyticsService::LocalAnalyticsService() : LocalAnalyticsService(Settings{}) {}
 
@@ -143,9 +149,20 @@ TaskOutcome LocalAnalyticsService::Fetch(std::chrono::seconds cacheAge) {
 
   std::map<std::string, std::string> values;
   bool ok = false;
-  if (std::ifstream in{settings_.configFile, std::ios::binary}) {
+  std::error_code ec;
+  const auto fileSize = std::filesystem::file_size(settings_.configFile, ec);
+  if (!ec && fileSize > kRemoteConfigBounds.maxBytes) {
+    engine::Log::Write("Remote configuration: " + settings_.configFile.string() + " is refused (" +
+                       std::to_string(fileSize) + " bytes, more than " + std::to_string(kRemoteConfigBounds.maxBytes) +
+                       "); the defaults stay");
+  } else if (std::ifstream in{settings_.configFile, std::ios::binary}) {
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const auto doc = engine::Json::Value::parse(text, nullptr, false);
+    const std::string refused = engine::CheckJsonBounds(text, kRemoteConfigBounds);
+    if (!refused.empty())
+      engine::Log::Write("Remote configuration: " + settings_.configFile.string() + " is refused (" + refused +
+                         "); the defaults stay");
+    const auto doc = refused.empty() ? engine::Json::Value::parse(text, nullptr, false)
+                                     : engine::Json::Value(engine::Json::Value::value_t::discarded);
     if (!doc.is_discarded() && doc.is_object()) {
       ok = true;
       for (const auto& [key, value] : doc.items()) {

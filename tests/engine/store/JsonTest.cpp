@@ -201,6 +201,17 @@ TEST(storeJson, BadTextFailsWithAReasonAndNeverThrows) {
   EXPECT_TRUE(Json::LastError().empty());
 }
 
+TEST(storeJson, TextBeyondTheRecordBoundsIsRefusedBeforeParsing) {
+  std::string error;
+  const std::string deepUnknown = R"({"savedGameList":[],"extra":)" + std::string(70000, '{') + std::string(70000, '}') + "}";
+  EXPECT_FALSE(Json::FromJson<SavedGames>(deepUnknown, &error));
+  EXPECT_NE(error.find("nested deeper than 64"), std::string::npos) << error;
+  const std::string longText = R"({"alpha":")" + std::string(2u << 20, 'a') + "\"}";
+  EXPECT_FALSE(Json::FromJson<Mixed>(longText, &error));
+  EXPECT_NE(error.find("bytes long"), std::string::npos) << error;
+  EXPECT_TRUE(Json::FromJson<Nested>(R"({"grid":[[1,2],[3]],"saves":[{"savedGameList":[{"gameName":2}]}]})"));
+}
+
 TEST(storeJson, ErrorNamesTheMemberAtFault) {
   std::string error;
   EXPECT_FALSE(Json::FromJson<SavedGames>(R"({"savedGameList":[{"gameName":"x"}]})", &error));

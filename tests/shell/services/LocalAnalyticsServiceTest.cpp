@@ -117,6 +117,29 @@ TEST_F(LocalServiceTest, FetchReadsTheConfigurationFileHonouringTheCacheAge) {
   EXPECT_FALSE(service->GetValue("is_interstitial_show").BooleanValue());
 }
 
+TEST_F(LocalServiceTest, ConfigurationBeyondItsBoundsIsRefusedAndTheDefaultsStay) {
+  const std::string deep = std::string(70000, '[') + std::string(70000, ']');
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"nested 70,000 deep", R"({"is_interstitial_show":true,"layout":)" + deep + "}"},
+      {"nested 70,000 deep in a string-free array", deep},
+      {"far too long", R"({"is_interstitial_show":true,"notes":")" + std::string(400000, 'n') + "\"}"},
+  };
+  service->SetDefaults({{"is_interstitial_show", "false"}});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(folder.path() / "remote.json", c.text);
+    engine::Log::Clear();
+    EXPECT_EQ(Fetch(std::chrono::seconds(0)), TaskOutcome::Faulted);
+    EXPECT_FALSE(service->ActivateFetched());
+    EXPECT_FALSE(service->GetValue("is_interstitial_show").BooleanValue());
+    ASSERT_EQ(engine::Log::Lines().size(), 1u);
+    EXPECT_NE(engine::Log::Lines()[0].find("is refused"), std::string::npos) << engine::Log::Lines()[0];
+  }
+}
+
 TEST_F(LocalServiceTest, DefaultsAnswerUntilAValueIsActive) {
   service->SetDefaults({{"is_interstitial_show", "true"}});
   EXPECT_TRUE(service->GetValue("is_interstitial_show").BooleanValue());
