@@ -1,4 +1,6 @@
 // snack-islands: the game's executable and its platform loop (SDL events in, frames out).
+// Options it cannot use (a bad number or size, an unknown scene, the lobby as --scene) are refused
+// with one line on standard error and exit status 2.
 //   --headless        virtual clock, no window, no audio device
 //   --seconds S       run S seconds of game time, then exit
 //   --prefs DIR       keep the preferences in DIR
@@ -9,18 +11,24 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <thread>
 
 #include "app/Scenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Display.h"
 #include "engine/render/Platform.h"
 #include "engine/store/Preferences.h"
@@ -36,6 +44,30 @@ struct Options {
   int width = 0, height = 0;
 };
 
+// A number of seconds: a plain, finite number, zero or more.
+bool ReadSeconds(const char* text, double& seconds) {
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(text, &end);
+  if (end == text || *end != '\0' || errno == ERANGE || !std::isfinite(value) || value < 0) return false;
+  seconds = value;
+  return true;
+}
+
+// One side of a window size: digits only, 1 to kLargestSide.
+constexpr int kLargestSide = 16384;
+bool ReadSide(std::string_view text, int& side) {
+  if (text.empty() || text.front() < '0' || text.front() > '9') return false;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+  return error == std::errc() && end == text.data() + text.size() && side >= 1 && side <= kLargestSide;
+}
+
+bool ReadWindow(std::string_view text, int& width, int& height) {
+  const size_t x = text.find('x');
+  return x != std::string_view::npos && ReadSide(text.substr(0, x), width) && ReadSide(text.substr(x + 1), height);
+}
+
+// Every refusal is one line on standard error; the caller exits with status 2.
 std::optional<Options> Parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
@@ -51,12 +83,15 @@ std::optional<Options> Parse(int argc, char** argv) {
         std::fprintf(stderr, "%s needs a value\n", a.c_str());
         return std::nullopt;
       }
-      if (a == "--seconds") o.seconds = std::atof(v);
+      if (a == "--seconds" && !ReadSeconds(v, o.seconds)) {
+        std::fprintf(stderr, "--seconds takes a number of seconds, 0 or more (e.g. 2.5), not \"%s\"\n", v);
+        return std::nullopt;
+      }
       if (a == "--prefs") o.prefs = v;
       if (a == "--screenshot") o.screenshot = v;
       if (a == "--scene") o.scene = v;
-      if (a == "--window" && std::sscanf(v, "%dx%d", &o.width, &o.height) != 2) {
-        std::fprintf(stderr, "--window takes WxH, e.g. 1280x720\n");
+      if (a == "--window" && !ReadWindow(v, o.width, o.height)) {
+        std::fprintf(stderr, "--window takes WxH, each 1 to %d (e.g. 1280x720), not \"%s\"\n", kLargestSide, v);
         return std::nullopt;
       }
     } else {
@@ -65,6 +100,20 @@ std::optional<Options> Parse(int argc, char** argv) {
     }
   }
   return o;
+}
+
+// A scene for --scene: registered, and not the lobby, which every run starts with anyway.
+bool CheckScene(const std::string& scene) {
+  if (scene.empty()) return true;
+  if (scene == "Lobby") {
+    std::fprintf(stderr, "--scene Lobby: the game starts in the lobby anyway; name a game mode or Sample\n");
+    return false;
+  }
+  if (!engine::SceneManager::IsRegistered(scene)) {
+    std::fprintf(stderr, "--scene %s: no scene of that name\n", scene.c_str());
+    return false;
+  }
+  return true;
 }
 
 // Window coordinates to the pixels the engine draws in (they differ on high-density screens).
@@ -141,6 +190,9 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
 
+  app::RegisterScenes();
+  if (!CheckScene(opt.scene)) return 2;
+
   const std::filesystem::path prefsDir =
       opt.prefs.empty() ? engine::Preferences::DefaultFolder() : std::filesystem::path(opt.prefs);
   engine::Preferences::Open(prefsDir);
@@ -148,7 +200,6 @@ int main(int argc, char** argv) {
 
   engine::Engine eng;
   app::ConfigureServices(prefsDir);
-  app::RegisterScenes();
 
   engine::DisplayOptions dopt;
   dopt.headless = opt.headless;

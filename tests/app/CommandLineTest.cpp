@@ -1,0 +1,70 @@
+// The built game refuses command lines it cannot use: one line on standard error, exit status 2,
+// before any store is touched or any frame runs.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = -1;
+  std::string errors;
+};
+
+class CommandLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("snack-command-line-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  Outcome Start(const std::string& arguments) {
+    const fs::path errors = folder / "stderr.txt";
+    const std::string command = std::string("'") + SNACK_APP_BINARY + "' --headless --prefs '" +
+                                (folder / "prefs").string() + "' " + arguments + " >/dev/null 2>'" + errors.string() +
+                                "'";
+    const int raw = std::system(command.c_str());
+    Outcome run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream in(errors);
+    run.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return run;
+  }
+
+  fs::path folder;
+};
+
+TEST_F(CommandLine, WhatCannotBeUsedIsRefusedWithOneLineAndStatusTwo) {
+  const std::vector<std::string> refused = {
+      "--seconds abc",      "--seconds nan",          "--seconds inf",         "--seconds -1",
+      "--seconds 2s",       "--seconds ''",           "--window 1280x720junk", "--window 99999999999x720",
+      "--window 1280x0",    "--window -1280x720",     "--window 1280x-720",    "--window 1280",
+      "--window x720",      "--window ' 1280x720'",   "--window 100000x100000", "--scene Lobby",
+      "--scene NoSuchGame", "--seconds",              "--bogus",
+  };
+  for (const std::string& arguments : refused) {
+    SCOPED_TRACE(arguments);
+    const Outcome run = Start(arguments + " --seconds 0.05");
+    EXPECT_EQ(run.status, 2);
+    ASSERT_FALSE(run.errors.empty());
+    EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << "one line: " << run.errors;
+    EXPECT_FALSE(fs::exists(folder / "prefs" / "preferences.sqlite")) << "refused before any store is opened";
+  }
+}
+
+TEST_F(CommandLine, UsableValuesRun) {
+  const Outcome run = Start("--seconds 0.1 --window 640x360 --scene Sample");
+  EXPECT_EQ(run.status, 0) << run.errors;
+}
+
+}  // namespace
