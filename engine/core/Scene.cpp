@@ -44,6 +44,12 @@ void SceneManager::Register(std::string name, Builder builder) { Builders()[std:
 
 bool SceneManager::IsRegistered(std::string_view name) { return Builders().find(name) != Builders().end(); }
 
+std::vector<std::string> SceneManager::RegisteredNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : Builders()) names.push_back(name);
+  return names;
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::LoadAsync(std::string_view name, LoadMode mode) {
   auto& I = Engine::Get().impl();
   auto op = std::make_shared<AsyncOperation>();

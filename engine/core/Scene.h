@@ -62,6 +62,8 @@ class SceneManager {
   // creation and enable hooks run after the builder returns, before any first-frame hook.
   static void Register(std::string name, Builder builder);
   static bool IsRegistered(std::string_view name);
+  // The names of every registered scene, in name order.
+  static std::vector<std::string> RegisteredNames();
 
   // Loads a scene by name. An unknown name is logged and the operation never completes.
   static std::shared_ptr<AsyncOperation> LoadAsync(std::string_view name, LoadMode mode = LoadMode::Additive);
