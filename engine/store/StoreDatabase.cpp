@@ -133,7 +133,7 @@ HealedOpen OpenHealing(StoreDatabase& db, const std::filesystem::path& path, con
                        std::initializer_list<const char*> columns, std::string_view owner, std::string& error) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  const auto status = fs::symlink_status(path, ec);
+  const auto status = fs::status(path, ec);
   std::string why;
   if (fs::exists(status) && !fs::is_regular_file(status)) {
     why = "something other than a file is in its place";

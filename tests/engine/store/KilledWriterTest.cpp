@@ -49,8 +49,8 @@ std::string IntegrityOf(const fs::path& file) {
 
 // The child: opens both stores and flips every value between its old and its new text until killed.
 [[noreturn]] void WriteForever(const fs::path& folder) {
-  Preferences::Open(folder);
   SecurePreferences::Open(folder, FileKey());
+  Preferences::Open(folder);
   for (;;) {
     for (const char* text : {"new", "old"}) {
       Preferences::SetString("SavedGameName", text);
@@ -69,8 +69,9 @@ TEST(storeKilledWriter, BothStoresOpenWholeAfterEveryKill) {
   fs::path folder;
   constexpr int kKills = 300;
   for (int kill = 0; kill < kKills; ++kill) {
-    // Every tenth run starts in an empty folder, so kills land in the first launch's key write too.
-    const bool fresh = kill % 10 == 0;
+    // Every other run starts in an empty folder and is killed early, so kills land in the first
+    // launch's key write too.
+    const bool fresh = kill % 2 == 0;
     if (fresh) {
       folder = root.path() / std::to_string(kill);
       fs::create_directories(folder);
@@ -79,7 +80,8 @@ TEST(storeKilledWriter, BothStoresOpenWholeAfterEveryKill) {
     ASSERT_GE(child, 0);
     if (child == 0) WriteForever(folder);
     // The moment of the kill: somewhere in the child's start or in its writes.
-    const timespec pause{0, static_cast<long>(std::uniform_int_distribution<int>(0, 6000)(random)) * 1000};
+    const int latest = fresh ? 2000 : 6000;  // microseconds
+    const timespec pause{0, static_cast<long>(std::uniform_int_distribution<int>(0, latest)(random)) * 1000};
     nanosleep(&pause, nullptr);
     ::kill(child, SIGKILL);
     int status = 0;
