@@ -98,12 +98,24 @@ void Start(const std::string& scene) {
   if (!app::StartThroughLobby(scene)) engine::SceneManager::LoadAsync(scene, engine::LoadMode::Additive);
 }
 
-// Back on the map after the game was left: the game is started again, so play goes on in it.
-void StartAgainWhenLeft(const std::string& scene) {
+// When play has left the game (for the map or another game), the game is started again from the
+// map, so play goes on in it.
+void StartAgainWhenLeft(Harness& h, const std::string& scene) {
   if (!IsGameMode(scene) || engine::SceneManager::GetSceneByName(scene)) return;
   auto* state = Games::GameManager::instance.get();
+  if (!state) return;
+  if (state->currentGameName != Games::GameName::None) {
+    engine::Input::FeedBack();
+    h.Seconds(1.5);
+    auto* popups = ViewPopups::instance.get();
+    UIPopUPMenu* goHome = popups ? popups->ExitToHomePopUpMenu.get() : nullptr;
+    if (goHome && goHome->isVisible) {
+      testing_support::Tap(h, testing_support::ScreenPointOf(goHome->node()->FindDeep("YesButton")));
+      h.Seconds(4);
+    }
+  }
   auto* loading = Games::Lobby::ViewLoading::instance.get();
-  if (state && state->currentGameName == Games::GameName::None && !(loading && loading->isLoading)) Start(scene);
+  if (state->currentGameName == Games::GameName::None && !(loading && loading->isLoading)) Start(scene);
 }
 
 class RandomTouchScene : public ::testing::TestWithParam<std::string> {
@@ -147,7 +159,7 @@ TEST_P(RandomTouchScene, PlaysForMinutesAndTheBackKeyKeepsAnswering) {
       const std::string stuck = BackKeyAnswers(h, touch);
       ASSERT_EQ(stuck, "") << "after gesture " << gestures << " (" << touch.lastGesture() << ") at "
                            << engine::Time::unscaledTime() << " s";
-      StartAgainWhenLeft(scene);
+      StartAgainWhenLeft(h, scene);
       nextCheck = engine::Time::unscaledTime() + kCheckEvery;
     }
   }
