@@ -147,8 +147,7 @@ std::string ToJson(const T& record, Format format = Compact) {
 template <typename T>
 std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
   try {
-    if (std::string refused = CheckJsonBounds(text, kRecordBounds); !refused.empty())
-      throw std::length_error(refused);
+    if (std::string refused = CheckJsonBounds(text, kRecordBounds); !refused.empty()) throw std::length_error(refused);
     const Value j = Value::parse(text.begin(), text.end());
     T result{};
     j.get_to(result);

@@ -131,7 +131,8 @@ bool CreateKeyFile(const std::filesystem::path& path, unsigned char* key, std::s
 }
 
 bool OpenFile(StoreDatabase& db, const std::filesystem::path& file, std::string& error) {
-  return OpenHealing(db, file, kSchema, "secure_prefs", {"key", "value"}, "SecurePreferences", error) != HealedOpen::Failed;
+  return OpenHealing(db, file, kSchema, "secure_prefs", {"key", "value"}, "SecurePreferences", error) !=
+         HealedOpen::Failed;
 }
 
 std::int64_t CountValues(const StoreDatabase& db) {
@@ -171,8 +172,9 @@ bool LoadKey(State& s, const std::filesystem::path& folder, const std::filesyste
     s.db.Close();
     const std::filesystem::path aside = MoveAside(file, error);
     if (aside.empty()) return false;
-    Log::Write("SecurePreferences: " + std::to_string(sealed) + " enciphered values cannot be read without their key (" +
-               why + "); " + file.string() + " moved aside to " + aside.string() + " and a fresh store is made");
+    Log::Write("SecurePreferences: " + std::to_string(sealed) +
+               " enciphered values cannot be read without their key (" + why + "); " + file.string() +
+               " moved aside to " + aside.string() + " and a fresh store is made");
     if (!s.db.Open(file.string(), kSchema, error)) return false;
   }
   const std::filesystem::path oldKey = MoveAside(path, error);

@@ -6,8 +6,8 @@
 
 #include "engine/anim/DataFile.h"
 #include "engine/core/Log.h"
-#include "engine/core/TextBounds.h"
 #include "engine/core/Random.h"
+#include "engine/core/TextBounds.h"
 #include "engine/render/Resources.h"
 #include "engine/ui/RectLayout.h"
 

@@ -46,11 +46,25 @@ class CommandLine : public ::testing::Test {
 
 TEST_F(CommandLine, WhatCannotBeUsedIsRefusedWithOneLineAndStatusTwo) {
   const std::vector<std::string> refused = {
-      "--seconds abc",      "--seconds nan",          "--seconds inf",         "--seconds -1",
-      "--seconds 2s",       "--seconds ''",           "--window 1280x720junk", "--window 99999999999x720",
-      "--window 1280x0",    "--window -1280x720",     "--window 1280x-720",    "--window 1280",
-      "--window x720",      "--window ' 1280x720'",   "--window 100000x100000", "--scene Lobby",
-      "--scene NoSuchGame", "--seconds",              "--bogus",
+      "--seconds abc",
+      "--seconds nan",
+      "--seconds inf",
+      "--seconds -1",
+      "--seconds 2s",
+      "--seconds ''",
+      "--window 1280x720junk",
+      "--window 99999999999x720",
+      "--window 1280x0",
+      "--window -1280x720",
+      "--window 1280x-720",
+      "--window 1280",
+      "--window x720",
+      "--window ' 1280x720'",
+      "--window 100000x100000",
+      "--scene Lobby",
+      "--scene NoSuchGame",
+      "--seconds",
+      "--bogus",
   };
   for (const std::string& arguments : refused) {
     SCOPED_TRACE(arguments);

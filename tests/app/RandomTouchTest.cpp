@@ -29,7 +29,6 @@
 
 namespace {
 
-
 using Games::Lobby::ViewPopups;
 using testing_support::Harness;
 using testing_support::RandomTouch;

@@ -26,7 +26,8 @@ struct Reader {
 
 std::vector<Reader> Readers() {
   return {
-      {"skeleton", "bones", [](const std::string& t, std::string& e) { return SkeletonModel::FromJson(t, &e) != nullptr; },
+      {"skeleton", "bones",
+       [](const std::string& t, std::string& e) { return SkeletonModel::FromJson(t, &e) != nullptr; },
        [](const std::string& p, std::string& e) { return SkeletonModel::LoadFile(p, &e) != nullptr; }},
       {"animator", "layers",
        [](const std::string& t, std::string& e) { return AnimatorController::FromJson(t, &e) != nullptr; },
@@ -39,8 +40,8 @@ TEST(AnimationDataBounds, DeepTextAndLongFilesAreRefused) {
   for (const Reader& r : Readers()) {
     SCOPED_TRACE(r.name);
     std::string error;
-    const std::string deep = std::string("{\"") + r.member + "\":" + std::string(70000, '[') +
-                             std::string(70000, ']') + "}";
+    const std::string deep =
+        std::string("{\"") + r.member + "\":" + std::string(70000, '[') + std::string(70000, ']') + "}";
     EXPECT_FALSE(r.fromText(deep, error));
     EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error;
 

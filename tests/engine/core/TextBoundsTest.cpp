@@ -14,11 +14,11 @@ TEST(TextBounds, LengthAndNestingOutsideStringsAreBounded) {
   } cases[] = {
       {R"({"a":[1,{"b":2}]})", nullptr},
       {R"({"a":[[[]]]})", "nested deeper than 3"},
-      {R"([[],[],[],[[]]])", nullptr},  // siblings do not add up
-      {R"({"a":"[[[[{{{{"})", nullptr},  // brackets inside a string
-      {R"({"a":"\"[[[["})", nullptr},    // after an escaped quote the string goes on
+      {R"([[],[],[],[[]]])", nullptr},                         // siblings do not add up
+      {R"({"a":"[[[[{{{{"})", nullptr},                        // brackets inside a string
+      {R"({"a":"\"[[[["})", nullptr},                          // after an escaped quote the string goes on
       {R"({"a":"\\",  "b":[[[]]]})", "nested deeper than 3"},  // an escaped backslash ends the escape
-      {"]]]]}}}}[[[", nullptr},  // stray closers are no credit for later openers
+      {"]]]]}}}}[[[", nullptr},                                // stray closers are no credit for later openers
       {"]]]]}}}}[[[[", "nested deeper than 3"},
       {std::string(65, ' '), "65 bytes long"},
   };

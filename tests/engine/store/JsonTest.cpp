@@ -203,7 +203,8 @@ TEST(storeJson, BadTextFailsWithAReasonAndNeverThrows) {
 
 TEST(storeJson, TextBeyondTheRecordBoundsIsRefusedBeforeParsing) {
   std::string error;
-  const std::string deepUnknown = R"({"savedGameList":[],"extra":)" + std::string(70000, '{') + std::string(70000, '}') + "}";
+  const std::string deepUnknown =
+      R"({"savedGameList":[],"extra":)" + std::string(70000, '{') + std::string(70000, '}') + "}";
   EXPECT_FALSE(Json::FromJson<SavedGames>(deepUnknown, &error));
   EXPECT_NE(error.find("nested deeper than 64"), std::string::npos) << error;
   const std::string longText = R"({"alpha":")" + std::string(2u << 20, 'a') + "\"}";

@@ -37,7 +37,8 @@ std::string IntegrityOf(const fs::path& file) {
   std::string verdict = "cannot open";
   if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
       verdict = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     else
       verdict = sqlite3_errmsg(db);
