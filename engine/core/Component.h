@@ -8,6 +8,7 @@
 // A component on an inactive node gets OnCreate on the node's first activation. OnDisable runs when
 // the component is disabled or its node leaves the active hierarchy; OnDestroy when it is destroyed
 // (only if OnCreate ran). OnPause(true/false) on application pause and resume.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,11 +21,26 @@ namespace engine {
 
 class Node;
 
+// Kinds of component looked up every frame (layout, drawing, picking). A class of one of these
+// kinds declares `static constexpr uint32_t kKind` and `using KindOwner = <itself>` and marks
+// itself in its constructor; Node::Get and friends then find it with a bit test instead of a
+// dynamic_cast walk. Subclasses share their base's kind.
+namespace component_kind {
+constexpr uint32_t kRectLayout = 1u << 0;
+constexpr uint32_t kCanvas = 1u << 1;
+constexpr uint32_t kGraphic = 1u << 2;
+constexpr uint32_t kClipMask = 1u << 3;
+constexpr uint32_t kGroup = 1u << 4;
+constexpr uint32_t kCamera = 1u << 5;
+constexpr uint32_t kWorldView = 1u << 6;
+}  // namespace component_kind
+
 class Component : public Object {
  public:
   Component() = default;
   // Copies keep the settings of the original but none of its engine state.
-  Component(const Component& o) : Object(o), executionOrder(o.executionOrder), enabled_(o.enabled_) {}
+  Component(const Component& o)
+      : Object(o), executionOrder(o.executionOrder), kinds_(o.kinds_), enabled_(o.enabled_) {}
   Component& operator=(const Component&) = delete;
   ~Component() override;
 
@@ -59,8 +75,11 @@ class Component : public Object {
 
   bool created() const { return created_; }
   bool started() const { return started_; }
+  // The component_kind bits of this component.
+  uint32_t kinds() const { return kinds_; }
 
  protected:
+  void MarkKind(uint32_t kind) { kinds_ |= kind; }
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnDisable() {}
@@ -76,6 +95,7 @@ class Component : public Object {
   friend struct EngineImpl;
   friend class Node;
   Node* node_ = nullptr;
+  uint32_t kinds_ = 0;
   bool enabled_ = true;
   bool created_ = false;
   bool enableHooked_ = false;  // OnEnable ran and OnDisable has not yet

@@ -207,7 +207,13 @@ void Node::SetAsLastSibling() {
   if (list) SetSiblingIndex(static_cast<int>(list->size()) - 1);
 }
 
+namespace {
+unsigned long long gStructureVersion = 1;
+}
+unsigned long long Node::structureVersion() { return gStructureVersion; }
+
 std::unique_ptr<Node> Node::Detach() {
+  ++gStructureVersion;
   auto* list = parent_ ? &parent_->children_ : nullptr;
   if (!list && isTemplate_) {
     auto& t = Engine::Get().impl().templates;
@@ -233,6 +239,7 @@ void Node::SetSceneRecursive(Scene* s) {
 }
 
 void Node::Attach(std::unique_ptr<Node> child, int index) {
+  ++gStructureVersion;
   Node* c = child.get();
   c->parent_ = this;
   c->isTemplate_ = false;

@@ -1,7 +1,10 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, a transform, ordered children and components.
+#include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +42,9 @@ class Node final : public Object {
   void SetActive(bool active);
 
   // ---- hierarchy
+  // Counts every change of parent anywhere (caches of things that depend on the parent chain
+  // compare it).
+  static unsigned long long structureVersion();
   Node* parent() const { return parent_; }
   Scene* scene() const { return scene_; }
   Node* root();
@@ -156,6 +162,13 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
 namespace engine {
 
+// T is one of the component kinds found by a bit test (see component_kind).
+template <class T>
+concept KindedComponent = requires {
+  { T::kKind } -> std::convertible_to<uint32_t>;
+  typename T::KindOwner;
+} && std::is_same_v<typename T::KindOwner, T>;
+
 template <class T, class... Args>
 T* Node::Add(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "Add takes a component type");
@@ -164,16 +177,26 @@ T* Node::Add(Args&&... args) {
 
 template <class T>
 T* Node::Get() const {
-  for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  if constexpr (KindedComponent<T>) {
+    for (auto& c : components_)
+      if (c->kinds() & T::kKind) return static_cast<T*>(c.get());
+  } else {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  }
   return nullptr;
 }
 
 template <class T>
 std::vector<T*> Node::GetAll() const {
   std::vector<T*> out;
-  for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  if constexpr (KindedComponent<T>) {
+    for (auto& c : components_)
+      if (c->kinds() & T::kKind) out.push_back(static_cast<T*>(c.get()));
+  } else {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  }
   return out;
 }
 
@@ -191,8 +214,13 @@ std::vector<T*> Node::GetAllInChildren(bool includeInactive) const {
   std::vector<Component*> all;
   Collect(all, includeInactive);
   std::vector<T*> out;
-  for (auto* c : all)
-    if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+  if constexpr (KindedComponent<T>) {
+    for (auto* c : all)
+      if (c->kinds() & T::kKind) out.push_back(static_cast<T*>(c));
+  } else {
+    for (auto* c : all)
+      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+  }
   return out;
 }
 

@@ -22,11 +22,65 @@ void render_detail::InstallScreenToWorld() {
 
 void Camera::OnEnable() { render_detail::InstallScreenToWorld(); }
 
+namespace {
+std::vector<Camera*>& Registry() {
+  static std::vector<Camera*> all;
+  return all;
+}
+
+// Where a node stands in the hierarchy order of every loaded scene: the index of its root among
+// all roots, then its sibling index at each level down.
+std::vector<int> HierarchyKey(const Node* n, const std::vector<Node*>& roots) {
+  std::vector<int> key;
+  const Node* top = n;
+  for (; top->parent(); top = top->parent()) key.push_back(top->GetSiblingIndex());
+  const auto it = std::find(roots.begin(), roots.end(), top);
+  key.push_back(it == roots.end() ? static_cast<int>(roots.size()) : static_cast<int>(it - roots.begin()));
+  std::reverse(key.begin(), key.end());
+  return key;
+}
+}  // namespace
+
+Camera::Camera() {
+  MarkKind(kKind);
+  Registry().push_back(this);
+}
+Camera::Camera(const Camera& o)
+    : Component(o),
+      orthographicSize(o.orthographicSize),
+      keepReferenceAspect(o.keepReferenceAspect),
+      depth(o.depth),
+      clear(o.clear),
+      backgroundColor(o.backgroundColor),
+      cullingMask(o.cullingMask) {
+  Registry().push_back(this);
+}
+Camera::~Camera() { std::erase(Registry(), this); }
+
 std::vector<Camera*> Camera::all() {
+  // From the registry, not a search of every scene.
   std::vector<Camera*> out;
-  for (Camera* c : FindObjectsOfType<Camera>())
+  for (Camera* c : Registry())
     if (c->isActiveAndEnabled()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  if (out.size() > 1) {
+    const std::vector<Node*> roots = AllRootNodes();
+    std::vector<std::pair<std::vector<int>, Camera*>> keyed;
+    keyed.reserve(out.size());
+    for (Camera* c : out) keyed.emplace_back(HierarchyKey(c->node(), roots), c);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+      if (a.second == b.second) return false;
+      if (a.second->depth != b.second->depth) return a.second->depth < b.second->depth;
+      if (a.first != b.first) return a.first < b.first;
+      // Two cameras on one node: in the node's component order.
+      const auto& comps = a.second->node()->components();
+      for (const auto& c : comps) {
+        if (c.get() == a.second) return true;
+        if (c.get() == b.second) return false;
+      }
+      return false;
+    });
+    for (size_t i = 0; i < out.size(); ++i) out[i] = keyed[i].second;
+  }
   return out;
 }
 
@@ -75,6 +129,9 @@ void Camera::Render(Renderer& r) const {
   if (clear) r.Clear(backgroundColor);
   const Vec2 target{static_cast<float>(r.targetWidth()), static_cast<float>(r.targetHeight())};
   const Affine2 m = WorldToTargetTransform(target);
+  // Pictures at rest are made at this camera's pixels per unit.
+  const float targetScale = r.pixelScale_;
+  r.pixelScale_ = PixelsPerUnit(target);
   struct Item {
     int layer, order;
     WorldView* view;
@@ -91,6 +148,8 @@ void Camera::Render(Renderer& r) const {
     return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
   });
   for (const Item& it : items) it.view->Draw(r, m);
+  // The interface inside the camera keeps the target's pixels per interface unit.
+  r.pixelScale_ = targetScale;
   DrawPasses::RunCameraHooks(r, *this);
 }
 

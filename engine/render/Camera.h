@@ -25,8 +25,11 @@ namespace engine {
 class Camera : public Component {
   ENGINE_COMPONENT(Camera)
  public:
-  Camera() = default;
-  Camera(const Camera&) = default;
+  static constexpr uint32_t kKind = component_kind::kCamera;
+  using KindOwner = Camera;
+  Camera();
+  Camera(const Camera& o);
+  ~Camera() override;
 
   float orthographicSize = 540;  // half the visible height at the reference shape, units
   bool keepReferenceAspect = true;  // widen the view so 16:9 always fits (see above)

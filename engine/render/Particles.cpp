@@ -287,7 +287,8 @@ void ParticleSystem::Draw(Renderer& r, const Affine2& worldToTarget) {
   const float scale = std::max(m.ScaleX(), m.ScaleY());
   float largest = 0;
   for (const Particle& p : particles_) largest = std::max(largest, p.size);
-  SpriteFrame f = look->FrameFor(largest * scale, largest * scale);
+  largestDrawn_ = std::max(largestDrawn_, largest);
+  SpriteFrame f = look->FrameFor(largest * scale, largest * scale, largestDrawn_ * scale, largestDrawn_ * scale);
   if (!f.texture) return;
   verts_.resize(particles_.size() * 5);
   idx_.resize(particles_.size() * 12);

@@ -150,6 +150,7 @@ class ParticleSystem : public WorldView {
   void ForTree(bool withChildren, F f);
 
   std::vector<Particle> particles_;
+  float largestDrawn_ = 0;  // units: the picture is made once for the largest particle seen
   bool playing_ = false;
   bool paused_ = false;
   bool startedOnce_ = false;

@@ -11,6 +11,10 @@ bool EnsureTtf();
 void InstallScreenToWorld();
 // The renderer drawing now (set by the display and captures).
 void SetCurrentRenderer(class Renderer* r);
+// Device textures let go during a frame are freed once it is drawn (or forgotten with their
+// renderer).
+void FreeRetiredTextures();
+void ForgetRetiredTextures();
 
 }  // namespace engine::render_detail
 

@@ -66,7 +66,13 @@ Renderer::~Renderer() {
   if (gCurrent == this) gCurrent = nullptr;
 }
 
+namespace {
+unsigned long long gTargetSerial = 0;
+}
+unsigned long long Renderer::targetSerial() { return gTargetSerial; }
+
 void Renderer::BeginTarget(int width, int height, float pixelScale) {
+  ++gTargetSerial;
   targetW_ = width;
   targetH_ = height;
   pixelScale_ = pixelScale;
@@ -298,7 +304,7 @@ void Renderer::Clear(Color color) {
 
 void Renderer::DrawSprite(Sprite& sprite, const Affine2& m, Color tint, bool flipX, bool flipY, BlendMode blend) {
   const Vec2 size = sprite.size();
-  SpriteFrame f = sprite.FrameFor(size.x * m.ScaleX(), size.y * m.ScaleY());
+  SpriteFrame f = sprite.FrameFor(size.x * m.ScaleX(), size.y * m.ScaleY(), size.x * pixelScale_, size.y * pixelScale_);
   if (!f.texture) return;
   if (flipX) std::swap(f.uvMin.x, f.uvMax.x);
   if (flipY) std::swap(f.uvMin.y, f.uvMax.y);
@@ -311,7 +317,7 @@ void Renderer::DrawSprite(Sprite& sprite, const Affine2& m, Color tint, bool fli
 }
 
 void Renderer::DrawSpriteRect(Sprite& sprite, const Affine2& m, UnitRect r, Color tint) {
-  SpriteFrame f = sprite.FrameFor(r.w * m.ScaleX(), r.h * m.ScaleY());
+  SpriteFrame f = sprite.FrameFor(r.w * m.ScaleX(), r.h * m.ScaleY(), r.w * pixelScale_, r.h * pixelScale_);
   if (!f.texture) return;
   DrawQuad(f.texture, m, r, f.uvMin, f.uvMax, tint);
 }
@@ -326,7 +332,7 @@ void Renderer::DrawSpriteSliced(Sprite& sprite, const Affine2& m, UnitRect r, Co
   if (tint.a <= 0) return;
   // The corners keep their size in units; the picture's resolution follows the largest corner.
   const float sx = m.ScaleX(), sy = m.ScaleY();
-  SpriteFrame f = sprite.FrameFor(size.x * sx, size.y * sy);
+  SpriteFrame f = sprite.FrameFor(size.x * sx, size.y * sy, size.x * pixelScale_, size.y * pixelScale_);
   if (!f.texture) return;
   float l = b.left, rt = b.right, bt = b.bottom, tp = b.top;
   if (l + rt > r.w && l + rt > 0) {

@@ -120,6 +120,9 @@ class Renderer {
   void BeginTarget(int width, int height, float pixelScale);
   // Statistics of the frame: draw calls issued since BeginTarget.
   int drawCalls() const { return drawCalls_; }
+  // Increases with every BeginTarget (the scene does not change while one target is drawn, so
+  // drawing code may keep what it worked out under the same number).
+  static unsigned long long targetSerial();
 
  private:
   friend class Camera;

@@ -17,10 +17,19 @@ namespace fs = std::filesystem;
 namespace engine {
 namespace {
 
+// Loaded pictures stay while someone holds them: what a scene loaded goes with the scene.
 struct Registry {
-  std::map<std::string, std::shared_ptr<Sprite>> sprites;  // by resolved file, or "?" + path for misses
-  std::map<std::string, std::shared_ptr<Texture>> textures;
+  std::map<std::string, std::weak_ptr<Sprite>> sprites;  // by resolved file, or "?" + path for misses
+  std::map<std::string, std::weak_ptr<Texture>> textures;
   std::set<std::string> missesLogged;
+  int sinceSweep = 0;
+  // Drops the entries of pictures let go (now and then, so the maps stay small).
+  void Sweep() {
+    if (++sinceSweep < 64) return;
+    sinceSweep = 0;
+    std::erase_if(sprites, [](const auto& e) { return e.second.expired(); });
+    std::erase_if(textures, [](const auto& e) { return e.second.expired(); });
+  }
 };
 Registry& R() {
   static Registry r;
@@ -54,13 +63,24 @@ bool ReadFile(const fs::path& p, std::string& out) {
   return true;
 }
 
-std::shared_ptr<Texture> LoadBitmap(const fs::path& file) {
+std::shared_ptr<Texture> ReadBitmap(const fs::path& file) {
   render_detail::EnsureImage();
   SDL_Surface* s = IMG_Load(file.string().c_str());
   if (!s) return nullptr;
   auto t = Texture::FromSurface(s);
   SDL_FreeSurface(s);
-  if (t) t->name = file.stem().string();
+  return t;
+}
+
+// A picture file's texture: its pixels are read again from the file when needed after upload.
+std::shared_ptr<Texture> LoadBitmap(const fs::path& file) {
+  auto t = ReadBitmap(file);
+  if (!t) return nullptr;
+  t->name = file.stem().string();
+  t->SetSource([file] {
+    auto again = ReadBitmap(file);
+    return again ? again->pixels() : std::vector<uint8_t>{};
+  });
   return t;
 }
 
@@ -90,7 +110,9 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
   const fs::path file = Resolve(path);
   std::string key = file.generic_string();
   if (file.empty()) key.append("?").append(StripExtension(path));
-  if (auto it = r.sprites.find(key); it != r.sprites.end()) return it->second;
+  if (auto it = r.sprites.find(key); it != r.sprites.end())
+    if (auto alive = it->second.lock()) return alive;
+  r.Sweep();
 
   std::shared_ptr<Sprite> sprite;
   if (!file.empty()) {
@@ -118,7 +140,9 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
     return nullptr;
   }
   const std::string key = file.generic_string();
-  if (auto it = r.textures.find(key); it != r.textures.end()) return it->second;
+  if (auto it = r.textures.find(key); it != r.textures.end())
+    if (auto alive = it->second.lock()) return alive;
+  r.Sweep();
   std::shared_ptr<Texture> t = LoadBitmap(file);  // SVG files: their own size
   if (!t) {
     LogMissOnce(path);

@@ -22,7 +22,9 @@ class Resources {
   static std::filesystem::path Resolve(std::string_view path);
 
   // The sprite for a path. The same path (with or without extension) always gives the same
-  // sprite object, the stand-in of a missing file included.
+  // sprite object while it is held anywhere, the stand-in of a missing file included; a sprite
+  // nobody holds any more is let go (a scene's pictures go with the scene) and read again when
+  // next asked for.
   static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
   // The texture of a bitmap file (vector files: rasterized at their own size). Null when missing.
   static std::shared_ptr<Texture> LoadTexture(std::string_view path);

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderInternal.h"
@@ -13,14 +16,13 @@
 namespace engine {
 namespace {
 
-constexpr int kMinRaster = 8;
+constexpr int kMinRaster = 2;
 constexpr int kMaxRaster = 4096;
+// A picture serves drawings up to this much larger than itself, and down to half its size.
+constexpr float kUpscaleTolerance = 1.15f;
+constexpr float kDownscaleLimit = 2.0f;
 
-int NextPow2(int v) {
-  int p = kMinRaster;
-  while (p < v && p < kMaxRaster) p <<= 1;
-  return p;
-}
+unsigned long long gUseClock = 0;
 
 // Rasterizes SVG text to w x h pixels (0, 0: its own size).
 std::shared_ptr<Texture> RasterizeSvg(const std::string& svg, int w, int h) {
@@ -33,6 +35,57 @@ std::shared_ptr<Texture> RasterizeSvg(const std::string& svg, int w, int h) {
   auto t = Texture::FromSurface(s);
   SDL_FreeSurface(s);
   return t;
+}
+
+// A picture of the SVG that lets go of its pixels once uploaded and makes them again when asked.
+std::shared_ptr<Texture> RasterizeKeptSvg(const std::shared_ptr<const std::string>& svg, int w, int h) {
+  auto t = RasterizeSvg(*svg, w, h);
+  if (!t) return nullptr;
+  const int tw = t->width(), th = t->height();
+  t->SetSource([svg, tw, th] {
+    auto again = RasterizeSvg(*svg, tw, th);
+    return again ? again->pixels() : std::vector<uint8_t>{};
+  });
+  return t;
+}
+
+// The number at the start of an attribute value: plain or in pixels; 0 for other units.
+float SvgLength(std::string_view v) {
+  size_t i = 0;
+  while (i < v.size() && (v[i] == ' ' || v[i] == '\t')) ++i;
+  std::string num;
+  while (i < v.size() && (std::isdigit(static_cast<unsigned char>(v[i])) || v[i] == '.' || v[i] == '-' || v[i] == '+' ||
+                          v[i] == 'e' || v[i] == 'E'))
+    num += v[i++];
+  std::string_view unit = v.substr(i);
+  while (!unit.empty() && (unit.back() == ' ' || unit.back() == '\t')) unit.remove_suffix(1);
+  if (num.empty() || !(unit.empty() || unit == "px")) return 0;
+  char* end = nullptr;
+  const float f = std::strtof(num.c_str(), &end);
+  return end && *end == 0 && f > 0 ? f : 0;
+}
+
+// The value of attribute `name` inside one tag's text, or nullopt.
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+  size_t pos = 0;
+  while ((pos = tag.find(name, pos)) != std::string_view::npos) {
+    const bool startsWord = pos > 0 && std::isspace(static_cast<unsigned char>(tag[pos - 1]));
+    size_t i = pos + name.size();
+    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+    if (startsWord && i < tag.size() && tag[i] == '=') {
+      ++i;
+      while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+      if (i < tag.size() && (tag[i] == '"' || tag[i] == '\'')) {
+        const char q = tag[i];
+        const size_t end = tag.find(q, i + 1);
+        if (end == std::string_view::npos) return std::nullopt;
+        return tag.substr(i + 1, end - i - 1);
+      }
+      return std::nullopt;
+    }
+    pos += name.size();
+  }
+  return std::nullopt;
 }
 
 std::string Hex(Color c) {
@@ -68,16 +121,54 @@ std::shared_ptr<Sprite> Sprite::FromTextureRect(std::shared_ptr<Texture> texture
   return s;
 }
 
+Vec2 Sprite::SvgSize(std::string_view text) {
+  // The root element: the first tag that is no declaration, comment or processing instruction.
+  size_t pos = 0;
+  while ((pos = text.find('<', pos)) != std::string_view::npos) {
+    if (text.compare(pos, 4, "<!--") == 0) {
+      pos = text.find("-->", pos);
+      if (pos == std::string_view::npos) return {};
+      continue;
+    }
+    if (pos + 1 < text.size() && (text[pos + 1] == '?' || text[pos + 1] == '!')) {
+      ++pos;
+      continue;
+    }
+    break;
+  }
+  if (pos == std::string_view::npos || text.compare(pos, 4, "<svg") != 0) return {};
+  const size_t end = text.find('>', pos);
+  if (end == std::string_view::npos) return {};
+  const std::string_view tag = text.substr(pos, end - pos);
+  const auto w = Attribute(tag, "width"), h = Attribute(tag, "height");
+  if (w && h) {
+    const float fw = SvgLength(*w), fh = SvgLength(*h);
+    if (fw > 0 && fh > 0) return {std::floor(fw), std::floor(fh)};
+    return {};
+  }
+  if (w || h) return {};
+  // No size given: the view box's.
+  if (const auto vb = Attribute(tag, "viewBox")) {
+    float x = 0, y = 0, vw = 0, vh = 0;
+    const std::string v(*vb);
+    if (std::sscanf(v.c_str(), "%f%*[ ,]%f%*[ ,]%f%*[ ,]%f", &x, &y, &vw, &vh) == 4 && vw > 0 && vh > 0)
+      return {std::floor(vw), std::floor(vh)};
+  }
+  return {};
+}
+
 std::shared_ptr<Sprite> Sprite::FromSvg(std::string svgText, std::string name, Vec2 size) {
   auto s = std::shared_ptr<Sprite>(new Sprite());
   s->name_ = std::move(name);
-  s->svg_ = std::move(svgText);
+  s->svgText_ = std::make_shared<const std::string>(std::move(svgText));
+  if (size.x <= 0 || size.y <= 0) size = SvgSize(*s->svgText_);
   if (size.x <= 0 || size.y <= 0) {
-    // The picture's own size; keep that rasterization.
-    auto natural = RasterizeSvg(s->svg_, 0, 0);
+    // A size the file does not say in plain numbers: the drawing library's reading of it.
+    auto natural = RasterizeKeptSvg(s->svgText_, 0, 0);
     if (!natural) return nullptr;
     size = {static_cast<float>(natural->width()), static_cast<float>(natural->height())};
-    s->rasters_[std::max(natural->width(), natural->height())] = natural;
+    natural->name = s->name_;
+    s->rasters_[std::max(natural->width(), natural->height())] = {natural, ++gUseClock};
   }
   s->size_ = size;
   return s;
@@ -113,30 +204,59 @@ std::shared_ptr<Sprite> Sprite::MissingPicture(std::string name) {
   return FromTexture(std::move(t), std::move(name));
 }
 
-SpriteFrame Sprite::FrameFor(float pixelWidth, float pixelHeight) {
+SpriteFrame Sprite::FrameFor(float pixelWidth, float pixelHeight, float restWidth, float restHeight) {
   if (bitmap_) return {bitmap_.get(), uvMin_, uvMax_};
-  if (size_.x <= 0 || size_.y <= 0) return {};
-  // Pixels needed along the longer side of the sprite.
+  if (size_.x <= 0 || size_.y <= 0 || !svgText_) return {};
+  // Pixels along the longer side of the sprite: drawn now, and at rest.
   const float longer = std::max(size_.x, size_.y);
-  const float perUnit = std::max(std::fabs(pixelWidth) / size_.x, std::fabs(pixelHeight) / size_.y);
-  const int bucket = NextPow2(static_cast<int>(std::ceil(perUnit * longer)));
-  // A rasterization up to twice as large serves as well.
-  auto it = rasters_.lower_bound(bucket);
-  if (it != rasters_.end() && it->first <= bucket * 2) return {it->second.get(), {0, 0}, {1, 1}};
-  const int w = size_.x >= size_.y ? bucket : std::max(1, static_cast<int>(std::lround(bucket * size_.x / size_.y)));
-  const int h = size_.y >= size_.x ? bucket : std::max(1, static_cast<int>(std::lround(bucket * size_.y / size_.x)));
-  auto t = RasterizeSvg(svg_, w, h);
+  auto along = [&](float w, float h) {
+    return std::max(std::fabs(w) / size_.x, std::fabs(h) / size_.y) * longer;
+  };
+  const float now = along(pixelWidth, pixelHeight);
+  const float rest = (restWidth > 0 || restHeight > 0) ? along(restWidth, restHeight) : now;
+  // Smaller than at rest (shrunk for a moment): the picture at rest serves.
+  const float want = std::clamp(std::max(now, rest), static_cast<float>(kMinRaster), static_cast<float>(kMaxRaster));
+  // The smallest picture at least as large as wanted and at most twice as large, else the largest
+  // a little smaller.
+  Raster* best = nullptr;
+  for (auto& [side, raster] : rasters_) {
+    const float k = static_cast<float>(side);
+    if (k >= want && k <= want * kDownscaleLimit) {
+      best = &raster;
+      break;
+    }
+  }
+  if (!best)
+    for (auto it = rasters_.rbegin(); it != rasters_.rend(); ++it)
+      if (static_cast<float>(it->first) < want && static_cast<float>(it->first) * kUpscaleTolerance >= want) {
+        best = &it->second;
+        break;
+      }
+  if (best) {
+    best->lastUse = ++gUseClock;
+    return {best->texture.get(), {0, 0}, {1, 1}};
+  }
+  const int side = static_cast<int>(std::ceil(want - 1e-3f));
+  const int w = size_.x >= size_.y ? side : std::max(1, static_cast<int>(std::lround(side * size_.x / size_.y)));
+  const int h = size_.y >= size_.x ? side : std::max(1, static_cast<int>(std::lround(side * size_.y / size_.x)));
+  auto t = RasterizeKeptSvg(svgText_, w, h);
   if (!t) return {};
   t->name = name_;
+  while (static_cast<int>(rasters_.size()) >= kMaxRasters) {
+    auto oldest = rasters_.begin();
+    for (auto it = rasters_.begin(); it != rasters_.end(); ++it)
+      if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+    rasters_.erase(oldest);
+  }
   Texture* raw = t.get();
-  rasters_[bucket] = std::move(t);
+  rasters_[side] = {std::move(t), ++gUseClock};
   return {raw, {0, 0}, {1, 1}};
 }
 
 std::shared_ptr<Texture> Sprite::texture() {
   if (bitmap_) return bitmap_;
   if (rasters_.empty()) FrameFor(size_.x, size_.y);
-  return rasters_.empty() ? nullptr : rasters_.rbegin()->second;
+  return rasters_.empty() ? nullptr : rasters_.rbegin()->second.texture;
 }
 
 }  // namespace engine

@@ -6,14 +6,18 @@
 //
 // Sizes are in units (one world unit = one interface unit = one reference pixel). A bitmap
 // sprite is one unit per pixel of its image. A vector sprite (SVG, or a shape made in code) has
-// the size given by its source and is rasterized when drawn at the pixel size the screen needs,
-// rounded up to a power of two; each rasterization is cached.
+// the size given by its source (an SVG's own width and height, read from the file without
+// drawing it) and is rasterized when first drawn, at the pixel size it is drawn at rest. Drawn
+// smaller than at rest (shrunk, popping in) or a little larger (an overshoot), it uses that same
+// picture; drawn much larger it gets a sharper one. A sprite keeps at most a few pictures, the
+// least recently used one goes first.
 //
 // Texture coordinates (uv) run from (0, 0) at the bottom-left to (1, 1) at the top-right of the
 // texture, like world space (y up).
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
@@ -43,6 +47,10 @@ class Sprite {
                                                  std::string name = {}, float unitsPerPixel = 1.0f);
   // From SVG source text; `size` in units (zero: the SVG's own width and height).
   static std::shared_ptr<Sprite> FromSvg(std::string svgText, std::string name = {}, Vec2 size = {});
+  // The width and height an SVG's root element gives (plain numbers or pixels), or zero.
+  static Vec2 SvgSize(std::string_view svgText);
+  // At most this many pictures per vector sprite.
+  static constexpr int kMaxRasters = 3;
 
   // ---- shapes made in code (vector sprites, crisp at any size). White unless a colour is given,
   // so a view's colour tints them. The rounded rectangle's border (for nine-slice drawing) is its
@@ -62,10 +70,11 @@ class Sprite {
   Vec2 boundsMin() const { return {-pivot.x * size_.x, -pivot.y * size_.y}; }
   Vec2 boundsMax() const { return {(1 - pivot.x) * size_.x, (1 - pivot.y) * size_.y}; }
 
-  bool isVector() const { return !svg_.empty(); }
+  bool isVector() const { return svgText_ != nullptr; }
   // The texture and uv rectangle to draw the sprite covering about pixelWidth x pixelHeight
-  // pixels. Bitmap sprites ignore the size.
-  SpriteFrame FrameFor(float pixelWidth, float pixelHeight);
+  // pixels now, restWidth x restHeight pixels when not animated (zero: the same). Bitmap sprites
+  // ignore the sizes.
+  SpriteFrame FrameFor(float pixelWidth, float pixelHeight, float restWidth = 0, float restHeight = 0);
   // The bitmap texture of a bitmap sprite, or the largest rasterization so far of a vector one
   // (rasterized at its unit size when there is none yet).
   std::shared_ptr<Texture> texture();
@@ -81,8 +90,12 @@ class Sprite {
   Vec2 size_{};
   std::shared_ptr<Texture> bitmap_;
   Vec2 uvMin_{0, 0}, uvMax_{1, 1};
-  std::string svg_;
-  std::map<int, std::shared_ptr<Texture>> rasters_;  // by the longer side in pixels
+  std::shared_ptr<const std::string> svgText_;
+  struct Raster {
+    std::shared_ptr<Texture> texture;
+    unsigned long long lastUse = 0;
+  };
+  std::map<int, Raster> rasters_;  // by the longer side in pixels
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@ namespace engine {
 namespace {
 
 constexpr size_t kCacheLimit = 512;
+constexpr size_t kCacheBytes = 24u << 20;  // pictures kept for reuse, at most
 
 struct Cache {
   std::map<std::pair<int, int>, TTF_Font*> fonts;  // (face, pixel size)
@@ -27,6 +28,7 @@ struct Cache {
     std::list<std::string>::iterator pos;
   };
   std::unordered_map<std::string, Item> items;
+  size_t bytes = 0;
   ~Cache() {
     for (auto& [k, f] : fonts) TTF_CloseFont(f);
   }
@@ -56,6 +58,30 @@ TTF_Font* FontAt(FontFace face, int px) {
   return f;
 }
 
+size_t Bytes(const TextImage& img) {
+  return img.texture ? static_cast<size_t>(img.texture->width()) * img.texture->height() * 4 : 0;
+}
+
+// The text drawn white on transparent at px pixels (wrapped at wrapPx when not zero).
+std::shared_ptr<Texture> RenderPicture(FontFace face, int px, int wrapPx, TextAlign align, const std::string& text) {
+  TTF_Font* font = FontAt(face, px);
+  if (!font) return nullptr;
+  const SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* s = nullptr;
+  if (wrapPx > 0 || text.find('\n') != std::string::npos) {
+    TTF_SetFontWrappedAlign(font, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                  : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                              : TTF_WRAPPED_ALIGN_LEFT);
+    s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapPx));
+  } else {
+    s = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+  }
+  if (!s) return nullptr;
+  auto t = Texture::FromSurface(s);
+  SDL_FreeSurface(s);
+  return t;
+}
+
 int PixelSize(const TextStyle& s, float scale) { return std::max(1, static_cast<int>(std::lround(s.size * scale))); }
 
 }  // namespace
@@ -83,31 +109,29 @@ TextImage Text::Render(std::string_view utf8, const TextStyle& style, float pixe
     c.order.splice(c.order.begin(), c.order, it->second.pos);
     return it->second.image;
   }
-  TTF_Font* font = FontAt(style.face, px);
-  if (!font) return {};
   const std::string text(utf8);
-  const SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* s = nullptr;
-  if (wrapPx > 0 || text.find('\n') != std::string::npos) {
-    TTF_SetFontWrappedAlign(font, style.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                                  : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                    : TTF_WRAPPED_ALIGN_LEFT);
-    s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapPx));
-  } else {
-    s = TTF_RenderUTF8_Blended(font, text.c_str(), white);
-  }
-  if (!s) return {};
   TextImage img;
-  img.texture = Texture::FromSurface(s);
-  SDL_FreeSurface(s);
+  img.texture = RenderPicture(style.face, px, wrapPx, style.align, text);
   if (!img.texture) return {};
+  {
+    const FontFace face = style.face;
+    const TextAlign align = style.align;
+    const int w = img.texture->width(), h = img.texture->height();
+    img.texture->SetSource([face, px, wrapPx, align, text, w, h] {
+      auto again = RenderPicture(face, px, wrapPx, align, text);
+      return again && again->width() == w && again->height() == h ? again->pixels() : std::vector<uint8_t>{};
+    });
+  }
   img.texture->name = text.substr(0, 32);
   img.pixelScale = pixelScale;
   img.size = {static_cast<float>(img.texture->width()) / pixelScale, static_cast<float>(img.texture->height()) / pixelScale};
   c.order.push_front(key);
   c.items[key] = {img, c.order.begin()};
-  while (c.items.size() > kCacheLimit) {
-    c.items.erase(c.order.back());
+  c.bytes += Bytes(img);
+  while (c.items.size() > kCacheLimit || (c.bytes > kCacheBytes && c.items.size() > 1)) {
+    auto last = c.items.find(c.order.back());
+    c.bytes -= std::min(c.bytes, Bytes(last->second.image));
+    c.items.erase(last);
     c.order.pop_back();
   }
   return img;
@@ -126,6 +150,7 @@ int Text::cacheSize() { return static_cast<int>(C().items.size()); }
 void Text::ClearCache() {
   C().items.clear();
   C().order.clear();
+  C().bytes = 0;
 }
 
 }  // namespace engine

@@ -9,8 +9,27 @@
 #include "engine/core/Log.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderInternal.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
+namespace {
+unsigned long long gNextId = 1;
+size_t gHeldBytes = 0;    // approximate: counted at creation, upload and release
+size_t gDeviceBytes = 0;
+std::vector<SDL_Texture*> gRetired;  // device textures let go while a frame was being drawn
+}  // namespace
+
+void render_detail::FreeRetiredTextures() {
+  for (SDL_Texture* t : gRetired) SDL_DestroyTexture(t);
+  gRetired.clear();
+}
+
+void render_detail::ForgetRetiredTextures() { gRetired.clear(); }
+
+size_t Texture::heldBytes() { return gHeldBytes; }
+size_t Texture::deviceBytes() { return gDeviceBytes; }
+
+Texture::Texture() : id_(gNextId++) {}
 
 Color32 Color32::From(Color c) {
   auto b = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -22,6 +41,7 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, Color32 fill) {
   t->width_ = std::max(0, width);
   t->height_ = std::max(0, height);
   t->pixels_.resize(static_cast<size_t>(t->width_) * t->height_ * 4);
+  gHeldBytes += t->pixels_.size();
   for (size_t i = 0; i < t->pixels_.size(); i += 4) {
     t->pixels_[i] = fill.r;
     t->pixels_[i + 1] = fill.g;
@@ -37,6 +57,7 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<
   t->height_ = std::max(0, height);
   rgba.resize(static_cast<size_t>(t->width_) * t->height_ * 4);
   t->pixels_ = std::move(rgba);
+  gHeldBytes += t->pixels_.size();
   return t;
 }
 
@@ -59,30 +80,75 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
 }
 
 Texture::~Texture() {
-  // Device textures of a closed display were freed with its renderer.
-  if (device_ && Display::current() && deviceGeneration_ == Display::generation()) SDL_DestroyTexture(device_);
+  gHeldBytes -= std::min(gHeldBytes, pixels_.size());
+  // Device textures of a closed display were freed with its renderer. One let go while a frame is
+  // being drawn may still be on that frame's list: it goes when the frame is done.
+  if (device_ && Display::current() && deviceGeneration_ == Display::generation()) {
+    gDeviceBytes -= std::min(gDeviceBytes, static_cast<size_t>(width_) * height_ * 4);
+    if (Renderer::current()) gRetired.push_back(device_);
+    else SDL_DestroyTexture(device_);
+  }
+}
+
+void Texture::SetSource(Source source) {
+  source_ = std::move(source);
+  // Already uploaded: nothing more to keep.
+  if (source_ && device_ && !dirty_ && deviceGeneration_ == Display::generation()) {
+    gHeldBytes -= std::min(gHeldBytes, pixels_.size());
+    std::vector<uint8_t>().swap(pixels_);
+  }
+}
+
+void Texture::Restore() const {
+  if (pixelsHeld() || !source_) return;
+  std::vector<uint8_t> px = source_();
+  px.resize(static_cast<size_t>(width_) * height_ * 4);
+  pixels_ = std::move(px);
+  gHeldBytes += pixels_.size();
+  NoteOpaque();
+}
+
+void Texture::NoteOpaque() const {
+  bool all = !pixels_.empty();
+  for (size_t i = 3; all && i < pixels_.size(); i += 4) all = pixels_[i] == 255;
+  opaque_ = all;
+}
+
+const std::vector<uint8_t>& Texture::pixels() const {
+  Restore();
+  return pixels_;
+}
+
+std::vector<uint8_t>& Texture::mutablePixels() {
+  Restore();
+  source_ = nullptr;
+  dirty_ = true;
+  ++version_;
+  return pixels_;
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+  Restore();
   const size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
   return {pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]};
 }
 
 void Texture::SetPixel(int x, int y, Color32 c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  mutablePixels();
   const size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
   pixels_[i] = c.r;
   pixels_[i + 1] = c.g;
   pixels_[i + 2] = c.b;
   pixels_[i + 3] = c.a;
   dirty_ = true;
-  ++version_;
 }
 
 bool Texture::SavePng(const std::string& path) const {
   render_detail::EnsureImage();
   if (width_ <= 0 || height_ <= 0) return false;
+  Restore();
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_, 32, width_ * 4,
                                                       SDL_PIXELFORMAT_RGBA32);
   if (!s) return false;
@@ -98,6 +164,7 @@ SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer) {
   if (!device_) {
     device_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
     if (!device_) return nullptr;
+    gDeviceBytes += static_cast<size_t>(width_) * height_ * 4;
     deviceGeneration_ = Display::generation();
     SDL_SetTextureBlendMode(device_, SDL_BLENDMODE_BLEND);
     dirty_ = true;
@@ -108,9 +175,15 @@ SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer) {
     deviceFilter_ = filter;
   }
   if (dirty_) {
+    Restore();
+    NoteOpaque();
     SDL_UpdateTexture(device_, nullptr, pixels_.data(), width_ * 4);
     dirty_ = false;
     ++uploads_;
+    if (source_) {
+      gHeldBytes -= std::min(gHeldBytes, pixels_.size());
+      std::vector<uint8_t>().swap(pixels_);
+    }
   }
   return device_;
 }

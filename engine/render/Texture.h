@@ -4,8 +4,13 @@
 // without a display (logic tests, pictures made before the window opens) and survives a display
 // being closed and opened again.
 //
+// A picture that can be made again from where it came from (a file, vector art, a line of text:
+// see SetSource) keeps no pixels in memory once uploaded; reading its pixels, or uploading it to a
+// new display, makes them again.
+//
 // Shared: hold std::shared_ptr<Texture>.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,20 +52,15 @@ class Texture {
   // ---- pixels; (0, 0) is the top-left pixel
   Color32 GetPixel(int x, int y) const;  // outside: transparent black
   void SetPixel(int x, int y, Color32 c);  // outside: ignored
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
-  std::vector<uint8_t>& mutablePixels() {
-    dirty_ = true;
-    ++version_;
-    return pixels_;
-  }
+  const std::vector<uint8_t>& pixels() const;
+  // Pixels to change in place (the texture then keeps them: it no longer has a source).
+  std::vector<uint8_t>& mutablePixels();
   // Marks the pixels changed (SetPixel and mutablePixels do it already); they are uploaded again
   // the next time the texture is drawn.
   void Apply() {
     dirty_ = true;
     ++version_;
   }
-  // Goes up on every change of the pixels (pictures made from this one compare it).
-  unsigned long long version() const { return version_; }
 
   TextureFilter filter = TextureFilter::Linear;
 
@@ -73,12 +73,34 @@ class Texture {
   // Number of uploads so far (tests check caching with it).
   int uploadCount() const { return uploads_; }
 
+  // ---- memory
+  // Where the pixels can be made again: set, the pixels are let go after each upload. The
+  // function returns width * height * 4 bytes (anything else counts as a failure: transparent).
+  using Source = std::function<std::vector<uint8_t>()>;
+  void SetSource(Source source);
+  // Whether the pixels are in memory now.
+  bool pixelsHeld() const { return !pixels_.empty() || width_ * height_ == 0; }
+  // Every alpha is 255 (known from the last upload or pixel read; false before).
+  bool opaque() const { return opaque_; }
+  // A number no other texture of this run has (draw lists compare pictures with it), and the
+  // count of changes of the pixels.
+  unsigned long long id() const { return id_; }
+  unsigned long long version() const { return version_; }
+  // Pixels of every texture alive kept in memory / held by the display, bytes (figures).
+  static size_t heldBytes();
+  static size_t deviceBytes();
+
  private:
-  Texture() = default;
+  Texture();
+  void Restore() const;
+  void NoteOpaque() const;
   int width_ = 0, height_ = 0;
-  std::vector<uint8_t> pixels_;
-  bool dirty_ = true;
+  mutable std::vector<uint8_t> pixels_;
+  Source source_;
+  mutable bool opaque_ = false;
+  unsigned long long id_ = 0;
   unsigned long long version_ = 0;
+  bool dirty_ = true;
   SDL_Texture* device_ = nullptr;
   unsigned long long deviceGeneration_ = 0;  // the display generation the device texture belongs to
   TextureFilter deviceFilter_ = TextureFilter::Linear;

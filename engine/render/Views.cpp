@@ -54,7 +54,7 @@ void PolygonView::Draw(Renderer& r, const Affine2& worldToTarget) {
   Texture* tex = nullptr;
   if (sprite) {
     const Vec2 s = sprite->size();
-    tex = sprite->FrameFor(s.x * m.ScaleX(), s.y * m.ScaleY()).texture;
+    tex = sprite->FrameFor(s.x * m.ScaleX(), s.y * m.ScaleY(), s.x * r.pixelScale(), s.y * r.pixelScale()).texture;
     if (!tex) return;
   } else if (texture) {
     tex = texture.get();

@@ -29,7 +29,9 @@ class SortingLayers {
 
 class WorldView : public Component {
  public:
-  WorldView() = default;
+  static constexpr uint32_t kKind = component_kind::kWorldView;
+  using KindOwner = WorldView;
+  WorldView() { MarkKind(kKind); }
   WorldView(const WorldView&) = default;
   std::string sortingLayer = "Default";
   int sortingOrder = 0;

@@ -7,6 +7,29 @@
 
 namespace engine::ui {
 
+namespace {
+std::vector<Canvas*>& Registry() {
+  static std::vector<Canvas*> all;
+  return all;
+}
+}  // namespace
+
+Canvas::Canvas() {
+  MarkKind(kKind);
+  Registry().push_back(this);
+  RectLayout::LayoutChanged();
+}
+Canvas::Canvas(const Canvas& o)
+    : Component(o), mode(o.mode), camera(o.camera), sortingOrder(o.sortingOrder), overrideSorting(o.overrideSorting) {
+  Registry().push_back(this);
+  RectLayout::LayoutChanged();
+}
+Canvas::~Canvas() {
+  std::erase(Registry(), this);
+  RectLayout::LayoutChanged();
+}
+const std::vector<Canvas*>& Canvas::registry() { return Registry(); }
+
 bool Canvas::isRootCanvas() const {
   if (!node()) return true;
   for (Node* n = node()->parent(); n; n = n->parent())
@@ -64,8 +87,11 @@ void Canvas::Refresh() {
 }
 
 void Canvas::RefreshAll() {
-  for (Canvas* c : FindObjectsOfType<Canvas>())
-    if (c->isRootCanvas()) c->Refresh();
+  // From the registry, not a search of every scene. Refreshing moves nodes, never canvases.
+  std::vector<Canvas*> roots;
+  for (Canvas* c : Registry())
+    if (c->node() && c->node()->activeInHierarchy() && c->isRootCanvas()) roots.push_back(c);
+  for (Canvas* c : roots) c->Refresh();
 }
 
 void Canvas::ForceUpdateCanvases() {

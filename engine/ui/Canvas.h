@@ -35,6 +35,14 @@ enum class CanvasMode { Overlay, Camera };
 class Canvas : public Component {
   ENGINE_COMPONENT(Canvas)
  public:
+  static constexpr uint32_t kKind = component_kind::kCanvas;
+  using KindOwner = Canvas;
+  Canvas();
+  Canvas(const Canvas& o);
+  ~Canvas() override;
+  // Every canvas alive (in scenes and templates), in no particular order.
+  static const std::vector<Canvas*>& registry();
+
   CanvasMode mode = CanvasMode::Overlay;
   Ref<engine::Camera> camera;  // for CanvasMode::Camera
   int sortingOrder = 0;

@@ -7,6 +7,11 @@ namespace engine::ui {
 
 class ClipMask : public Component {
   ENGINE_COMPONENT(ClipMask)
+ public:
+  static constexpr uint32_t kKind = component_kind::kClipMask;
+  using KindOwner = ClipMask;
+  ClipMask() { MarkKind(kKind); }
+  ClipMask(const ClipMask&) = default;
 };
 
 }  // namespace engine::ui

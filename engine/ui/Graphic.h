@@ -29,7 +29,9 @@ struct Mesh {
 
 class Graphic : public Component {
  public:
-  Graphic() = default;
+  static constexpr uint32_t kKind = component_kind::kGraphic;
+  using KindOwner = Graphic;
+  Graphic() { MarkKind(kKind); }
   Graphic(const Graphic&) = default;
 
   Color color = Color::White();

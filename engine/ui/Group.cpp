@@ -7,7 +7,9 @@ template <class Fn>
 void ForGroups(const Node* node, Fn fn) {
   for (const Node* n = node; n; n = n->parent()) {
     bool stop = false;
-    for (auto* g : n->GetAll<Group>()) {
+    for (auto& c : n->components()) {
+      if (!(c->kinds() & Group::kKind)) continue;
+      const auto* g = static_cast<const Group*>(c.get());
       if (!g->enabled()) continue;
       if (!fn(*g)) return;
       if (g->ignoreParentGroups) stop = true;

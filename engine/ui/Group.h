@@ -13,6 +13,10 @@ namespace engine::ui {
 class Group : public Component {
   ENGINE_COMPONENT(Group)
  public:
+  static constexpr uint32_t kKind = component_kind::kGroup;
+  using KindOwner = Group;
+  Group() { MarkKind(kKind); }
+  Group(const Group&) = default;
   float alpha = 1;
   bool interactable = true;
   bool catchesTouches = true;

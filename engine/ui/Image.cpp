@@ -159,8 +159,13 @@ void Image::Draw(Renderer& r, const Affine2& localToTarget, float groupAlpha) {
   Texture* tex = nullptr;
   Vec2 uvMin{0, 0}, uvMax{1, 1};
   if (sprite) {
+    // A tiled picture is made at the size of one tile.
     Rect dr = DrawRect();
-    SpriteFrame f = sprite->FrameFor(dr.width * localToTarget.ScaleX(), dr.height * localToTarget.ScaleY());
+    const bool tiled = type == ImageType::Simple && !(uvRect == Rect{0, 0, 1, 1});
+    const float tw = tiled && std::fabs(uvRect.width) > 1e-6f ? dr.width / std::fabs(uvRect.width) : dr.width;
+    const float th = tiled && std::fabs(uvRect.height) > 1e-6f ? dr.height / std::fabs(uvRect.height) : dr.height;
+    SpriteFrame f = sprite->FrameFor(tw * localToTarget.ScaleX(), th * localToTarget.ScaleY(), tw * r.pixelScale(),
+                                     th * r.pixelScale());
     tex = f.texture;
     uvMin = f.uvMin;
     uvMax = f.uvMax;
@@ -258,7 +263,10 @@ Vec2 Label::TopLeftFor(Vec2 ts) const {
 void Label::Draw(Renderer& r, const Affine2& localToTarget, float groupAlpha) {
   if (text.empty()) return;
   TextStyle style = Style();
-  TextImage img = engine::Text::Render(text, style, localToTarget.ScaleY());
+  // Text shrunk for a moment (popping in) or a little enlarged uses its picture at rest.
+  float scale = localToTarget.ScaleY();
+  if (scale > 0 && scale <= r.pixelScale() * 1.15f) scale = r.pixelScale();
+  TextImage img = engine::Text::Render(text, style, scale);
   if (!img) return;
   r.DrawText(img, localToTarget, TopLeftFor(img.size), DrawColor(groupAlpha));
 }

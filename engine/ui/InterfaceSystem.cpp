@@ -24,6 +24,7 @@ struct Clip {
 struct Item {
   Graphic* graphic;
   int clip;
+  Affine2 world;  // the node's local-to-world, worked out top-down
 };
 struct Batch {
   Canvas* canvas;  // the canvas of this batch (root or overriding)
@@ -39,8 +40,9 @@ struct Scene {
   std::vector<Clip> clips;
 };
 
-void Walk(Node* n, Scene& s, int batch, int clip) {
+void Walk(Node* n, Scene& s, int batch, int clip, const Mat4& parentWorld) {
   if (!n->activeSelf()) return;
+  const Mat4 world = parentWorld * Mat4::TRS(n->localPosition(), n->localRotation(), n->localScale());
   if (auto* c = n->Get<Canvas>()) {
     if (!c->enabled()) return;
     if (c->isRootCanvas() || c->overrideSorting) {
@@ -61,16 +63,33 @@ void Walk(Node* n, Scene& s, int batch, int clip) {
       s.clips.push_back({r, clip});
       clip = static_cast<int>(s.clips.size()) - 1;
     }
-  if (batch >= 0)
-    for (auto* g : n->GetAll<Graphic>())
-      if (g->enabled() && g->layout()) s.batches[static_cast<size_t>(batch)].items.push_back({g, clip});
-  for (auto& ch : n->children()) Walk(ch.get(), s, batch, clip);
+  if (batch >= 0) {
+    const bool laidOut = n->Get<RectLayout>() != nullptr;
+    for (auto& c : n->components())
+      if ((c->kinds() & Graphic::kKind) && c->enabled() && laidOut)
+        s.batches[static_cast<size_t>(batch)].items.push_back(
+            {static_cast<Graphic*>(c.get()), clip, Affine2::FromMatrix(world)});
+  }
+  for (auto& ch : n->children()) Walk(ch.get(), s, batch, clip, world);
 }
 
 Scene Collect() {
   Scene s;
-  for (Node* r : AllRootNodes()) Walk(r, s, -1, -1);
+  const Mat4 identity{};
+  for (Node* r : AllRootNodes()) Walk(r, s, -1, -1, identity);
   return s;
+}
+
+// What is drawn, worked out once per drawing target (the scene does not change meanwhile).
+const Scene& CollectForDrawing() {
+  static Scene cached;
+  static unsigned long long serial = ~0ull;
+  if (serial != Renderer::targetSerial()) {
+    Canvas::RefreshAll();
+    cached = Collect();
+    serial = Renderer::targetSerial();
+  }
+  return cached;
 }
 
 bool BatchLess(const Batch* a, const Batch* b) {
@@ -314,15 +333,14 @@ void DrawBatch(Renderer& r, const Scene& s, const Batch& b) {
       r.PushClip(px);
       pushed = true;
     }
-    g->Draw(r, worldToTarget * Affine2::FromNode(*n), alpha);
+    g->Draw(r, worldToTarget * it.world, alpha);
     if (pushed) r.PopClip();
   }
 }
 }  // namespace
 
 void InterfaceSystem::DrawOverlays(Renderer& r) {
-  Canvas::RefreshAll();
-  Scene s = Collect();
+  const Scene& s = CollectForDrawing();
   std::vector<const Batch*> order;
   for (const Batch& b : s.batches)
     if (b.overlay) order.push_back(&b);
@@ -331,8 +349,7 @@ void InterfaceSystem::DrawOverlays(Renderer& r) {
 }
 
 void InterfaceSystem::DrawForCamera(Renderer& r, const engine::Camera& camera) {
-  Canvas::RefreshAll();
-  Scene s = Collect();
+  const Scene& s = CollectForDrawing();
   std::vector<const Batch*> order;
   for (const Batch& b : s.batches)
     if (!b.overlay && b.camera == &camera) order.push_back(&b);

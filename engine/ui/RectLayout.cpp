@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui {
@@ -30,6 +31,48 @@ bool WorldToLocal2D(const Node& node, Vec2 world, Vec2* local) {
   return true;
 }
 
+namespace {
+unsigned long long gLayoutEpoch = 1;
+unsigned long long gSeenStructure = 0;
+Vec2 gSeenUnits{};
+
+// The stamp rectangles worked out now carry; a different one means they must be worked out again.
+unsigned long long LayoutStamp() {
+  const unsigned long long structure = Node::structureVersion();
+  const Vec2 units = Screen::unitSize();
+  if (structure != gSeenStructure || !(units == gSeenUnits)) {
+    gSeenStructure = structure;
+    gSeenUnits = units;
+    ++gLayoutEpoch;
+  }
+  return gLayoutEpoch;
+}
+}  // namespace
+
+void RectLayout::LayoutChanged() { ++gLayoutEpoch; }
+
+RectLayout::RectLayout() {
+  MarkKind(kKind);
+  LayoutChanged();
+}
+RectLayout::RectLayout(const RectLayout& o)
+    : Component(o),
+      anchorMin_(o.anchorMin_),
+      anchorMax_(o.anchorMax_),
+      pivot_(o.pivot_),
+      sizeDelta_(o.sizeDelta_),
+      followed_(o.followed_),
+      lastReference_(o.lastReference_),
+      lastParent_(o.lastParent_) {
+  LayoutChanged();
+}
+RectLayout::~RectLayout() { LayoutChanged(); }
+
+void RectLayout::SetSizeDelta(Vec2 v) {
+  sizeDelta_ = v;
+  LayoutChanged();
+}
+
 RectLayout& Layout(Node* node) {
   if (auto* r = node->Get<RectLayout>()) return *r;
   return *node->Add<RectLayout>();
@@ -48,6 +91,16 @@ Rect RectLayout::parentRect() const {
 }
 
 Vec2 RectLayout::size() const {
+  const unsigned long long stamp = LayoutStamp();
+  if (cachedStamp_ != stamp) {
+    const Vec2 s = ComputeSize();
+    cachedRect_ = {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+    cachedStamp_ = stamp;
+  }
+  return cachedRect_.size();
+}
+
+Vec2 RectLayout::ComputeSize() const {
   if (node()) {
     if (auto* c = node()->Get<Canvas>(); c && c->isRootCanvas()) return c->size();
   }
@@ -56,8 +109,8 @@ Vec2 RectLayout::size() const {
 }
 
 Rect RectLayout::rect() const {
-  Vec2 s = size();
-  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+  size();
+  return cachedRect_;
 }
 
 Vec2 RectLayout::anchorReference() const {
@@ -86,22 +139,26 @@ void RectLayout::SetAnchoredPosition(Vec2 v) {
 void RectLayout::SetAnchorMin(Vec2 v) {
   Vec2 ap = anchoredPosition();
   anchorMin_ = v;
+  LayoutChanged();
   SetAnchoredPosition(ap);
 }
 void RectLayout::SetAnchorMax(Vec2 v) {
   Vec2 ap = anchoredPosition();
   anchorMax_ = v;
+  LayoutChanged();
   SetAnchoredPosition(ap);
 }
 void RectLayout::SetAnchors(Vec2 min, Vec2 max) {
   Vec2 ap = anchoredPosition();
   anchorMin_ = min;
   anchorMax_ = max;
+  LayoutChanged();
   SetAnchoredPosition(ap);
 }
 void RectLayout::SetPivot(Vec2 v) {
   Vec2 ap = anchoredPosition();
   pivot_ = v;
+  LayoutChanged();
   SetAnchoredPosition(ap);
 }
 
@@ -112,12 +169,14 @@ void RectLayout::SetOffsetMin(Vec2 v) {
   Vec2 off = v - offsetMin();
   Vec2 ap = anchoredPosition();
   sizeDelta_ -= off;
+  LayoutChanged();
   SetAnchoredPosition(ap + Mul(off, Vec2{1, 1} - pivot_));
 }
 void RectLayout::SetOffsetMax(Vec2 v) {
   Vec2 off = v - offsetMax();
   Vec2 ap = anchoredPosition();
   sizeDelta_ += off;
+  LayoutChanged();
   SetAnchoredPosition(ap + Mul(off, pivot_));
 }
 
@@ -125,12 +184,14 @@ void RectLayout::SetSizeWithCurrentAnchors(int axis, float s) {
   Vec2 ps = parentRect().size();
   if (axis == 0) sizeDelta_.x = s - ps.x * (anchorMax_.x - anchorMin_.x);
   else sizeDelta_.y = s - ps.y * (anchorMax_.y - anchorMin_.y);
+  LayoutChanged();
 }
 
 void RectLayout::Place(Vec2 anchor, Vec2 anchoredPos, Vec2 sz, Vec2 pv) {
   anchorMin_ = anchorMax_ = anchor;
   pivot_ = pv;
   sizeDelta_ = sz;
+  LayoutChanged();
   SetAnchoredPosition(anchoredPos);
 }
 
@@ -138,6 +199,7 @@ void RectLayout::Stretch(Vec2 insetMin, Vec2 insetMax) {
   anchorMin_ = {0, 0};
   anchorMax_ = {1, 1};
   sizeDelta_ = {-(insetMin.x + insetMax.x), -(insetMin.y + insetMax.y)};
+  LayoutChanged();
   // With pivot p the anchored position of a stretched element is inset_min*(1-p) - inset_max*p.
   Vec2 ap{insetMin.x * (1 - pivot_.x) - insetMax.x * pivot_.x, insetMin.y * (1 - pivot_.y) - insetMax.y * pivot_.y};
   SetAnchoredPosition(ap);

@@ -45,8 +45,11 @@ class Canvas;
 class RectLayout : public Component {
   ENGINE_COMPONENT(RectLayout)
  public:
-  RectLayout() = default;
-  RectLayout(const RectLayout&) = default;
+  static constexpr uint32_t kKind = component_kind::kRectLayout;
+  using KindOwner = RectLayout;
+  RectLayout();
+  RectLayout(const RectLayout& o);
+  ~RectLayout() override;
 
   Vec2 anchorMin() const { return anchorMin_; }
   Vec2 anchorMax() const { return anchorMax_; }
@@ -58,7 +61,7 @@ class RectLayout : public Component {
   void SetAnchorMax(Vec2 v);
   void SetAnchors(Vec2 min, Vec2 max);
   void SetPivot(Vec2 v);
-  void SetSizeDelta(Vec2 v) { sizeDelta_ = v; }
+  void SetSizeDelta(Vec2 v);
 
   Vec2 anchoredPosition() const;
   void SetAnchoredPosition(Vec2 v);
@@ -102,6 +105,10 @@ class RectLayout : public Component {
   // Used by the layout pass: moves the node when its anchor reference moved since the last pass.
   void FollowAnchors();
 
+  // Rectangles are worked out once and kept until a layout setting, a parent, a canvas or the
+  // screen size changes anywhere; this marks them all stale (done by the setters).
+  static void LayoutChanged();
+
  private:
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
@@ -110,6 +117,9 @@ class RectLayout : public Component {
   bool followed_ = false;
   Vec2 lastReference_{};
   Node* lastParent_ = nullptr;
+  Vec2 ComputeSize() const;
+  mutable Rect cachedRect_{};
+  mutable unsigned long long cachedStamp_ = 0;
 };
 
 // The node's layout, made when it has none.

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/render/Display.h"
 #include "engine/render/Resources.h"
 #include "engine/render/Text.h"
 #include "support/Harness.h"
@@ -97,22 +98,107 @@ TEST_F(ResourcesTest, MissingFileGivesOneStandInLoggedOnce) {
   EXPECT_EQ(Log::Count("Resources: missing Map/Gone"), 1);
 }
 
-TEST_F(ResourcesTest, VectorSpritesRasterizeAtTheNeededSizeAndCache) {
+TEST_F(ResourcesTest, VectorSpritesRasterizeOnceAtTheSizeDrawn) {
   auto s = Resources::LoadSprite("Map/Star");
   ASSERT_TRUE(s);
-  const int before = s->rasterCount();  // the load's own-size picture
-  // 40 x 20 units drawn over 300 x 150 pixels: the longer side needs 300, rounded up to 512.
+  // The size comes from the file: loading draws nothing.
+  EXPECT_EQ(s->size(), Vec2(40, 20));
+  EXPECT_EQ(s->rasterCount(), 0);
+  // 40 x 20 units drawn over 300 x 150 pixels: a picture of exactly that size.
   SpriteFrame big = s->FrameFor(300, 150);
   ASSERT_TRUE(big.texture);
-  EXPECT_EQ(big.texture->width(), 512);
-  EXPECT_EQ(big.texture->height(), 256);
-  EXPECT_EQ(big.texture->GetPixel(256, 128), (Color32{0, 255, 0, 255}));
-  EXPECT_EQ(s->rasterCount(), before + 1);
-  // Nearby sizes reuse it (up to twice the need), smaller needs get their own.
+  EXPECT_EQ(big.texture->width(), 300);
+  EXPECT_EQ(big.texture->height(), 150);
+  EXPECT_EQ(big.texture->GetPixel(150, 75), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(s->rasterCount(), 1);
+  // Down to half the size and a little larger, the same picture serves.
   EXPECT_EQ(s->FrameFor(280, 140).texture, big.texture);
-  EXPECT_EQ(s->FrameFor(200, 100).texture, big.texture);
+  EXPECT_EQ(s->FrameFor(150, 75).texture, big.texture);
+  EXPECT_EQ(s->FrameFor(330, 165).texture, big.texture);
+  // Much smaller or larger for good: a picture of its own.
   EXPECT_NE(s->FrameFor(60, 30).texture, big.texture);
-  EXPECT_EQ(s->rasterCount(), before + 2);
+  EXPECT_NE(s->FrameFor(600, 300).texture, big.texture);
+  EXPECT_EQ(s->rasterCount(), 3);
+  // A few at most: the least recently used goes.
+  s->FrameFor(1200, 600);
+  EXPECT_EQ(s->rasterCount(), Sprite::kMaxRasters);
+}
+
+TEST_F(ResourcesTest, APopInAnimationUsesThePictureAtRest) {
+  auto s = Resources::LoadSprite("Map/Star");
+  ASSERT_TRUE(s);
+  // Scale tweened from 0 to 1.1 and back to 1 over a 200 x 100 pixel rest size.
+  Texture* first = nullptr;
+  for (float k : {0.01f, 0.1f, 0.3f, 0.6f, 0.9f, 1.05f, 1.1f, 1.0f}) {
+    SpriteFrame f = s->FrameFor(200 * k, 100 * k, 200, 100);
+    ASSERT_TRUE(f.texture);
+    if (!first) first = f.texture;
+    EXPECT_EQ(f.texture, first) << k;
+  }
+  EXPECT_EQ(first->width(), 200);
+  EXPECT_EQ(s->rasterCount(), 1);
+}
+
+TEST_F(ResourcesTest, SvgSizesAreReadFromTheRootElement) {
+  struct Case {
+    const char* svg;
+    Vec2 size;
+  };
+  const Case cases[] = {
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80" viewBox="0 0 12 8"/>)", {120, 80}},
+      {R"(<?xml version="1.0"?><!-- width="1" --><svg height='30px' width='50px'></svg>)", {50, 30}},
+      {R"(<svg viewBox="0 0 64 32"></svg>)", {64, 32}},
+      {R"(<svg stroke-width="3" width="10" height="20"></svg>)", {10, 20}},
+      {R"(<svg width="50%" height="20"></svg>)", {0, 0}},  // not plain: the drawing library decides
+      {R"(<svg width="2cm" height="2cm"></svg>)", {0, 0}},
+      {"not a picture", {0, 0}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Sprite::SvgSize(c.svg), c.size) << c.svg;
+}
+
+TEST_F(ResourcesTest, UploadedPicturesKeepNoPixelsAndMakeThemAgainWhenRead) {
+  auto s = Resources::LoadSprite("Map/Star");
+  ASSERT_TRUE(s);
+  SpriteFrame f = s->FrameFor(40, 20);
+  ASSERT_TRUE(f.texture);
+  ASSERT_TRUE(f.texture->pixelsHeld());
+  {
+    DisplayOptions o;
+    o.headless = true;
+    o.width = 64;
+    o.height = 64;
+    Display display(o);
+    ASSERT_TRUE(display.ok());
+    ASSERT_NE(f.texture->DeviceTexture(display.renderer().sdl()), nullptr);
+    EXPECT_FALSE(f.texture->pixelsHeld());
+  }
+  // Read back (a new display would do the same): made again from the vector art.
+  EXPECT_EQ(f.texture->GetPixel(20, 10), (Color32{0, 255, 0, 255}));
+  // Pictures made in code keep their pixels.
+  auto plain = Texture::Create(4, 4, {1, 2, 3, 255});
+  auto seeThrough = Texture::Create(4, 4, {1, 2, 3, 255});
+  seeThrough->SetPixel(2, 2, {1, 2, 3, 254});
+  {
+    DisplayOptions o;
+    o.headless = true;
+    Display display(o);
+    plain->DeviceTexture(display.renderer().sdl());
+    seeThrough->DeviceTexture(display.renderer().sdl());
+    EXPECT_TRUE(plain->pixelsHeld());
+    EXPECT_TRUE(plain->opaque());
+    EXPECT_FALSE(seeThrough->opaque());
+  }
+}
+
+TEST_F(ResourcesTest, PicturesNobodyHoldsAreLetGo) {
+  std::weak_ptr<Sprite> weak;
+  {
+    auto s = Resources::LoadSprite("Map/Star");
+    weak = s;
+    EXPECT_EQ(Resources::LoadSprite("Map/Star"), s);  // the same object while held
+  }
+  EXPECT_TRUE(weak.expired());
+  EXPECT_TRUE(Resources::LoadSprite("Map/Star"));
 }
 
 TEST(SpriteShapes, MadeInCodeWithBordersAndTextureRects) {
@@ -122,8 +208,8 @@ TEST(SpriteShapes, MadeInCodeWithBordersAndTextureRects) {
   EXPECT_FLOAT_EQ(r->border.left, 12);
   SpriteFrame f = r->FrameFor(100, 50);
   ASSERT_TRUE(f.texture);
-  EXPECT_EQ(f.texture->width(), 128);
-  EXPECT_EQ(f.texture->GetPixel(64, 32), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(f.texture->width(), 100);
+  EXPECT_EQ(f.texture->GetPixel(50, 25), (Color32{255, 0, 0, 255}));
   EXPECT_EQ(f.texture->GetPixel(0, 0).a, 0);  // a rounded corner
 
   auto c = Sprite::Circle(64);
