@@ -193,26 +193,25 @@ int main(int argc, char** argv) {
   app::RegisterScenes();
   if (!CheckScene(opt.scene)) return 2;
 
-  const std::filesystem::path prefsDir =
-      opt.prefs.empty() ? engine::Preferences::DefaultFolder() : std::filesystem::path(opt.prefs);
-  engine::Preferences::Open(prefsDir);
-  engine::SecurePreferences::Open(prefsDir);
-
   engine::Engine eng;
-  app::ConfigureServices(prefsDir);
-
+  // The window first: its plain first frame shows while everything else is set up.
   engine::DisplayOptions dopt;
   dopt.headless = opt.headless;
   dopt.fullscreen = opt.fullscreen;
   dopt.width = opt.width > 0 ? opt.width : (opt.headless ? 1920 : 1280);
   dopt.height = opt.height > 0 ? opt.height : (opt.headless ? 1080 : 720);
+  dopt.firstFrame = engine::Color::Rgb(0x5BC8F5);  // the sea of the map
   engine::Display display(dopt);
   if (!display.ok()) {
     std::fprintf(stderr, "could not open the display\n");
     return 1;
   }
-  // Headless runs draw only for a screenshot.
-  if (display.headless()) eng.RemoveSystem("render.draw");
+
+  const std::filesystem::path prefsDir =
+      opt.prefs.empty() ? engine::Preferences::DefaultFolder() : std::filesystem::path(opt.prefs);
+  engine::Preferences::Open(prefsDir);
+  engine::SecurePreferences::Open(prefsDir);
+  app::ConfigureServices(prefsDir);
 
   std::shared_ptr<engine::AsyncOperation> lobbyLoad, sceneLoad;
   if (engine::SceneManager::IsRegistered("Lobby"))

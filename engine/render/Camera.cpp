@@ -171,6 +171,8 @@ std::shared_ptr<Texture> Camera::Capture(int width, int height) {
   const float ps = r.pixelScale_;
   auto clips = r.clips_;
   const int calls = r.drawCalls_;
+  // A capture is drawn at once, not kept in the frame's list.
+  const bool wasListing = r.PauseList();
 
   SDL_SetRenderTarget(sdl, target);
   render_detail::SetCurrentRenderer(&r);
@@ -187,6 +189,7 @@ std::shared_ptr<Texture> Camera::Capture(int width, int height) {
   r.pixelScale_ = ps;
   r.clips_ = std::move(clips);
   r.drawCalls_ = calls;
+  r.ResumeList(wasListing);
   r.ApplyClip();
   render_detail::SetCurrentRenderer(previousCurrent);
   auto pic = Texture::FromPixels(width, height, std::move(px));

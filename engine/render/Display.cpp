@@ -74,6 +74,7 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
     renderer_ = std::make_unique<Renderer>(r);
   }
   ++gGeneration;
+  if (!headless_) PresentFirstFrame();
   gDisplay = this;
   SyncSize();
   render_detail::InstallScreenToWorld();
@@ -82,8 +83,10 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
 
 Display::~Display() {
   if (gDisplay == this) gDisplay = nullptr;
+  render_detail::ForgetRetiredTextures();
   if (Engine* e = Engine::Current(); e && e->HasSystem(kDrawSystem)) e->RemoveSystem(kDrawSystem);
   ++gGeneration;  // every device texture goes with the renderer
+  if (canvas_) SDL_DestroyTexture(canvas_);
   if (renderer_) {
     SDL_Renderer* r = renderer_->sdl();
     renderer_.reset();
@@ -96,6 +99,7 @@ Display::~Display() {
 }
 
 void Display::MakeHeadlessSurface(int w, int h) {
+  render_detail::ForgetRetiredTextures();
   if (renderer_) {
     SDL_Renderer* r = renderer_->sdl();
     renderer_.reset();
@@ -126,9 +130,43 @@ void Display::SyncSize() {
   Screen::SetPixelSize(width_, height_);
 }
 
+void Display::PresentFirstFrame() {
+  if (!renderer_) return;
+  SDL_Renderer* r = renderer_->sdl();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r, &w, &h);
+  const Color32 c = Color32::From(options_.firstFrame);
+  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, 255);
+  SDL_RenderClear(r);
+  // Three dots in a row, a light mix of the colour and white.
+  SDL_SetRenderDrawColor(r, static_cast<Uint8>((c.r + 255 * 3) / 4), static_cast<Uint8>((c.g + 255 * 3) / 4),
+                         static_cast<Uint8>((c.b + 255 * 3) / 4), 255);
+  const int d = std::max(4, h / 40), gap = d * 2;
+  for (int i = -1; i <= 1; ++i) {
+    const SDL_Rect dot{w / 2 + i * gap - d / 2, h / 2 - d / 2, d, d};
+    SDL_RenderFillRect(r, &dot);
+  }
+  SDL_RenderPresent(r);
+  ++presents_;
+}
+
+bool Display::EnsureCanvas() {
+  if (canvas_ && canvasW_ == width_ && canvasH_ == height_) return true;
+  if (canvas_) SDL_DestroyTexture(canvas_);
+  canvas_ = SDL_CreateTexture(renderer_->sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(1, width_),
+                              std::max(1, height_));
+  canvasW_ = width_;
+  canvasH_ = height_;
+  renderer_->ForgetDrawn();
+  if (!canvas_) return false;
+  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+  return true;
+}
+
 void Display::Attach() {
   Engine* e = Engine::Current();
-  if (!e || !ok() || e->HasSystem(kDrawSystem)) return;
+  // Headless displays draw only when a picture is asked for.
+  if (!e || !ok() || headless_ || e->HasSystem(kDrawSystem)) return;
   e->AddSystem(kDrawSystem, Phase::Draw, [] {
     if (Display* d = Display::current()) {
       d->RenderFrame();
@@ -156,9 +194,12 @@ void Display::HandleEvent(const SDL_Event& ev) {
 void Display::RenderFrame() {
   if (!ok()) return;
   Renderer& r = *renderer_;
+  // Windowed: into the screen's picture, which keeps what did not change.
+  const bool kept = !headless_ && EnsureCanvas();
   render_detail::SetCurrentRenderer(&r);
-  SDL_SetRenderTarget(r.sdl(), nullptr);
+  SDL_SetRenderTarget(r.sdl(), kept ? canvas_ : nullptr);
   r.BeginTarget(width_, height_, Screen::scale());
+  r.BeginList();
   r.Clear(Color::Black());
   // Cameras and passes merged by depth; at equal depth cameras first.
   const std::vector<Camera*> cams = Camera::all();
@@ -177,19 +218,41 @@ void Display::RenderFrame() {
       r.ApplyClip();
     }
   }
+  r.EndList();
   lastDrawCalls_ = r.drawCalls();
+  PixelRect area{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+  if (kept) area = r.Changed();
+  else r.ForgetDrawn();
+  lastChanged_ = area.w > 0 && area.h > 0;
+  lastArea_ = lastChanged_ ? area : PixelRect{};
+  if (lastChanged_) r.DrawList(area);
+  if (kept) SDL_SetRenderTarget(r.sdl(), nullptr);
+  presentPending_ = presentPending_ || (kept && lastChanged_);
   render_detail::SetCurrentRenderer(nullptr);
+  render_detail::FreeRetiredTextures();
 }
 
 void Display::Present() {
-  if (ok() && !headless_) SDL_RenderPresent(renderer_->sdl());
+  if (!ok() || headless_ || !presentPending_) return;
+  SDL_Renderer* r = renderer_->sdl();
+  SDL_SetRenderTarget(r, nullptr);
+  if (canvas_) {
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderCopy(r, canvas_, nullptr, nullptr);
+  }
+  SDL_RenderPresent(r);
+  presentPending_ = false;
+  ++presents_;
 }
 
 std::shared_ptr<Texture> Display::ReadScreen() {
   if (!ok()) return nullptr;
   RenderFrame();
   std::vector<uint8_t> px(static_cast<size_t>(width_) * height_ * 4);
-  if (SDL_RenderReadPixels(renderer_->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), width_ * 4) != 0) {
+  if (canvas_ && !headless_) SDL_SetRenderTarget(renderer_->sdl(), canvas_);
+  const int read = SDL_RenderReadPixels(renderer_->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), width_ * 4);
+  if (canvas_ && !headless_) SDL_SetRenderTarget(renderer_->sdl(), nullptr);
+  if (read != 0) {
     Log::Write(std::string("Display: cannot read the screen: ") + SDL_GetError());
     return nullptr;
   }

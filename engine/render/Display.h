@@ -6,8 +6,14 @@
 // no window, SDL's software renderer drawing into a memory surface of the given size, so
 // screenshots work without a screen and are the same pixels on every run.
 //
-// While a display is open, the engine's Phase::Draw system renders every frame (cameras and draw
-// passes, see Renderer.h) and presents it. Without one nothing is drawn.
+// Windowed, the engine's Phase::Draw system works out every frame (cameras and draw passes, see
+// Renderer.h) as a list of primitives and compares it with the last one drawn: an unchanged frame
+// is neither drawn nor presented, and a changed one is drawn only over the pixels that changed,
+// into a picture of the whole screen that is then presented. Headless, nothing is drawn until a
+// picture is asked for (ReadScreen, Screenshot). Without a display nothing is drawn.
+//
+// The window shows a plain first frame (DisplayOptions::firstFrame) as soon as it opens, before
+// anything of the game is built.
 #include <memory>
 #include <string>
 
@@ -15,6 +21,7 @@
 #include "engine/render/Texture.h"
 
 union SDL_Event;
+struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Surface;
 
@@ -28,6 +35,9 @@ struct DisplayOptions {
   // Headless: forced on, or on when SDL_VIDEODRIVER is "dummy" or "offscreen".
   bool headless = false;
   bool vsync = true;
+  // The first frame, presented when the window opens: this colour with a row of three light
+  // dots in the middle (a picture that says "coming").
+  Color firstFrame = Color::Black();
 };
 
 class Display {
@@ -58,10 +68,16 @@ class Display {
   // Window events (size changes). The app's event pump passes every event.
   void HandleEvent(const SDL_Event& event);
 
-  // Draws a whole frame (cameras and passes) to the back buffer without presenting it.
+  // Works out a whole frame (cameras and passes) and draws what changed since the last one,
+  // without presenting it. Headless it draws the whole frame.
   void RenderFrame();
-  // Shows the back buffer (windowed only).
+  // Shows the frame drawn (windowed only; nothing when it did not change).
   void Present();
+  // Whether the last RenderFrame changed the picture, and the pixels it redrew.
+  bool lastFrameChanged() const { return lastChanged_; }
+  PixelRect lastChangedArea() const { return lastArea_; }
+  // Frames presented since the display opened.
+  long long presentCount() const { return presents_; }
   // Draws a frame and reads it back: the whole screen as a picture.
   std::shared_ptr<Texture> ReadScreen();
   // Draws a frame and writes it to a PNG file. False on failure (logged).
@@ -73,6 +89,8 @@ class Display {
  private:
   void MakeHeadlessSurface(int w, int h);
   void SyncSize();
+  void PresentFirstFrame();
+  bool EnsureCanvas();
   DisplayOptions options_;
   bool headless_ = false;
   SDL_Window* window_ = nullptr;
@@ -80,6 +98,12 @@ class Display {
   std::unique_ptr<Renderer> renderer_;
   int width_ = 0, height_ = 0;
   int lastDrawCalls_ = 0;
+  SDL_Texture* canvas_ = nullptr;  // windowed: the screen's picture, kept between frames
+  int canvasW_ = 0, canvasH_ = 0;
+  bool lastChanged_ = false;
+  bool presentPending_ = false;
+  PixelRect lastArea_{};
+  long long presents_ = 0;
 };
 
 }  // namespace engine

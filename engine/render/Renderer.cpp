@@ -56,12 +56,60 @@ PixelRect PixelRect::Intersect(const PixelRect& o) const {
 
 // ---------------------------------------------------------------- Renderer
 
+// One primitive as the renderer sends it: kept in a frame list, or sent at once.
+struct Renderer::Cmd {
+  enum class Kind : uint8_t { Clear, Fill, Copy, Geometry };
+  Kind kind = Kind::Geometry;
+  bool clipped = false;
+  bool perTriangle = false;  // software renderer: one triangle per call
+  bool hidden = false;
+  SDL_Rect clip{};
+  SDL_Texture* tex = nullptr;
+  unsigned long long texId = 0, texVersion = 0;
+  int texW = 0, texH = 0;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_Color color{};
+  SDL_Rect src{};
+  SDL_FRect dst{};
+  int flip = 0;
+  uint32_t v0 = 0, vn = 0, i0 = 0, in = 0;  // into the list's vertices and indices
+  PixelRect bounds;  // pixels it may touch
+  PixelRect cover;   // pixels it surely paints opaque (empty: none)
+  uint64_t hash = 0;
+};
+
+struct Renderer::FrameList {
+  std::vector<Renderer::Cmd> cmds;
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> idx;
+  int w = 0, h = 0;
+  void Clear() {
+    cmds.clear();
+    verts.clear();
+    idx.clear();
+  }
+};
+
 struct Renderer::Scratch {
   std::vector<SDL_Vertex> verts;
   std::vector<Vertex> quad;
+  bool listing = false;
+  FrameList current, drawn;
+  bool haveDrawn = false;
+  ListFigures figures;
+  std::vector<SDL_Vertex> batchVerts;
+  std::vector<int> batchIdx;
 };
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), scratch_(std::make_unique<Scratch>()) {}
+namespace {
+bool IsSoftwareRenderer(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  return r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl)
+    : batching(!IsSoftwareRenderer(sdl)), sdl_(sdl), software_(!batching), scratch_(std::make_unique<Scratch>()) {}
 Renderer::~Renderer() {
   if (gCurrent == this) gCurrent = nullptr;
 }
@@ -146,11 +194,6 @@ void SplitLarge(const Vertex& a, const Vertex& b, const Vertex& c, float maxEdge
   SplitLarge(mab, mbc, mca, maxEdge, out, depth + 1);
 }
 
-bool IsSoftware(SDL_Renderer* r) {
-  SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 }  // namespace
 
 void Renderer::DrawGeometry(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
@@ -177,7 +220,7 @@ void Renderer::DrawGeometry(Texture* texture, const Vertex* vertices, int vertex
     indexCount = 0;
   }
   std::vector<Vertex> splitVerts;
-  if (IsSoftware(sdl_)) {
+  if (software_) {
     constexpr float kMaxEdge = 384;
     bool large = false;
     float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
@@ -215,16 +258,51 @@ void Renderer::DrawGeometry(Texture* texture, const Vertex* vertices, int vertex
     const float u = std::clamp(s.uv.x, u0, u1), t = std::clamp(1.0f - s.uv.y, v0, v1);
     v[static_cast<size_t>(i)] = SDL_Vertex{{s.position.x, s.position.y}, ToSdl(s.color), {u, t}};
   }
-  if (tex) SDL_SetTextureBlendMode(tex, ToSdl(blend));
-  else SDL_SetRenderDrawBlendMode(sdl_, ToSdl(blend));
-  if (!splitVerts.empty()) {
-    // One triangle per call: SDL's software renderer merges triangle pairs it takes for
-    // rectangles into plain copies, which drops some of the pieces.
-    for (int t = 0; t + 2 < vertexCount; t += 3) SDL_RenderGeometry(sdl_, tex, v.data() + t, 3, nullptr, 0);
-  } else {
-    SDL_RenderGeometry(sdl_, tex, v.data(), vertexCount, indices, indexCount);
+  // Nothing to see: fully transparent everywhere.
+  bool seen = false;
+  for (int i = 0; i < vertexCount && !seen; ++i) seen = v[static_cast<size_t>(i)].color.a > 0;
+  if (!seen) return;
+  Cmd cmd;
+  cmd.kind = Cmd::Kind::Geometry;
+  cmd.blend = ToSdl(blend);
+  if (texture) {
+    cmd.tex = tex;
+    cmd.texId = texture->id();
+    cmd.texVersion = texture->version();
+    cmd.texW = texture->width();
+    cmd.texH = texture->height();
   }
-  ++drawCalls_;
+  // One triangle per call: SDL's software renderer merges triangle pairs it takes for
+  // rectangles into plain copies, which drops some of the pieces.
+  cmd.perTriangle = !splitVerts.empty();
+  // Painted opaque: an opaque picture (or none) with opaque colours over triangles that tile
+  // their bounds (their areas add up to the bounding rectangle's).
+  bool solid = (!texture || texture->opaque()) && blend == BlendMode::Alpha;
+  for (int i = 0; i < vertexCount && solid; ++i) solid = v[static_cast<size_t>(i)].color.a == 255;
+  if (solid) {
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < vertexCount; ++i) {
+      x0 = std::min(x0, v[static_cast<size_t>(i)].position.x);
+      x1 = std::max(x1, v[static_cast<size_t>(i)].position.x);
+      y0 = std::min(y0, v[static_cast<size_t>(i)].position.y);
+      y1 = std::max(y1, v[static_cast<size_t>(i)].position.y);
+    }
+    double area = 0;
+    const int n = indices ? indexCount : vertexCount;
+    for (int t = 0; t + 2 < n; t += 3) {
+      const SDL_FPoint a = v[static_cast<size_t>(indices ? indices[t] : t)].position;
+      const SDL_FPoint b = v[static_cast<size_t>(indices ? indices[t + 1] : t + 1)].position;
+      const SDL_FPoint c = v[static_cast<size_t>(indices ? indices[t + 2] : t + 2)].position;
+      area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
+    }
+    const double box = static_cast<double>(x1 - x0) * (y1 - y0);
+    if (box > 0 && std::fabs(area - box) <= box * 1e-3) {
+      // Whole pixels only: edges are blended.
+      const float cx0 = std::ceil(x0) + 1, cy0 = std::ceil(y0) + 1, cx1 = std::floor(x1) - 1, cy1 = std::floor(y1) - 1;
+      if (cx1 > cx0 && cy1 > cy0) cmd.cover = {cx0, cy0, cx1 - cx0, cy1 - cy0};
+    }
+  }
+  Emit(cmd, v.data(), vertexCount, indices, indexCount);
 }
 
 void Renderer::DrawQuad(Texture* texture, const Affine2& m, UnitRect r, Vec2 uvMin, Vec2 uvMax, Color tint,
@@ -247,19 +325,24 @@ void Renderer::DrawQuad(Texture* texture, const Affine2& m, UnitRect r, Vec2 uvM
     // Mirrored when the texture runs against the screen's x (right) or y (down) axis.
     const bool flipH = (uvMax.x < uvMin.x) != (m.a * r.w < 0);
     const bool flipV = (uvMax.y < uvMin.y) != (m.d * r.h > 0);
-    const SDL_Color c = ToSdl(tint);
-    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex, c.a);
-    SDL_SetTextureBlendMode(tex, ToSdl(blend));
-    if (flipH || flipV) {
-      const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
-      SDL_RenderCopyExF(sdl_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    } else {
-      SDL_RenderCopyF(sdl_, tex, &src, &dst);
+    Cmd cmd;
+    cmd.kind = Cmd::Kind::Copy;
+    cmd.tex = tex;
+    cmd.texId = texture->id();
+    cmd.texVersion = texture->version();
+    cmd.texW = texture->width();
+    cmd.texH = texture->height();
+    cmd.color = ToSdl(tint);
+    cmd.blend = ToSdl(blend);
+    cmd.src = src;
+    cmd.dst = dst;
+    cmd.flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+    if (texture->opaque() && cmd.color.a == 255 && blend == BlendMode::Alpha) {
+      const float x0 = std::ceil(dst.x) + 1, y0 = std::ceil(dst.y) + 1;
+      const float x1 = std::floor(dst.x + dst.w) - 1, y1 = std::floor(dst.y + dst.h) - 1;
+      if (x1 > x0 && y1 > y0) cmd.cover = {x0, y0, x1 - x0, y1 - y0};
     }
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    ++drawCalls_;
+    Emit(cmd, nullptr, 0, nullptr, 0);
     return;
   }
   const Vec2 uc = (uvMin + uvMax) * 0.5f;
@@ -285,21 +368,26 @@ void Renderer::FillRect(const Affine2& m, UnitRect r, Color color) { DrawQuad(nu
 
 void Renderer::FillPixels(PixelRect r, Color color) {
   if (!sdl_ || color.a <= 0) return;
-  const SDL_Color c = ToSdl(color);
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-  SDL_FRect fr{r.x, r.y, r.w, r.h};
-  SDL_RenderFillRectF(sdl_, &fr);
-  ++drawCalls_;
+  Cmd cmd;
+  cmd.kind = Cmd::Kind::Fill;
+  cmd.color = ToSdl(color);
+  cmd.dst = {r.x, r.y, r.w, r.h};
+  if (cmd.color.a == 255) {
+    const float x0 = std::ceil(r.x), y0 = std::ceil(r.y), x1 = std::floor(r.x + r.w), y1 = std::floor(r.y + r.h);
+    if (x1 > x0 && y1 > y0) cmd.cover = {x0, y0, x1 - x0, y1 - y0};
+  }
+  Emit(cmd, nullptr, 0, nullptr, 0);
 }
 
 void Renderer::Clear(Color color) {
   if (!sdl_) return;
-  SDL_RenderSetClipRect(sdl_, nullptr);
-  const SDL_Color c = ToSdl(color);
-  SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-  SDL_RenderClear(sdl_);
-  ApplyClip();
+  Cmd cmd;
+  cmd.kind = Cmd::Kind::Clear;
+  cmd.color = ToSdl(color);
+  cmd.cover = {0, 0, static_cast<float>(targetW_), static_cast<float>(targetH_)};
+  Emit(cmd, nullptr, 0, nullptr, 0);
+  // Clearing does not count as a draw call.
+  --drawCalls_;
 }
 
 void Renderer::DrawSprite(Sprite& sprite, const Affine2& m, Color tint, bool flipX, bool flipY, BlendMode blend) {
@@ -373,6 +461,334 @@ void Renderer::DrawText(const TextImage& text, const Affine2& m, Vec2 topLeft, C
   DrawQuad(text.texture.get(), m, {topLeft.x, topLeft.y - text.size.y, text.size.x, text.size.y}, {0, 0}, {1, 1}, tint);
 }
 
+// ---------------------------------------------------------------- kept lists
+
+namespace {
+void Mix64(uint64_t& h, const void* data, size_t n) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < n; ++i) {
+    h ^= p[i];
+    h *= 1099511628211ull;
+  }
+}
+template <class T>
+void Mix64(uint64_t& h, const T& v) {
+  Mix64(h, &v, sizeof v);
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+  if (a.w <= 0 || a.h <= 0) return b;
+  if (b.w <= 0 || b.h <= 0) return a;
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Inside(const PixelRect& inner, const PixelRect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+PixelRect Outward(float x0, float y0, float x1, float y1) {
+  const float fx0 = std::floor(x0) - 1, fy0 = std::floor(y0) - 1;
+  return {fx0, fy0, std::ceil(x1) + 1 - fx0, std::ceil(y1) + 1 - fy0};
+}
+
+SDL_Rect ToSdlRect(const PixelRect& r) {
+  const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+  const int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+PixelRect FromSdlRect(const SDL_Rect& r) {
+  return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+}
+}  // namespace
+
+void Renderer::Emit(Cmd& cmd, const SDL_Vertex* verts, int vertexCount, const int* indices, int indexCount) {
+  ++drawCalls_;
+  const PixelRect target{0, 0, static_cast<float>(targetW_), static_cast<float>(targetH_)};
+  if (cmd.kind != Cmd::Kind::Clear && clipped()) {
+    cmd.clipped = true;
+    cmd.clip = ToSdlRect(clips_.back());
+  }
+  switch (cmd.kind) {
+    case Cmd::Kind::Clear: cmd.bounds = target; break;
+    case Cmd::Kind::Fill:
+    case Cmd::Kind::Copy: cmd.bounds = Outward(cmd.dst.x, cmd.dst.y, cmd.dst.x + cmd.dst.w, cmd.dst.y + cmd.dst.h); break;
+    case Cmd::Kind::Geometry: {
+      float x0 = verts[0].position.x, x1 = x0, y0 = verts[0].position.y, y1 = y0;
+      for (int i = 1; i < vertexCount; ++i) {
+        x0 = std::min(x0, verts[i].position.x);
+        x1 = std::max(x1, verts[i].position.x);
+        y0 = std::min(y0, verts[i].position.y);
+        y1 = std::max(y1, verts[i].position.y);
+      }
+      cmd.bounds = Outward(x0, y0, x1, y1);
+      break;
+    }
+  }
+  cmd.bounds = cmd.bounds.Intersect(target);
+  if (cmd.clipped) {
+    cmd.bounds = cmd.bounds.Intersect(FromSdlRect(cmd.clip));
+    cmd.cover = cmd.cover.Intersect(FromSdlRect(cmd.clip));
+  }
+  cmd.cover = cmd.cover.Intersect(target);
+  if (!scratch_->listing) {
+    Issue(cmd, verts, indices, nullptr);
+    return;
+  }
+  FrameList& list = scratch_->current;
+  cmd.v0 = static_cast<uint32_t>(list.verts.size());
+  cmd.vn = static_cast<uint32_t>(std::max(0, vertexCount));
+  if (vertexCount > 0) list.verts.insert(list.verts.end(), verts, verts + vertexCount);
+  cmd.i0 = static_cast<uint32_t>(list.idx.size());
+  cmd.in = static_cast<uint32_t>(indices ? std::max(0, indexCount) : 0);
+  if (indices && indexCount > 0) list.idx.insert(list.idx.end(), indices, indices + indexCount);
+  uint64_t h = 1469598103934665603ull;
+  Mix64(h, cmd.kind);
+  Mix64(h, cmd.clipped);
+  if (cmd.clipped) Mix64(h, cmd.clip);
+  Mix64(h, cmd.texId);
+  Mix64(h, cmd.texVersion);
+  Mix64(h, cmd.blend);
+  Mix64(h, cmd.color);
+  Mix64(h, cmd.src);
+  Mix64(h, cmd.dst);
+  Mix64(h, cmd.flip);
+  Mix64(h, cmd.perTriangle);
+  if (vertexCount > 0) Mix64(h, verts, sizeof(SDL_Vertex) * static_cast<size_t>(vertexCount));
+  if (cmd.in > 0) Mix64(h, indices, sizeof(int) * cmd.in);
+  cmd.hash = h;
+  list.cmds.push_back(cmd);
+}
+
+void Renderer::Issue(const Cmd& cmd, const SDL_Vertex* verts, const int* indices, const PixelRect* area) {
+  SDL_Rect clip{};
+  bool useClip = false;
+  if (cmd.kind != Cmd::Kind::Clear && cmd.clipped) {
+    clip = cmd.clip;
+    useClip = true;
+  }
+  if (area) {
+    const SDL_Rect a = ToSdlRect(*area);
+    if (useClip) {
+      SDL_Rect both{};
+      if (!SDL_IntersectRect(&clip, &a, &both)) return;
+      clip = both;
+    } else {
+      clip = a;
+    }
+    useClip = true;
+  }
+  switch (cmd.kind) {
+    case Cmd::Kind::Clear:
+      SDL_SetRenderDrawColor(sdl_, cmd.color.r, cmd.color.g, cmd.color.b, cmd.color.a);
+      SDL_RenderSetClipRect(sdl_, nullptr);
+      if (area) {
+        // Clearing ignores the clip: part of the target is cleared by filling it.
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(sdl_, &clip);
+      } else {
+        SDL_RenderClear(sdl_);
+      }
+      return;
+    case Cmd::Kind::Fill:
+      SDL_RenderSetClipRect(sdl_, useClip ? &clip : nullptr);
+      SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(sdl_, cmd.color.r, cmd.color.g, cmd.color.b, cmd.color.a);
+      SDL_RenderFillRectF(sdl_, &cmd.dst);
+      return;
+    case Cmd::Kind::Copy:
+      SDL_RenderSetClipRect(sdl_, useClip ? &clip : nullptr);
+      SDL_SetTextureColorMod(cmd.tex, cmd.color.r, cmd.color.g, cmd.color.b);
+      SDL_SetTextureAlphaMod(cmd.tex, cmd.color.a);
+      SDL_SetTextureBlendMode(cmd.tex, cmd.blend);
+      if (cmd.flip) SDL_RenderCopyExF(sdl_, cmd.tex, &cmd.src, &cmd.dst, 0, nullptr, static_cast<SDL_RendererFlip>(cmd.flip));
+      else SDL_RenderCopyF(sdl_, cmd.tex, &cmd.src, &cmd.dst);
+      SDL_SetTextureColorMod(cmd.tex, 255, 255, 255);
+      SDL_SetTextureAlphaMod(cmd.tex, 255);
+      return;
+    case Cmd::Kind::Geometry:
+      SDL_RenderSetClipRect(sdl_, useClip ? &clip : nullptr);
+      if (cmd.tex) SDL_SetTextureBlendMode(cmd.tex, cmd.blend);
+      else SDL_SetRenderDrawBlendMode(sdl_, cmd.blend);
+      if (cmd.perTriangle) {
+        for (uint32_t t = 0; t + 2 < cmd.vn; t += 3)
+          SDL_RenderGeometry(sdl_, cmd.tex, verts + t, 3, nullptr, 0);
+      } else {
+        SDL_RenderGeometry(sdl_, cmd.tex, verts, static_cast<int>(cmd.vn), cmd.in ? indices : nullptr,
+                           static_cast<int>(cmd.in));
+      }
+      return;
+  }
+}
+
+void Renderer::BeginList() {
+  Scratch& s = *scratch_;
+  s.listing = true;
+  s.current.Clear();
+  s.current.w = targetW_;
+  s.current.h = targetH_;
+}
+
+bool Renderer::listing() const { return scratch_->listing; }
+
+void Renderer::EndList() {
+  Scratch& s = *scratch_;
+  s.listing = false;
+  // Back to front: a primitive wholly under the opaque part of later ones is left out.
+  std::vector<PixelRect> covers;
+  int hidden = 0;
+  auto& cmds = s.current.cmds;
+  for (auto it = cmds.rbegin(); it != cmds.rend(); ++it) {
+    Cmd& c = *it;
+    bool under = c.bounds.w <= 0 || c.bounds.h <= 0;
+    for (size_t k = 0; k < covers.size() && !under; ++k) under = Inside(c.bounds, covers[k]);
+    c.hidden = under;
+    if (under) {
+      ++hidden;
+      continue;
+    }
+    if (c.cover.w > 0 && c.cover.h > 0) {
+      constexpr size_t kCovers = 8;
+      if (covers.size() < kCovers) {
+        covers.push_back(c.cover);
+      } else {
+        auto smallest = std::min_element(covers.begin(), covers.end(),
+                                         [](const PixelRect& a, const PixelRect& b) { return a.w * a.h < b.w * b.h; });
+        if (smallest->w * smallest->h < c.cover.w * c.cover.h) *smallest = c.cover;
+      }
+    }
+  }
+  s.figures.kept = static_cast<int>(cmds.size());
+  s.figures.hidden = hidden;
+}
+
+PixelRect Renderer::Changed() const {
+  const Scratch& s = *scratch_;
+  const PixelRect target{0, 0, static_cast<float>(s.current.w), static_cast<float>(s.current.h)};
+  if (!s.haveDrawn || s.drawn.w != s.current.w || s.drawn.h != s.current.h) return target;
+  std::vector<const Cmd*> a, b;
+  for (const Cmd& c : s.drawn.cmds)
+    if (!c.hidden) a.push_back(&c);
+  for (const Cmd& c : s.current.cmds)
+    if (!c.hidden) b.push_back(&c);
+  auto same = [](const Cmd* x, const Cmd* y) {
+    return x->hash == y->hash && x->kind == y->kind && x->texId == y->texId && x->bounds.x == y->bounds.x &&
+           x->bounds.y == y->bounds.y && x->bounds.w == y->bounds.w && x->bounds.h == y->bounds.h;
+  };
+  PixelRect changed;
+  if (a.size() == b.size()) {
+    // Same count: position by position, what differs was drawn over its old and new places.
+    for (size_t i = 0; i < a.size(); ++i)
+      if (!same(a[i], b[i])) changed = Union(changed, Union(a[i]->bounds, b[i]->bounds));
+  } else {
+    // Otherwise everything between the common start and the common end.
+    size_t p = 0;
+    const size_t n = std::min(a.size(), b.size());
+    while (p < n && same(a[p], b[p])) ++p;
+    size_t q = 0;
+    while (q < n - p && same(a[a.size() - 1 - q], b[b.size() - 1 - q])) ++q;
+    for (size_t i = p; i + q < a.size(); ++i) changed = Union(changed, a[i]->bounds);
+    for (size_t i = p; i + q < b.size(); ++i) changed = Union(changed, b[i]->bounds);
+  }
+  if (changed.w <= 0 || changed.h <= 0) return {};
+  const SDL_Rect whole = ToSdlRect(changed.Intersect(target));
+  return FromSdlRect(whole);
+}
+
+void Renderer::DrawList(PixelRect area) {
+  Scratch& s = *scratch_;
+  s.figures.sent = 0;
+  s.figures.changed = area;
+  const FrameList& list = s.current;
+  const bool whole = area.x <= 0 && area.y <= 0 && area.x + area.w >= static_cast<float>(list.w) &&
+                     area.y + area.h >= static_cast<float>(list.h);
+  const PixelRect* clip = whole ? nullptr : &area;
+  // Neighbouring primitives of one picture, blending and clip go out as one call (not on the
+  // software renderer, whose plain copies are faster than triangles).
+  Cmd batch;
+  bool open = false;
+  auto flush = [&] {
+    if (!open) return;
+    batch.vn = static_cast<uint32_t>(s.batchVerts.size());
+    batch.in = static_cast<uint32_t>(s.batchIdx.size());
+    Issue(batch, s.batchVerts.data(), s.batchIdx.data(), clip);
+    ++s.figures.sent;
+    s.batchVerts.clear();
+    s.batchIdx.clear();
+    open = false;
+  };
+  for (const Cmd& c : list.cmds) {
+    if (c.hidden || (area.w > 0 && !Overlap(c.bounds, area))) continue;
+    const bool mergeable = batching && (c.kind == Cmd::Kind::Copy || (c.kind == Cmd::Kind::Geometry && !c.perTriangle));
+    if (!mergeable) {
+      flush();
+      Issue(c, list.verts.data() + c.v0, c.in ? list.idx.data() + c.i0 : nullptr, clip);
+      ++s.figures.sent;
+      continue;
+    }
+    const bool sameKey = open && batch.tex == c.tex && batch.blend == c.blend && batch.clipped == c.clipped &&
+                         (!c.clipped || (batch.clip.x == c.clip.x && batch.clip.y == c.clip.y &&
+                                         batch.clip.w == c.clip.w && batch.clip.h == c.clip.h));
+    if (!sameKey) {
+      flush();
+      batch = Cmd{};
+      batch.kind = Cmd::Kind::Geometry;
+      batch.tex = c.tex;
+      batch.blend = c.blend;
+      batch.clipped = c.clipped;
+      batch.clip = c.clip;
+      open = true;
+    }
+    const int base = static_cast<int>(s.batchVerts.size());
+    if (c.kind == Cmd::Kind::Copy) {
+      const float tw = static_cast<float>(std::max(1, c.texW)), th = static_cast<float>(std::max(1, c.texH));
+      float u0 = static_cast<float>(c.src.x) / tw, u1 = static_cast<float>(c.src.x + c.src.w) / tw;
+      float v0 = static_cast<float>(c.src.y) / th, v1 = static_cast<float>(c.src.y + c.src.h) / th;
+      if (c.flip & SDL_FLIP_HORIZONTAL) std::swap(u0, u1);
+      if (c.flip & SDL_FLIP_VERTICAL) std::swap(v0, v1);
+      const float x0 = c.dst.x, y0 = c.dst.y, x1 = c.dst.x + c.dst.w, y1 = c.dst.y + c.dst.h;
+      s.batchVerts.push_back({{x0, y0}, c.color, {u0, v0}});
+      s.batchVerts.push_back({{x1, y0}, c.color, {u1, v0}});
+      s.batchVerts.push_back({{x1, y1}, c.color, {u1, v1}});
+      s.batchVerts.push_back({{x0, y1}, c.color, {u0, v1}});
+      for (int k : {0, 1, 2, 0, 2, 3}) s.batchIdx.push_back(base + k);
+    } else {
+      s.batchVerts.insert(s.batchVerts.end(), list.verts.begin() + c.v0, list.verts.begin() + c.v0 + c.vn);
+      if (c.in) {
+        for (uint32_t k = 0; k < c.in; ++k) s.batchIdx.push_back(base + list.idx[c.i0 + k]);
+      } else {
+        for (uint32_t k = 0; k < c.vn; ++k) s.batchIdx.push_back(base + static_cast<int>(k));
+      }
+    }
+  }
+  flush();
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  std::swap(s.drawn, s.current);
+  s.current.Clear();
+  s.haveDrawn = true;
+}
+
+bool Renderer::PauseList() {
+  const bool was = scratch_->listing;
+  scratch_->listing = false;
+  return was;
+}
+void Renderer::ResumeList(bool was) { scratch_->listing = was; }
+
+void Renderer::ForgetDrawn() {
+  scratch_->haveDrawn = false;
+  scratch_->drawn.Clear();
+}
+
+const Renderer::ListFigures& Renderer::listFigures() const { return scratch_->figures; }
+
 void Renderer::PushClip(PixelRect rect) {
   clips_.push_back(clips_.empty() ? rect : clips_.back().Intersect(rect));
   ApplyClip();
@@ -384,7 +800,8 @@ void Renderer::PopClip() {
 }
 
 void Renderer::ApplyClip() {
-  if (!sdl_) return;
+  // Kept lists take the clip with each primitive.
+  if (!sdl_ || scratch_->listing) return;
   if (clips_.empty()) {
     SDL_RenderSetClipRect(sdl_, nullptr);
     return;

@@ -19,6 +19,7 @@
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -120,6 +121,31 @@ class Renderer {
   void BeginTarget(int width, int height, float pixelScale);
   // Statistics of the frame: draw calls issued since BeginTarget.
   int drawCalls() const { return drawCalls_; }
+  // ---- frames kept as lists (how the display draws only what changed)
+  // Between BeginList and EndList the primitives are kept in a list instead of drawn; EndList
+  // leaves out the ones hidden under opaque ones drawn after them.
+  void BeginList();
+  void EndList();
+  bool listing() const;
+  // Whole pixels of the target whose colour differs between the kept list and the one drawn
+  // before it (the whole target when there was none); empty when both draw the same picture.
+  PixelRect Changed() const;
+  // Draws the kept list clipped to `area` (neighbouring primitives of one picture and blending
+  // go out in one call) and keeps it as the list drawn.
+  void DrawList(PixelRect area);
+  // Forgets the list drawn before (the next Changed is the whole target).
+  void ForgetDrawn();
+  struct ListFigures {
+    int kept = 0;    // primitives in the list
+    int hidden = 0;  // left out: fully transparent, outside the target or under opaque ones
+    int sent = 0;    // draw calls sent by the last DrawList
+    PixelRect changed;
+  };
+  const ListFigures& listFigures() const;
+  // Whether DrawList joins neighbouring primitives into one call (off on the software renderer,
+  // whose plain copies are faster than triangles).
+  bool batching = true;
+
   // Increases with every BeginTarget (the scene does not change while one target is drawn, so
   // drawing code may keep what it worked out under the same number).
   static unsigned long long targetSerial();
@@ -128,7 +154,14 @@ class Renderer {
   friend class Camera;
   friend class Display;
   void ApplyClip();
+  bool PauseList();
+  void ResumeList(bool was);
+  struct Cmd;
+  struct FrameList;
+  void Emit(Cmd& cmd, const ::SDL_Vertex* verts, int vertexCount, const int* indices, int indexCount);
+  void Issue(const Cmd& cmd, const ::SDL_Vertex* verts, const int* indices, const PixelRect* area);
   SDL_Renderer* sdl_ = nullptr;
+  bool software_ = false;
   int targetW_ = 0, targetH_ = 0;
   float pixelScale_ = 1;
   std::vector<PixelRect> clips_;

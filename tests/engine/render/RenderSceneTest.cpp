@@ -198,14 +198,16 @@ TEST(RenderStability, FramesArePixelStable) {
   Log::SetEcho(true);
 }
 
-TEST_F(RenderScene, DrawsOnlyWhileADisplayIsOpen) {
+TEST_F(RenderScene, HeadlessDisplaysDrawOnlyWhenAPictureIsAskedFor) {
   Build();
   h.Frame();  // no display: nothing draws, nothing fails
   Display display({.width = 320, .height = 180, .headless = true});
   int passes = 0;
   DrawPasses::Add("test.count", 5000, [&](Renderer&) { ++passes; });
   h.Frames(3);
-  EXPECT_EQ(passes, 3);
+  EXPECT_EQ(passes, 0);
+  ASSERT_TRUE(display.ReadScreen());
+  EXPECT_EQ(passes, 1);
   DrawPasses::Remove("test.count");
 }
 

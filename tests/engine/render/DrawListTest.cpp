@@ -1,0 +1,146 @@
+// Frames kept as lists of primitives: what changed between two frames, drawing only that part,
+// leaving out what cannot be seen and joining neighbouring primitives of one picture.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <functional>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kW = 200, kH = 120;
+
+// A software renderer over a memory surface (the same pixels on every run).
+class DrawList : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(surface_);
+    sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_TRUE(sdl_);
+    r_ = std::make_unique<Renderer>(sdl_);
+    picture_ = Texture::Create(8, 8, {250, 200, 10, 255});
+  }
+  void TearDown() override {
+    r_.reset();
+    picture_.reset();
+    SDL_DestroyRenderer(sdl_);
+    SDL_FreeSurface(surface_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  // One frame: a clear, a backdrop, a row of pictures and a moving one at `x`.
+  void Frame(float x, Color backdrop = Color::Rgb(0x3060A0)) {
+    r_->Clear(Color::Black());
+    r_->FillPixels({0, 0, kW, kH}, backdrop);
+    for (int i = 0; i < 5; ++i)
+      r_->DrawQuad(picture_.get(), Affine2::Translation({20.0f + 30 * i, 20}), {0, 0, 20, 20}, {0, 0}, {1, 1},
+                   Color::White());
+    r_->DrawQuad(picture_.get(), Affine2::Translation({x, 70}), {0, 0, 16, 16}, {0, 0}, {1, 1}, Color(1, 0.5f, 0.5f, 1));
+  }
+
+  // Lists one frame; returns what changed.
+  PixelRect List(const std::function<void()>& draw) {
+    r_->BeginTarget(kW, kH, 1);
+    r_->BeginList();
+    draw();
+    r_->EndList();
+    return r_->Changed();
+  }
+
+  std::vector<uint32_t> Pixels() const {
+    const auto* p = static_cast<const uint32_t*>(surface_->pixels);
+    return {p, p + kW * kH};
+  }
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<Renderer> r_;
+  std::shared_ptr<Texture> picture_;
+};
+
+TEST_F(DrawList, TheFirstFrameIsWholeAndAnUnchangedOneIsNothing) {
+  PixelRect first = List([&] { Frame(40); });
+  EXPECT_EQ(first.w, kW);
+  EXPECT_EQ(first.h, kH);
+  r_->DrawList(first);
+  PixelRect again = List([&] { Frame(40); });
+  EXPECT_LE(again.w * again.h, 0);
+}
+
+TEST_F(DrawList, OnlyTheMovedPieceIsRedrawnAndThePictureEqualsAWholeDrawing) {
+  r_->DrawList(List([&] { Frame(40); }));
+  const PixelRect moved = List([&] { Frame(44); });
+  // The old and new places of the 16-pixel piece (x 40..60 with a pixel of edge), nothing else.
+  EXPECT_GE(moved.x, 37);
+  EXPECT_LE(moved.x + moved.w, 63);
+  EXPECT_GE(moved.y, 67);
+  EXPECT_LE(moved.y + moved.h, 89);
+  r_->DrawList(moved);
+  const std::vector<uint32_t> partial = Pixels();
+  // The same frame drawn whole from a black surface.
+  SDL_FillRect(surface_, nullptr, 0);
+  r_->ForgetDrawn();
+  r_->DrawList(List([&] { Frame(44); }));
+  EXPECT_EQ(partial, Pixels());
+}
+
+TEST_F(DrawList, AChangeOfPictureOrColourOrCountIsSeen) {
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"new pixels", [&] {
+         picture_->SetPixel(0, 0, {0, 0, 0, 255});
+         Frame(40);
+       }},
+      {"other backdrop", [&] { Frame(40, Color::Rgb(0x306000)); }},
+      {"one more piece", [&] {
+         Frame(40);
+         r_->FillPixels({150, 90, 10, 10}, Color::Rgb(0xFFFFFF));
+       }},
+  };
+  for (const Case& c : cases) {
+    r_->ForgetDrawn();
+    r_->DrawList(List([&] { Frame(40); }));
+    const PixelRect changed = List(c.change);
+    EXPECT_GT(changed.w * changed.h, 0) << c.what;
+    r_->DrawList(changed);
+  }
+}
+
+TEST_F(DrawList, WhatCannotBeSeenIsLeftOut) {
+  List([&] {
+    Frame(40);  // its clear is under the opaque backdrop
+    // Fully transparent, and under an opaque piece drawn after it.
+    Vertex tri[3] = {{{10, 10}, Color(1, 1, 1, 0), {}}, {{60, 10}, Color(1, 1, 1, 0), {}}, {{10, 60}, Color(1, 1, 1, 0), {}}};
+    r_->DrawGeometry(nullptr, tri, 3, nullptr, 0);
+    r_->FillPixels({100, 60, 20, 20}, Color::Rgb(0xFF0000));
+    r_->FillPixels({95, 55, 30, 30}, Color::Rgb(0x00FF00));
+  });
+  const Renderer::ListFigures f = r_->listFigures();
+  EXPECT_EQ(f.kept, 10);   // clear, backdrop, six pieces, two fills; the transparent one never kept
+  EXPECT_EQ(f.hidden, 2);  // the clear and the red fill
+}
+
+TEST_F(DrawList, NeighbouringPiecesOfOnePictureGoOutInOneCall) {
+  r_->batching = true;
+  r_->DrawList(List([&] { Frame(40); }));
+  // Clear and backdrop are hidden or on their own; the six pictures go out together.
+  EXPECT_EQ(r_->listFigures().sent, 2);
+  r_->batching = false;
+  r_->ForgetDrawn();
+  r_->DrawList(List([&] { Frame(40); }));
+  EXPECT_EQ(r_->listFigures().sent, 7);
+}
+
+}  // namespace
