@@ -148,6 +148,25 @@ void Display::PresentFirstFrame() {
   }
   SDL_RenderPresent(r);
   ++presents_;
+  // Whether the screen keeps its picture from one frame to the next (then a frame only copies
+  // what changed): the same frame again with one pixel marked, presented, and read back.
+  const Uint8 marked = static_cast<Uint8>(c.b ^ 1);
+  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, 255);
+  SDL_RenderClear(r);
+  SDL_SetRenderDrawColor(r, static_cast<Uint8>((c.r + 255 * 3) / 4), static_cast<Uint8>((c.g + 255 * 3) / 4),
+                         static_cast<Uint8>((c.b + 255 * 3) / 4), 255);
+  for (int i = -1; i <= 1; ++i) {
+    const SDL_Rect dot{w / 2 + i * gap - d / 2, h / 2 - d / 2, d, d};
+    SDL_RenderFillRect(r, &dot);
+  }
+  SDL_SetRenderDrawColor(r, c.r, c.g, marked, 255);
+  SDL_RenderDrawPoint(r, 0, 0);
+  SDL_RenderPresent(r);
+  ++presents_;
+  Uint8 px[4] = {0, 0, 0, 0};
+  const SDL_Rect first{0, 0, 1, 1};
+  keepsPicture_ = SDL_RenderReadPixels(r, &first, SDL_PIXELFORMAT_RGBA32, px, 4) == 0 && px[0] == c.r && px[1] == c.g &&
+                  px[2] == marked;
 }
 
 bool Display::EnsureCanvas() {
@@ -158,15 +177,17 @@ bool Display::EnsureCanvas() {
   canvasW_ = width_;
   canvasH_ = height_;
   renderer_->ForgetDrawn();
+  screenCurrent_ = false;
   if (!canvas_) return false;
   SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
   return true;
 }
 
 void Display::Attach() {
   Engine* e = Engine::Current();
   // Headless displays draw only when a picture is asked for.
-  if (!e || !ok() || headless_ || e->HasSystem(kDrawSystem)) return;
+  if (!e || !ok() || (headless_ && !options_.keepFrames) || e->HasSystem(kDrawSystem)) return;
   e->AddSystem(kDrawSystem, Phase::Draw, [] {
     if (Display* d = Display::current()) {
       d->RenderFrame();
@@ -181,21 +202,32 @@ void Display::Resize(int w, int h) {
     MakeHeadlessSurface(w, h);
   } else if (window_) {
     SDL_SetWindowSize(window_, w, h);
+    screenCurrent_ = false;
   }
   SyncSize();
 }
 
 void Display::HandleEvent(const SDL_Event& ev) {
   if (ev.type == SDL_WINDOWEVENT &&
-      (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESIZED))
+      (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESIZED)) {
     SyncSize();
+    screenCurrent_ = false;
+  }
+  // Shown again (or uncovered): the whole picture goes to the screen on the next frame.
+  if (ev.type == SDL_WINDOWEVENT &&
+      (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
+       ev.window.event == SDL_WINDOWEVENT_RESTORED)) {
+    screenCurrent_ = false;
+    presentPending_ = canvas_ != nullptr;
+    pendingArea_ = {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+  }
 }
 
 void Display::RenderFrame() {
   if (!ok()) return;
   Renderer& r = *renderer_;
   // Windowed: into the screen's picture, which keeps what did not change.
-  const bool kept = !headless_ && EnsureCanvas();
+  const bool kept = (!headless_ || options_.keepFrames) && EnsureCanvas();
   render_detail::SetCurrentRenderer(&r);
   SDL_SetRenderTarget(r.sdl(), kept ? canvas_ : nullptr);
   r.BeginTarget(width_, height_, Screen::scale());
@@ -228,6 +260,13 @@ void Display::RenderFrame() {
   if (lastChanged_) r.DrawList(area);
   if (kept) SDL_SetRenderTarget(r.sdl(), nullptr);
   presentPending_ = presentPending_ || (kept && lastChanged_);
+  if (kept && lastChanged_) {
+    const float x0 = std::min(pendingArea_.w > 0 ? pendingArea_.x : area.x, area.x);
+    const float y0 = std::min(pendingArea_.h > 0 ? pendingArea_.y : area.y, area.y);
+    const float x1 = std::max(pendingArea_.w > 0 ? pendingArea_.x + pendingArea_.w : 0, area.x + area.w);
+    const float y1 = std::max(pendingArea_.h > 0 ? pendingArea_.y + pendingArea_.h : 0, area.y + area.h);
+    pendingArea_ = {x0, y0, x1 - x0, y1 - y0};
+  }
   render_detail::SetCurrentRenderer(nullptr);
   render_detail::FreeRetiredTextures();
 }
@@ -238,9 +277,18 @@ void Display::Present() {
   SDL_SetRenderTarget(r, nullptr);
   if (canvas_) {
     SDL_RenderSetClipRect(r, nullptr);
-    SDL_RenderCopy(r, canvas_, nullptr, nullptr);
+    if (keepsPicture_ && screenCurrent_) {
+      // The screen still shows the last frame: only what changed since is copied.
+      const SDL_Rect a{static_cast<int>(pendingArea_.x), static_cast<int>(pendingArea_.y),
+                       static_cast<int>(pendingArea_.w), static_cast<int>(pendingArea_.h)};
+      SDL_RenderCopy(r, canvas_, &a, &a);
+    } else {
+      SDL_RenderCopy(r, canvas_, nullptr, nullptr);
+    }
   }
   SDL_RenderPresent(r);
+  screenCurrent_ = canvas_ != nullptr;
+  pendingArea_ = {};
   presentPending_ = false;
   ++presents_;
 }
@@ -249,9 +297,9 @@ std::shared_ptr<Texture> Display::ReadScreen() {
   if (!ok()) return nullptr;
   RenderFrame();
   std::vector<uint8_t> px(static_cast<size_t>(width_) * height_ * 4);
-  if (canvas_ && !headless_) SDL_SetRenderTarget(renderer_->sdl(), canvas_);
+  if (canvas_) SDL_SetRenderTarget(renderer_->sdl(), canvas_);
   const int read = SDL_RenderReadPixels(renderer_->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), width_ * 4);
-  if (canvas_ && !headless_) SDL_SetRenderTarget(renderer_->sdl(), nullptr);
+  if (canvas_) SDL_SetRenderTarget(renderer_->sdl(), nullptr);
   if (read != 0) {
     Log::Write(std::string("Display: cannot read the screen: ") + SDL_GetError());
     return nullptr;

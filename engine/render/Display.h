@@ -35,6 +35,9 @@ struct DisplayOptions {
   // Headless: forced on, or on when SDL_VIDEODRIVER is "dummy" or "offscreen".
   bool headless = false;
   bool vsync = true;
+  // Headless too: frames kept and drawn every frame the windowed way, into a kept picture
+  // (benchmarks and tests of that way; nothing is presented).
+  bool keepFrames = false;
   // The first frame, presented when the window opens: this colour with a row of three light
   // dots in the middle (a picture that says "coming").
   Color firstFrame = Color::Black();
@@ -103,6 +106,9 @@ class Display {
   bool lastChanged_ = false;
   bool presentPending_ = false;
   PixelRect lastArea_{};
+  PixelRect pendingArea_{};     // changed since the last present
+  bool keepsPicture_ = false;   // the screen keeps its picture between presents
+  bool screenCurrent_ = false;  // the screen shows the canvas as of the last present
   long long presents_ = 0;
 };
 

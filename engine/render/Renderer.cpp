@@ -102,6 +102,16 @@ struct Renderer::Scratch {
 };
 
 namespace {
+// The whole pixels surely inside a drawn rectangle: a pixel in from each edge (edges are blended
+// and filtered), except where it reaches past the target's own edge.
+PixelRect InnerPixels(float x0, float y0, float x1, float y1, int targetW, int targetH) {
+  const float ix0 = x0 <= 0 ? 0 : std::ceil(x0) + 1, iy0 = y0 <= 0 ? 0 : std::ceil(y0) + 1;
+  const float ix1 = x1 >= static_cast<float>(targetW) ? static_cast<float>(targetW) : std::floor(x1) - 1;
+  const float iy1 = y1 >= static_cast<float>(targetH) ? static_cast<float>(targetH) : std::floor(y1) - 1;
+  if (ix1 <= ix0 || iy1 <= iy0) return {};
+  return {ix0, iy0, ix1 - ix0, iy1 - iy0};
+}
+
 bool IsSoftwareRenderer(SDL_Renderer* r) {
   SDL_RendererInfo info{};
   return r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -297,9 +307,7 @@ void Renderer::DrawGeometry(Texture* texture, const Vertex* vertices, int vertex
     }
     const double box = static_cast<double>(x1 - x0) * (y1 - y0);
     if (box > 0 && std::fabs(area - box) <= box * 1e-3) {
-      // Whole pixels only: edges are blended.
-      const float cx0 = std::ceil(x0) + 1, cy0 = std::ceil(y0) + 1, cx1 = std::floor(x1) - 1, cy1 = std::floor(y1) - 1;
-      if (cx1 > cx0 && cy1 > cy0) cmd.cover = {cx0, cy0, cx1 - cx0, cy1 - cy0};
+      cmd.cover = InnerPixels(x0, y0, x1, y1, targetW_, targetH_);
     }
   }
   Emit(cmd, v.data(), vertexCount, indices, indexCount);
@@ -338,9 +346,7 @@ void Renderer::DrawQuad(Texture* texture, const Affine2& m, UnitRect r, Vec2 uvM
     cmd.dst = dst;
     cmd.flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
     if (texture->opaque() && cmd.color.a == 255 && blend == BlendMode::Alpha) {
-      const float x0 = std::ceil(dst.x) + 1, y0 = std::ceil(dst.y) + 1;
-      const float x1 = std::floor(dst.x + dst.w) - 1, y1 = std::floor(dst.y + dst.h) - 1;
-      if (x1 > x0 && y1 > y0) cmd.cover = {x0, y0, x1 - x0, y1 - y0};
+      cmd.cover = InnerPixels(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, targetW_, targetH_);
     }
     Emit(cmd, nullptr, 0, nullptr, 0);
     return;
