@@ -49,6 +49,9 @@ class Graphic : public Component {
   virtual bool HitTest(Vec2 local) const;
   // Draws the element. localToTarget maps the element's local units to target pixels.
   virtual void Draw(Renderer& r, const Affine2& localToTarget, float groupAlpha) = 0;
+  // Makes (and uploads) the pictures Draw will need, drawing nothing: for an element that is
+  // not seen yet (see InterfaceSystem::PrepareArt).
+  virtual void Prepare(Renderer& /*r*/, const Affine2& /*localToTarget*/) {}
 
  protected:
   void OnEnable() override;

@@ -159,18 +159,27 @@ void Image::Draw(Renderer& r, const Affine2& localToTarget, float groupAlpha) {
   Texture* tex = nullptr;
   Vec2 uvMin{0, 0}, uvMax{1, 1};
   if (sprite) {
-    // A tiled picture is made at the size of one tile.
-    Rect dr = DrawRect();
-    const bool tiled = type == ImageType::Simple && !(uvRect == Rect{0, 0, 1, 1});
-    const float tw = tiled && std::fabs(uvRect.width) > 1e-6f ? dr.width / std::fabs(uvRect.width) : dr.width;
-    const float th = tiled && std::fabs(uvRect.height) > 1e-6f ? dr.height / std::fabs(uvRect.height) : dr.height;
-    SpriteFrame f = sprite->FrameFor(tw * localToTarget.ScaleX(), th * localToTarget.ScaleY(), tw * r.pixelScale(),
-                                     th * r.pixelScale());
+    SpriteFrame f = Frame(r, localToTarget);
     tex = f.texture;
     uvMin = f.uvMin;
     uvMax = f.uvMax;
   }
   DrawMesh(r, mesh, localToTarget, tex, uvMin, uvMax, DrawColor(groupAlpha));
+}
+
+SpriteFrame Image::Frame(Renderer& r, const Affine2& localToTarget) const {
+  // A tiled picture is made at the size of one tile.
+  Rect dr = DrawRect();
+  const bool tiled = type == ImageType::Simple && !(uvRect == Rect{0, 0, 1, 1});
+  const float tw = tiled && std::fabs(uvRect.width) > 1e-6f ? dr.width / std::fabs(uvRect.width) : dr.width;
+  const float th = tiled && std::fabs(uvRect.height) > 1e-6f ? dr.height / std::fabs(uvRect.height) : dr.height;
+  return sprite->FrameFor(tw * localToTarget.ScaleX(), th * localToTarget.ScaleY(), tw * r.pixelScale(),
+                          th * r.pixelScale());
+}
+
+void Image::Prepare(Renderer& r, const Affine2& localToTarget) {
+  if (!sprite) return;
+  if (Texture* t = Frame(r, localToTarget).texture) t->DeviceTexture(r.sdl());
 }
 
 void TextureImage::BuildMesh(Mesh& out) const {
@@ -262,13 +271,21 @@ Vec2 Label::TopLeftFor(Vec2 ts) const {
 
 void Label::Draw(Renderer& r, const Affine2& localToTarget, float groupAlpha) {
   if (text.empty()) return;
-  TextStyle style = Style();
+  TextImage img = Picture(r, localToTarget);
+  if (!img) return;
+  r.DrawText(img, localToTarget, TopLeftFor(img.size), DrawColor(groupAlpha));
+}
+
+TextImage Label::Picture(Renderer& r, const Affine2& localToTarget) const {
   // Text shrunk for a moment (popping in) or a little enlarged uses its picture at rest.
   float scale = localToTarget.ScaleY();
   if (scale > 0 && scale <= r.pixelScale() * 1.15f) scale = r.pixelScale();
-  TextImage img = engine::Text::Render(text, style, scale);
-  if (!img) return;
-  r.DrawText(img, localToTarget, TopLeftFor(img.size), DrawColor(groupAlpha));
+  return engine::Text::Render(text, Style(), scale);
+}
+
+void Label::Prepare(Renderer& r, const Affine2& localToTarget) {
+  if (text.empty()) return;
+  if (TextImage img = Picture(r, localToTarget)) img.texture->DeviceTexture(r.sdl());
 }
 
 }  // namespace engine::ui

@@ -45,6 +45,10 @@ class Image : public Graphic {
   // The geometry drawn, in local units with uv over the sprite (0..1).
   void BuildMesh(Mesh& out) const;
   void Draw(Renderer& r, const Affine2& localToTarget, float groupAlpha) override;
+  void Prepare(Renderer& r, const Affine2& localToTarget) override;
+
+ private:
+  SpriteFrame Frame(Renderer& r, const Affine2& localToTarget) const;
 };
 
 class TextureImage : public Graphic {
@@ -99,6 +103,10 @@ class Label : public Graphic {
   // Top-left corner of a text block of that size inside the rectangle, local units.
   Vec2 TopLeftFor(Vec2 textSize) const;
   void Draw(Renderer& r, const Affine2& localToTarget, float groupAlpha) override;
+  void Prepare(Renderer& r, const Affine2& localToTarget) override;
+
+ private:
+  TextImage Picture(Renderer& r, const Affine2& localToTarget) const;
 };
 
 // Builds the filled part of a w x h rectangle at `r` (uv 0..1 across it) into `out`.

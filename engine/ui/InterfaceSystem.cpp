@@ -80,11 +80,31 @@ Scene Collect() {
   return s;
 }
 
+// Subtrees whose invisible elements get their pictures made: asked for, and those of this frame.
+struct Preparing {
+  std::vector<Ref<Node>> asked, now;
+  unsigned long long frame = ~0ull;
+};
+Preparing& Prep() {
+  static Preparing p;
+  return p;
+}
+
+bool BeingPrepared(const Node* n) {
+  for (const Ref<Node>& r : Prep().now)
+    if (Node* root = r.get(); root && n->IsChildOf(root)) return true;
+  return false;
+}
+
 // What is drawn, worked out once per drawing target (the scene does not change meanwhile).
 const Scene& CollectForDrawing() {
   static Scene cached;
   static unsigned long long serial = ~0ull;
   if (serial != Renderer::targetSerial()) {
+    // The subtrees asked for before this frame are prepared in it.
+    Preparing& p = Prep();
+    p.now = std::move(p.asked);
+    p.asked.clear();
     Canvas::RefreshAll();
     cached = Collect();
     serial = Renderer::targetSerial();
@@ -226,6 +246,10 @@ std::vector<Graphic*> InterfaceSystem::DrawOrder() {
   return out;
 }
 
+void InterfaceSystem::PrepareArt(Node* root) {
+  if (root) Prep().asked.emplace_back(root);
+}
+
 Component* InterfaceSystem::dragTarget() { return P().dragging ? P().dragTarget.get() : nullptr; }
 int InterfaceSystem::gesture() { return P().gesture; }
 
@@ -309,7 +333,10 @@ void DrawBatch(Renderer& r, const Scene& s, const Batch& b) {
     Graphic* g = it.graphic;
     Node* n = g->node();
     float alpha = Group::AlphaAt(n);
-    if (alpha <= 0) continue;
+    if (alpha <= 0) {
+      if (!Prep().now.empty() && BeingPrepared(n)) g->Prepare(r, worldToTarget * it.world);
+      continue;
+    }
     bool pushed = false;
     if (it.clip >= 0) {
       bool first = true;

@@ -48,6 +48,11 @@ class InterfaceSystem {
   // Presses so far (the gesture number of the current or last press).
   static int gesture();
 
+  // Makes the pictures of every element under `root` while it is still invisible (under a
+  // group of alpha 0: a scene behind its loading screen), on the next frame drawn, so that its
+  // first frames seen need not make them.
+  static void PrepareArt(Node* root);
+
   // Drawing (used by the installed pass and camera hook; callable for captures).
   static void DrawOverlays(Renderer& r);
   static void DrawForCamera(Renderer& r, const engine::Camera& camera);

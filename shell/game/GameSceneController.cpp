@@ -1,6 +1,7 @@
 #include "shell/game/GameSceneController.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/InterfaceSystem.h"
 #include "engine/ui/Tweens.h"
 #include "shell/catalogue/GameHandler.h"
 #include "shell/catalogue/GameManager.h"
@@ -18,7 +19,11 @@ namespace Games::Lobby {
 void GameSceneController::OnCreate() {
   RegisterInstance();
   if (ViewBlink::instance)
-    if (auto* group = canvas.get()) group->alpha = 0;
+    if (auto* group = canvas.get()) {
+      group->alpha = 0;
+      // Its pictures are made behind the loading screen, not in the first frames it shows.
+      engine::ui::InterfaceSystem::PrepareArt(group->node());
+    }
 }
 
 void GameSceneController::OnEnable() {

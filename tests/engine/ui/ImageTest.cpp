@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/render/Display.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/InterfaceSystem.h"
 
 namespace {
 using namespace uitest;
@@ -139,3 +142,45 @@ TEST(Image, UvRectRepeatsAndSlidesThePicture) {
 }
 
 }  // namespace
+
+// Pictures of a canvas behind a loading screen (a group at alpha 0) are made before it shows, at
+// the size they are drawn, and a tiled picture is made at the size of one tile.
+TEST(ImageArt, HiddenCanvasArtIsPreparedWhenAskedAndTilesAreOneTile) {
+  testing_support::Harness h;
+  uitest::ScreenSizeGuard guard;
+  DisplayOptions o;
+  o.headless = true;
+  o.keepFrames = true;  // drawn every frame, the windowed way
+  o.width = 960;
+  o.height = 540;
+  Display display(o);
+  const char* svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\"><rect width=\"100\" height=\"100\" "
+      "fill=\"#336699\"/></svg>";
+  Node* root = uitest::MakeCanvas();
+  auto* group = root->Add<Group>();
+  group->alpha = 0;
+  Image* asked = uitest::MakeImage(root, "Asked", {0, 0}, {200, 200});
+  asked->sprite = Sprite::FromSvg(svg, "asked");
+  Node* other = uitest::MakeCanvas("Other");
+  other->Add<Group>()->alpha = 0;
+  Image* notAsked = uitest::MakeImage(other, "NotAsked", {0, 0}, {200, 200});
+  notAsked->sprite = Sprite::FromSvg(svg, "notAsked");
+  InterfaceSystem::PrepareArt(root);
+  h.Frames(2);
+  EXPECT_EQ(asked->sprite->rasterCount(), 1);
+  EXPECT_EQ(asked->sprite->texture()->width(), 100);  // 200 units at half a pixel per unit
+  EXPECT_EQ(notAsked->sprite->rasterCount(), 0);
+  // Shown: the same picture serves, none is made while it fades in.
+  group->alpha = 0.5f;
+  h.Frames(2);
+  EXPECT_EQ(asked->sprite->rasterCount(), 1);
+
+  Image* sea = uitest::MakeImage(root, "Sea", {0, 0}, {1000, 600});
+  sea->sprite = Sprite::FromSvg(svg, "sea");
+  sea->uvRect = {0, 0, 5, 3};  // tiles of 200 units
+  group->alpha = 1;
+  h.Frame();
+  ASSERT_EQ(sea->sprite->rasterCount(), 1);
+  EXPECT_EQ(sea->sprite->texture()->width(), 100);
+}
