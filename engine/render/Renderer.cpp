@@ -544,16 +544,16 @@ void Renderer::Emit(Cmd& cmd, const SDL_Vertex* verts, int vertexCount, const in
     cmd.cover = cmd.cover.Intersect(FromSdlRect(cmd.clip));
   }
   cmd.cover = cmd.cover.Intersect(target);
+  cmd.vn = static_cast<uint32_t>(std::max(0, vertexCount));
+  cmd.in = static_cast<uint32_t>(indices ? std::max(0, indexCount) : 0);
   if (!scratch_->listing) {
     Issue(cmd, verts, indices, nullptr);
     return;
   }
   FrameList& list = scratch_->current;
   cmd.v0 = static_cast<uint32_t>(list.verts.size());
-  cmd.vn = static_cast<uint32_t>(std::max(0, vertexCount));
   if (vertexCount > 0) list.verts.insert(list.verts.end(), verts, verts + vertexCount);
   cmd.i0 = static_cast<uint32_t>(list.idx.size());
-  cmd.in = static_cast<uint32_t>(indices ? std::max(0, indexCount) : 0);
   if (indices && indexCount > 0) list.idx.insert(list.idx.end(), indices, indices + indexCount);
   uint64_t h = 1469598103934665603ull;
   Mix64(h, cmd.kind);

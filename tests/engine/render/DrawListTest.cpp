@@ -143,4 +143,18 @@ TEST_F(DrawList, NeighbouringPiecesOfOnePictureGoOutInOneCall) {
   EXPECT_EQ(r_->listFigures().sent, 7);
 }
 
+TEST_F(DrawList, OutsideAListEveryKindIsDrawnAtOnce) {
+  r_->BeginTarget(kW, kH, 1);
+  r_->Clear(Color::Black());
+  r_->FillPixels({0, 0, 20, 20}, Color::Rgb(0xFF0000));
+  r_->DrawQuad(picture_.get(), Affine2::Translation({40, 0}), {0, 0, 20, 20}, {0, 0}, {1, 1}, Color::White());
+  Vertex tri[3] = {{{80, 0}, Color::White(), {}}, {{120, 0}, Color::White(), {}}, {{80, 40}, Color::White(), {}}};
+  r_->DrawGeometry(nullptr, tri, 3, nullptr, 0);
+  auto at = [&](int x, int y) { return Pixels()[static_cast<size_t>(y * kW + x)] & 0xFFFFFFu; };
+  EXPECT_EQ(at(10, 10), 0xFF0000u);
+  EXPECT_EQ(at(50, 10), 0xFAC80Au);
+  EXPECT_EQ(at(85, 5), 0xFFFFFFu);
+  EXPECT_EQ(at(150, 60), 0u);
+}
+
 }  // namespace
