@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -128,6 +129,51 @@ void BM_Draw(benchmark::State& state) { SceneDraw(state, false); }
 void BM_DrawKept(benchmark::State& state) { SceneDraw(state, true); }
 BENCHMARK(BM_Draw)->Arg(0)->Arg(1)->ArgName("lobby0_level1")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawKept)->Arg(0)->Arg(1)->ArgName("lobby0_level1")->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- memory
+
+double ResidentMiB() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The map drawn at 720p, the level over it, and the map again once the level is gone: resident
+// memory at each point (the process's, benchmark library included).
+void BM_MemoryMapLevelMap(benchmark::State& state) {
+  for (auto _ : state) {
+    World w;
+    DisplayOptions o;
+    o.width = 1280;
+    o.height = 720;
+    o.headless = true;
+    o.keepFrames = true;
+    Display display(o);
+    auto frames = [&](int n) {
+      for (int i = 0; i < n; ++i) {
+        w.engine->Step(kFrame);
+        display.RenderFrame();
+      }
+    };
+    if (!w.Load(Games::Lobby::kLobbySceneName)) return state.SkipWithError("no lobby");
+    frames(120);
+    const double map = ResidentMiB();
+    auto op = SceneManager::LoadAsync(Games::FastFoodMaker::SceneName(), LoadMode::Additive);
+    for (int i = 0; i < 10 && !op->isDone(); ++i) frames(1);
+    frames(120);
+    const double level = ResidentMiB();
+    SceneManager::UnloadAsync(op->scene());
+    frames(120);
+    const double back = ResidentMiB();
+    state.counters["mapMiB"] = map;
+    state.counters["levelMiB"] = level;
+    state.counters["backMiB"] = back;
+  }
+}
+BENCHMARK(BM_MemoryMapLevelMap)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---------------------------------------------------------------- a busy scene
 

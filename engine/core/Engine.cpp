@@ -29,6 +29,7 @@ Engine::Engine() : impl_(std::make_unique<Impl>()) {
   impl_->persistent->handle_ = -1;
   impl_->persistent->loaded_ = true;
   impl_->persistent->persistent_ = true;
+  Node::ActivationChanged();
 }
 
 Engine::~Engine() {

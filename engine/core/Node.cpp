@@ -42,6 +42,7 @@ Node* Node::CreateTemplate(std::string name) {
   std::unique_ptr<Node> n(new Node());
   n->name = std::move(name);
   n->isTemplate_ = true;
+  ActivationChanged();
   Node* raw = n.get();
   I.templates.push_back(std::move(n));
   return raw;
@@ -127,20 +128,28 @@ Node* Node::Clone(const Node& original, Vec3 position, Node* parent) {
   return n;
 }
 
+namespace {
+unsigned long long gActivation = 1;
+}
+void Node::ActivationChanged() { ++gActivation; }
+
 bool Node::activeInHierarchy() const {
+  if (activeStamp_ == gActivation) return activeCached_;
+  activeStamp_ = gActivation;
   const Node* n = this;
   for (; n; n = n->parent_) {
-    if (!n->activeSelf_) return false;
+    if (!n->activeSelf_) return activeCached_ = false;
     if (!n->parent_) break;
   }
-  if (!n || n->isTemplate_) return false;
-  return n->scene_ && n->scene_->loaded_;
+  if (!n || n->isTemplate_) return activeCached_ = false;
+  return activeCached_ = n->scene_ && n->scene_->loaded_;
 }
 
 void Node::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool before = activeInHierarchy();
   activeSelf_ = active;
+  ActivationChanged();
   const bool after = activeInHierarchy();
   if (before != after) PropagateActivation(after);
 }
@@ -214,6 +223,7 @@ unsigned long long Node::structureVersion() { return gStructureVersion; }
 
 std::unique_ptr<Node> Node::Detach() {
   ++gStructureVersion;
+  ActivationChanged();
   auto* list = parent_ ? &parent_->children_ : nullptr;
   if (!list && isTemplate_) {
     auto& t = Engine::Get().impl().templates;
@@ -234,12 +244,14 @@ std::unique_ptr<Node> Node::Detach() {
 }
 
 void Node::SetSceneRecursive(Scene* s) {
+  ActivationChanged();
   scene_ = s;
   for (auto& ch : children_) ch->SetSceneRecursive(s);
 }
 
 void Node::Attach(std::unique_ptr<Node> child, int index) {
   ++gStructureVersion;
+  ActivationChanged();
   Node* c = child.get();
   c->parent_ = this;
   c->isTemplate_ = false;

@@ -45,6 +45,9 @@ class Node final : public Object {
   // Counts every change of parent anywhere (caches of things that depend on the parent chain
   // compare it).
   static unsigned long long structureVersion();
+  // Activity in the hierarchy is worked out once and kept until something that decides it changes
+  // anywhere (an active flag, a parent, a scene loaded or unloaded); this marks it stale.
+  static void ActivationChanged();
   Node* parent() const { return parent_; }
   Scene* scene() const { return scene_; }
   Node* root();
@@ -129,6 +132,8 @@ class Node final : public Object {
   static std::unique_ptr<Node> CopyTree(const Node& src, CloneContext& ctx);
 
   bool activeSelf_ = true;
+  mutable bool activeCached_ = false;
+  mutable unsigned long long activeStamp_ = 0;
   Node* parent_ = nullptr;
   Scene* scene_ = nullptr;
   bool isTemplate_ = false;

@@ -136,6 +136,7 @@ void Engine::Impl::ProcessLoads() {
     scene->name_ = l.name;
     scene->handle_ = nextHandle++;
     scene->loaded_ = true;
+    Node::ActivationChanged();
     Scene* raw = scene.get();
     scenes.push_back(std::move(scene));
     if (l.mode == LoadMode::Single || !active) active = raw;
@@ -164,6 +165,7 @@ void Engine::Impl::UnloadNow(Scene* s) {
     DestroyNodeNow(r);
   }
   s->loaded_ = false;
+  Node::ActivationChanged();
   auto it = std::find_if(scenes.begin(), scenes.end(), [&](auto& p) { return p.get() == s; });
   if (active == s) active = nullptr;
   std::unique_ptr<Scene> owned;

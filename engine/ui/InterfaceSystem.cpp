@@ -229,6 +229,11 @@ Node* InterfaceSystem::Pick(Vec2 screen) {
 }
 
 void InterfaceSystem::UpdateLayout() {
+  // Anchored positions move only when a rectangle changed somewhere.
+  static unsigned long long done = 0;
+  const unsigned long long stamp = RectLayout::LayoutStamp();
+  if (stamp == done) return;
+  done = stamp;
   struct W {
     static void Run(Node* n) {
       if (auto* r = n->Get<RectLayout>()) r->FollowAnchors();

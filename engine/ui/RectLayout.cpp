@@ -35,9 +35,10 @@ namespace {
 unsigned long long gLayoutEpoch = 1;
 unsigned long long gSeenStructure = 0;
 Vec2 gSeenUnits{};
+}  // namespace
 
 // The stamp rectangles worked out now carry; a different one means they must be worked out again.
-unsigned long long LayoutStamp() {
+unsigned long long RectLayout::LayoutStamp() {
   const unsigned long long structure = Node::structureVersion();
   const Vec2 units = Screen::unitSize();
   if (structure != gSeenStructure || !(units == gSeenUnits)) {
@@ -47,7 +48,6 @@ unsigned long long LayoutStamp() {
   }
   return gLayoutEpoch;
 }
-}  // namespace
 
 void RectLayout::LayoutChanged() { ++gLayoutEpoch; }
 

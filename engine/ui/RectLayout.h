@@ -108,6 +108,9 @@ class RectLayout : public Component {
   // Rectangles are worked out once and kept until a layout setting, a parent, a canvas or the
   // screen size changes anywhere; this marks them all stale (done by the setters).
   static void LayoutChanged();
+  // Changes whenever rectangles may have changed (a layout setting, a parent, a canvas, the
+  // screen size).
+  static unsigned long long LayoutStamp();
 
  private:
   Vec2 anchorMin_{0.5f, 0.5f};
