@@ -8,6 +8,7 @@
 // Counters: drawCalls (primitives of the frame), hidden (left out as unseen), changedPx.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -132,7 +133,9 @@ BENCHMARK(BM_DrawKept)->Arg(0)->Arg(1)->ArgName("lobby0_level1")->Unit(benchmark
 
 // ---------------------------------------------------------------- memory
 
+// Resident memory after handing freed heap pages back (what the game really holds).
 double ResidentMiB() {
+  malloc_trim(0);
   long pages = 0, resident = 0;
   if (FILE* f = std::fopen("/proc/self/statm", "r")) {
     if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
@@ -165,8 +168,10 @@ void BM_MemoryMapLevelMap(benchmark::State& state) {
     for (int i = 0; i < 10 && !op->isDone(); ++i) frames(1);
     frames(120);
     const double level = ResidentMiB();
+    if (!op->scene()) return state.SkipWithError("no level");
     SceneManager::UnloadAsync(op->scene());
     frames(120);
+    state.counters["scenesAfter"] = SceneManager::sceneCount();
     const double back = ResidentMiB();
     state.counters["mapMiB"] = map;
     state.counters["levelMiB"] = level;

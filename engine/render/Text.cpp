@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderInternal.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Resources.h"
 #include "engine/render/Screen.h"
 
@@ -26,6 +27,7 @@ struct Cache {
   struct Item {
     TextImage image;
     std::list<std::string>::iterator pos;
+    unsigned long long lastDrawn = 0;  // Renderer::targetSerial() of its last use
   };
   std::unordered_map<std::string, Item> items;
   size_t bytes = 0;
@@ -107,6 +109,7 @@ TextImage Text::Render(std::string_view utf8, const TextStyle& style, float pixe
   Cache& c = C();
   if (auto it = c.items.find(key); it != c.items.end()) {
     c.order.splice(c.order.begin(), c.order, it->second.pos);
+    it->second.lastDrawn = Renderer::targetSerial();
     return it->second.image;
   }
   const std::string text(utf8);
@@ -126,8 +129,17 @@ TextImage Text::Render(std::string_view utf8, const TextStyle& style, float pixe
   img.pixelScale = pixelScale;
   img.size = {static_cast<float>(img.texture->width()) / pixelScale, static_cast<float>(img.texture->height()) / pixelScale};
   c.order.push_front(key);
-  c.items[key] = {img, c.order.begin()};
+  c.items[key] = {img, c.order.begin(), Renderer::targetSerial()};
   c.bytes += Bytes(img);
+  // Pictures of text not drawn for a good while (a scene left behind) go.
+  constexpr unsigned long long kUnusedTargets = 240;
+  while (c.items.size() > 1) {
+    auto last = c.items.find(c.order.back());
+    if (last->second.lastDrawn + kUnusedTargets >= Renderer::targetSerial()) break;
+    c.bytes -= std::min(c.bytes, Bytes(last->second.image));
+    c.items.erase(last);
+    c.order.pop_back();
+  }
   while (c.items.size() > kCacheLimit || (c.bytes > kCacheBytes && c.items.size() > 1)) {
     auto last = c.items.find(c.order.back());
     c.bytes -= std::min(c.bytes, Bytes(last->second.image));
