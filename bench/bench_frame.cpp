@@ -28,7 +28,7 @@
 #include "engine/render/Render.h"
 #include "engine/store/Preferences.h"
 #include "engine/store/SecurePreferences.h"
-#include "games/fastfood_level/FastFoodMakerScene.h"
+#include "games/fastfood/level/FastFoodMakerScene.h"
 #include "shell/lobby/LobbyScene.h"
 
 using namespace engine;
