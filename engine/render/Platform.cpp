@@ -15,6 +15,7 @@ struct State {
   int fps = 60;
   SDL_Haptic* haptic = nullptr;
   bool hapticTried = false;
+  int vibrations = 0;
 };
 State& S() {
   static State s;
@@ -29,6 +30,7 @@ bool Platform::headless() {
 
 void Platform::Vibrate() {
   State& s = S();
+  ++s.vibrations;
   if (headless()) return;
   if (!s.hapticTried) {
     s.hapticTried = true;
@@ -42,6 +44,8 @@ void Platform::Vibrate() {
   }
   if (s.haptic) SDL_HapticRumblePlay(s.haptic, 0.75f, 200);
 }
+
+int Platform::vibrationCount() { return S().vibrations; }
 
 void Platform::OpenURL(const std::string& url) {
   Log::Write("OpenURL: " + url);
@@ -67,6 +71,7 @@ void Platform::Reset() {
   s.quit = false;
   s.awake = false;
   s.fps = 60;
+  s.vibrations = 0;
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@ class Platform {
  public:
   // A short vibration on devices that have a haptic motor (SDL haptics); nothing elsewhere.
   static void Vibrate();
+  // How many vibrations were asked for since the start or the last Reset, motor or not.
+  static int vibrationCount();
   // Opens a link in the system browser. Always logged as "OpenURL: <url>"; headless runs (tests)
   // only log it.
   static void OpenURL(const std::string& url);
@@ -22,7 +24,7 @@ class Platform {
   static int targetFrameRate();
   // No screen (SDL_VIDEODRIVER dummy or offscreen).
   static bool headless();
-  // Clears the quit flag and the settings (tests).
+  // Clears the quit flag, the settings and the vibration count (tests).
   static void Reset();
 };
 

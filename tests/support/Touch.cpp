@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Input.h"
+#include "engine/core/Scene.h"
 
 namespace testing_support {
 
@@ -55,6 +58,36 @@ engine::Node* FindAnyNode(std::string_view name) {
     if (engine::Node* n = r->FindDeep(name)) return n;
   }
   return nullptr;
+}
+
+namespace {
+engine::Node* ActiveIn(engine::Node* n, std::string_view name) {
+  if (!n->activeInHierarchy()) return nullptr;
+  if (n->name == name) return n;
+  for (const auto& c : n->children())
+    if (engine::Node* found = ActiveIn(c.get(), name)) return found;
+  return nullptr;
+}
+}  // namespace
+
+engine::Node* Live(std::string_view name, const engine::Scene* scene) {
+  const std::vector<engine::Node*> roots = scene ? scene->rootNodes() : engine::AllRootNodes();
+  for (engine::Node* root : roots)
+    if (engine::Node* found = ActiveIn(root, name)) return found;
+  return nullptr;
+}
+
+engine::Vec2 At(std::string_view name, const engine::Scene* scene) {
+  engine::Node* n = Live(name, scene);
+  EXPECT_NE(n, nullptr) << "no active node " << name;
+  return ScreenPointOf(n);
+}
+
+void TapOn(Harness& h, std::string_view name, const engine::Scene* scene) { Tap(h, At(name, scene), 2); }
+
+void DragTo(Harness& h, std::string_view from, std::string_view to, double seconds, const engine::Scene* scene) {
+  const engine::Vec2 a = At(from, scene), b = At(to, scene);
+  Drag(h, a, b, seconds, 3);
 }
 
 }  // namespace testing_support

@@ -1,6 +1,6 @@
 #pragma once
 // Touch input for tests: taps, drags and swipes at screen points or on named interface objects,
-// fed through engine::Input over stepped frames, and screenshots when a display is open.
+// fed through engine::Input over stepped frames.
 //
 // Frame pattern (one touch): the finger goes down on one frame, moves over the following frames,
 // rests `holdFrames` frames at the end point and is lifted on the last frame, which is stepped
@@ -12,10 +12,14 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
-#include "engine/render/Display.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectLayout.h"
 #include "support/Harness.h"
+#include "support/Pictures.h"
+
+namespace engine {
+class Scene;
+}
 
 namespace testing_support {
 
@@ -56,10 +60,16 @@ inline void Swipe(Harness& h, std::string_view from, engine::Vec2 by, double sec
   Swipe(h, p, p + by, seconds);
 }
 
-// Writes the current frame to a PNG when a display is open; false otherwise.
-inline bool Screenshot(const std::string& path) {
-  engine::Display* d = engine::Display::current();
-  return d && d->Screenshot(path);
-}
+// ---- on the objects a player can see: active nodes only (templates and hidden pieces are not)
+// An active node of that name in `scene`, or in every loaded scene when it is null, depth first;
+// null when none.
+engine::Node* Live(std::string_view name, const engine::Scene* scene = nullptr);
+// The screen point of that live node; the test fails when there is none.
+engine::Vec2 At(std::string_view name, const engine::Scene* scene = nullptr);
+// A tap held 2 frames on a live node.
+void TapOn(Harness& h, std::string_view name, const engine::Scene* scene = nullptr);
+// A drag from one live node to another over `seconds`; the finger rests 3 frames there and is lifted.
+void DragTo(Harness& h, std::string_view from, std::string_view to, double seconds = 0.4,
+            const engine::Scene* scene = nullptr);
 
 }  // namespace testing_support

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "support/Harness.h"
+#include "support/Pictures.h"
 
 using namespace engine;
 using namespace engine::anim;
@@ -182,8 +183,7 @@ TEST_F(CustomerDrawing, ThreeLooksInIdleHappyAndAngryPoses) {
     }
   auto shot = display.ReadScreen();
   ASSERT_TRUE(shot);
-  const std::string out = std::string(SNACK_TEST_OUTPUT) + "/customers_idle_happy_angry.png";
-  ASSERT_TRUE(shot->SavePng(out));
+  ASSERT_TRUE(shot->SavePng(testing_support::PictureOutput("customers_idle_happy_angry.png")));
 
   // Faces: the angry ones are redder than the idle ones of the same look.
   const float px = Screen::scale();

@@ -103,5 +103,10 @@ TEST(Pointer, ReleaseAfterThePressedColliderIsGoneIsIgnored) {
   Destroy(button->node());
   h.Frame();
   Release(h, {0, 0});  // no crash, nothing to call
-  SUCCEED();
+  // The pointer is free again: the next press and release reach a new collider there.
+  Clicks* next = MakeButton("Next", {0, 0});
+  Press(h, {0, 0});
+  Release(h, {0, 0});
+  EXPECT_EQ(next->downs, 1);
+  EXPECT_EQ(next->ups, 1);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Render.h"
 #include "support/Harness.h"
+#include "support/Pictures.h"
 
 using namespace engine;
 
@@ -158,9 +159,7 @@ TEST_F(RenderScene, DrawsSortedCulledSpritesAndWritesPng) {
   ASSERT_TRUE(shot);
   ASSERT_EQ(shot->width(), 960);
   ASSERT_EQ(shot->height(), 540);
-  const std::string out = std::string(SNACK_TEST_OUTPUT) + "/render_scene.png";
-  ASSERT_TRUE(shot->SavePng(out));
-  EXPECT_TRUE(std::filesystem::exists(out));
+  ASSERT_TRUE(shot->SavePng(testing_support::PictureOutput("render_scene.png")));
 
   const Color32 sky = Color32::From(kSky);
   // A corner of the screen: the camera's clear colour.
@@ -268,7 +267,7 @@ TEST_F(RenderScene, CaptureWithoutDisplayIsABlankPicture) {
 TEST_F(RenderScene, ScreenshotWritesThePng) {
   Display display({.width = 320, .height = 180, .headless = true});
   Node::Create("Cam")->Add<Camera>()->backgroundColor = Color::Rgb(0x336699);
-  const std::string out = std::string(SNACK_TEST_OUTPUT) + "/screenshot.png";
+  const std::string out = testing_support::PictureOutput("screenshot.png");
   std::filesystem::remove(out);
   ASSERT_TRUE(display.Screenshot(out));
   auto back = Resources::LoadTexture(out);

@@ -121,11 +121,16 @@ TEST(Button, ACloneCallsIntoItsOwnCopyAndDropsRunTimeListeners) {
   EXPECT_EQ(handler->count, 0);
   EXPECT_EQ(runtime, 0);
   EXPECT_EQ(b->Get<Button>()->onClick.listenerCount(), 2);
-  // A bound listener whose target is gone is skipped.
+  // A bound listener whose target is gone is skipped; the button's other listeners still hear.
   Destroy(b->Get<Clicks>());
   h.Frame();
+  int after = 0;
+  b->Get<Button>()->onClick.AddListener([&] { ++after; });
   testing_support::Tap(h, Px(300, 0));
-  SUCCEED();
+  EXPECT_EQ(b->Get<Clicks>(), nullptr);
+  EXPECT_EQ(after, 1);
+  EXPECT_EQ(a->Get<Clicks>()->count, 0);
+  EXPECT_EQ(handler->count, 0);
 }
 
 TEST(Button, TintShowsPressedAndDisabledStates) {

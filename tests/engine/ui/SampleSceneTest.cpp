@@ -1,7 +1,7 @@
 // The app's sample scene drawn headless into a picture at the reference size: a camera canvas with a
 // panel, text, pictures, filled images, a button, a piece being dragged, a clipped scroll view with
 // its bar, particles over the play area (a second camera) and an overlay label. Written to
-// ui_sample.png in the working folder; the test also checks a few pixels.
+// ui_sample.png in the test picture folder; the test also checks a few pixels.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,8 +52,7 @@ TEST(SampleScene, DrawsHeadlessIntoAPicture) {
   EXPECT_GT(scroll->verticalNormalizedPosition(), 0.05f);
   EXPECT_LT(scroll->verticalNormalizedPosition(), 0.95f);
 
-  auto path = std::filesystem::current_path() / "ui_sample.png";
-  ASSERT_TRUE(testing_support::Screenshot(path.string()));
+  ASSERT_TRUE(testing_support::Screenshot("ui_sample.png"));
   auto shot = display.ReadScreen();
   ASSERT_TRUE(shot);
   auto at = [&](const std::string& name) {

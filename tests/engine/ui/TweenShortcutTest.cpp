@@ -34,12 +34,15 @@ TEST(UiTweens, ShortcutsDriveColourAlphaGroupAndFill) {
   EXPECT_EQ(img->fillAmount, 1);
   EXPECT_EQ(group->alpha, 1);
   EXPECT_EQ(img->color, Color(0, 0, 1, 1));
-  // A tween of a destroyed image ends silently.
-  TweenFillAmount(img, 0, 1);
+  // A tween of a destroyed image ends silently: it stops, and the others run on.
+  auto orphan = TweenFillAmount(img, 0, 1);
+  auto other = TweenAlpha(hand, 1, 1).SetEase(Ease::Linear);
   h.Frame();
   Destroy(img);
   h.Seconds(1.1);
-  SUCCEED();
+  EXPECT_FALSE(orphan.IsActive());
+  EXPECT_EQ(hand->color.a, 1);
+  EXPECT_FALSE(other.IsActive());
 }
 
 // The candy buttons' pictures are world sprites: they fade and change colour the same way.

@@ -14,16 +14,14 @@
 #include "shell/map/ViewMap.h"
 #include "shell/views/ViewLoading.h"
 #include "support/Harness.h"
+#include "support/Lobby.h"
 #include "support/Touch.h"
 
 using Games::GameName;
 
 namespace {
 
-bool Shown(const engine::Component* view) {
-  auto* cam = view ? view->node()->Get<engine::Camera>() : nullptr;
-  return cam && cam->enabled();
-}
+using testing_support::Shown;
 
 TEST(ComingSoon, IslandWithoutAGameOpensTheCardAndHomeReturnsToTheMap) {
   testing_support::Harness h;
@@ -35,7 +33,7 @@ TEST(ComingSoon, IslandWithoutAGameOpensTheCardAndHomeReturnsToTheMap) {
   engine::Log::SetEcho(false);
   Games::Lobby::RegisterLobbyScene();
   Games::Lobby::RegisterComingSoonScenes();
-  engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
+  testing_support::AcceptPrivacy();
   ASSERT_NE(h.LoadScene("Lobby", engine::LoadMode::Single), nullptr);
   h.Frame();
   auto& map = *Games::Lobby::ViewMap::instance;
@@ -49,7 +47,7 @@ TEST(ComingSoon, IslandWithoutAGameOpensTheCardAndHomeReturnsToTheMap) {
   EXPECT_EQ(engine::SceneManager::GetActiveScene(), scene);
   EXPECT_FALSE(Shown(Games::Lobby::ViewLoading::instance.get())) << "the loading view gives way to the card";
   ASSERT_NE(engine::FindNode("ComingSoon"), nullptr);
-  if (engine::Display::current()) testing_support::Screenshot("coming_soon.png");
+  EXPECT_TRUE(testing_support::Screenshot("coming_soon.png"));
 
   testing_support::Tap(h, "ComingSoonHome");
   h.Seconds(1);

@@ -452,7 +452,7 @@ TEST(ContractDefaultsTest, FieldsStartWithTheValuesTheGamesCountOn) {
 struct ContractLobbyTest : lobby_test::LobbyTest {
   void SetUp() override {
     LobbyTest::SetUp();
-    engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
+    testing_support::AcceptPrivacy();
   }
 };
 

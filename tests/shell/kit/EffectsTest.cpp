@@ -10,6 +10,7 @@
 #include "shell/kit/ColorChnager.h"
 #include "shell/kit/Rotator.h"
 #include "shell/kit/VibrationController.h"
+#include "engine/render/Platform.h"
 
 using namespace engine;
 using kit_test::KitTest;
@@ -169,13 +170,19 @@ TEST_F(Effects, ColorChnagerTintsByFruitNameAndAlwaysPlaysTheFirstSystem) {
   }
 }
 
-TEST_F(Effects, VibrationControllerRegistersAndImpactIsSafeEitherWay) {
+TEST_F(Effects, VibrationControllerVibratesOnlyWhileSwitchedOn) {
+  engine::Platform::Reset();
   auto* v = Node::Create("Haptics")->Add<Games::Lobby::VibrationController>();
   EXPECT_EQ(Games::Lobby::VibrationController::instance.get(), v);
   EXPECT_FALSE(v->vibrate);
   v->Impact();
+  EXPECT_EQ(engine::Platform::vibrationCount(), 0) << "off by default";
   v->vibrate = true;
   v->Impact();
+  EXPECT_EQ(engine::Platform::vibrationCount(), 1);
+  v->vibrate = false;
+  v->Impact();
+  EXPECT_EQ(engine::Platform::vibrationCount(), 1);
 }
 
 TEST(DataHolders, ClothIsARecordOfItsNames) {

@@ -1,6 +1,6 @@
 // The badge album in the real lobby: the title menu's badge button opens it over the menu, the
 // big buttons turn its pages, the close button returns to the menu; and headless pictures of it
-// on 16:9 and 4:3 screens, written to "screenshots/" in the test's working folder.
+// on 16:9 and 4:3 screens, written to the test picture folder.
 #include <filesystem>
 #include <string>
 
@@ -45,7 +45,7 @@ class BadgeAlbumTest : public LobbyTest {
   // Launches the lobby without the privacy notice and goes from the map to the title menu with
   // its home button; runs until the menu's buttons have flown in.
   void LaunchToTitleMenu() {
-    engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
+    testing_support::AcceptPrivacy();
     Launch();
     h.Seconds(0.5);
     Tap(h, ScreenPointOf(Find(&map(), "HomeButton")));
@@ -183,17 +183,17 @@ TEST_P(BadgeAlbumScreenshotTest, AlbumOverTheTitleMenu) {
   TapBadgeButton();
   h.Seconds(0.6, 0.1);
   ASSERT_TRUE(Shown(&album()));
-  const std::filesystem::path dir = std::filesystem::current_path() / "screenshots";
-  std::filesystem::create_directories(dir);
   const std::string tag = shape.name;
-  EXPECT_TRUE(display.Screenshot((dir / ("badge_album_" + tag + ".png")).string()));
+  EXPECT_TRUE(testing_support::Screenshot("badge_album_" + tag + ".png"));
 
   Tap(h, ScreenPointOf(album().nextButton->node()));
   h.Seconds(1.0, 0.1);
-  EXPECT_TRUE(display.Screenshot((dir / ("badge_album_page2_" + tag + ".png")).string()));
+  EXPECT_EQ(album().currentPack, 1);
+  EXPECT_TRUE(testing_support::Screenshot("badge_album_page2_" + tag + ".png"));
   Tap(h, ScreenPointOf(album().nextButton->node()));
   h.Seconds(1.0, 0.1);
-  EXPECT_TRUE(display.Screenshot((dir / ("badge_album_page3_" + tag + ".png")).string()));
+  EXPECT_EQ(album().currentPack, 2);
+  EXPECT_TRUE(testing_support::Screenshot("badge_album_page3_" + tag + ".png"));
 
   // A celebration of a badge on the first page: the album turns back to it, the slot takes its
   // completed look and stars burst from it.
@@ -203,7 +203,7 @@ TEST_P(BadgeAlbumScreenshotTest, AlbumOverTheTitleMenu) {
   engine::Node* stars = Find(&album(), "Page0")->GetChild(0);
   ASSERT_EQ(stars->name, "BadgeStars(Clone)");
   EXPECT_GT(stars->Get<engine::ParticleSystem>()->particleCount(), 0);
-  EXPECT_TRUE(display.Screenshot((dir / ("badge_album_celebration_" + tag + ".png")).string()));
+  EXPECT_TRUE(testing_support::Screenshot("badge_album_celebration_" + tag + ".png"));
 
   // Every part of the album lies on the screen: the buttons and the frame's corners.
   const engine::Vec2 screen{static_cast<float>(shape.width), static_cast<float>(shape.height)};

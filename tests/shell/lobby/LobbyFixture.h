@@ -28,6 +28,7 @@
 #include "shell/views/ViewBlink.h"
 #include "shell/views/ViewLoading.h"
 #include "support/Harness.h"
+#include "support/Lobby.h"
 #include "support/Touch.h"
 
 namespace lobby_test {
@@ -89,20 +90,9 @@ inline std::string Stored() {
   return engine::Preferences::GetString(Games::Lobby::GameHandler::savedGameNamePreference);
 }
 
-// The default list with the given games unlocked, as stored text.
-inline std::string ListWith(std::initializer_list<GameName> unlocked) {
-  Games::Lobby::SavedGames list = Games::Lobby::DefaultSavedGames();
-  for (auto& e : list.savedGameList)
-    for (GameName g : unlocked)
-      if (e.gameName == g) e.isUnlock = true;
-  return engine::Json::ToJson(list);
-}
-
-// A view is shown exactly while its camera is on.
-inline bool Shown(const engine::Component* view) {
-  auto* cam = view ? view->node()->Get<engine::Camera>() : nullptr;
-  return cam && cam->enabled();
-}
+using testing_support::AcceptPrivacy;
+using testing_support::ListWith;
+using testing_support::Shown;
 
 struct LobbyTest : ::testing::Test {
   testing_support::Harness h;

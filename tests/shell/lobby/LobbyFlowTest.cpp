@@ -66,7 +66,7 @@ TEST_F(LobbyTest, FirstLaunchStoresTheDefaultListAndShowsTheMapOnCleanUp) {
 }
 
 TEST_F(LobbyTest, SecondLaunchKeepsTheStoredListAndTurnsToTheNewestUnlockedGame) {
-  engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
+  testing_support::AcceptPrivacy();
   const std::string stored = ListWith({GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice,
                                        GameName::ToyCollectFun});
   Launch(stored);
@@ -84,7 +84,7 @@ TEST_F(LobbyTest, SecondLaunchKeepsTheStoredListAndTurnsToTheNewestUnlockedGame)
 // ---------------------------------------------------------------- islands
 
 TEST_F(LobbyTest, TappingALockedIslandOpensTheUnlockErrorAndLoadsNothing) {
-  engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
+  testing_support::AcceptPrivacy();
   Launch();
   map().NavigateFromScrollerClicked(GameName::ToyShop);
   h.Seconds(0.7);
@@ -101,7 +101,7 @@ TEST_F(LobbyTest, TappingALockedIslandOpensTheUnlockErrorAndLoadsNothing) {
 
 // The timeline of a start from the map, measured from the tap on the island.
 TEST_F(LobbyTest, TappingAnUnlockedIslandStartsItsGameOnTheTimeline) {
-  engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
+  testing_support::AcceptPrivacy();
   Launch();
   std::vector<double> blinkStarts, blackAt;
   Games::Lobby::ViewBlink::SubscribeFadeInStarted([&] { blinkStarts.push_back(engine::Time::time()); }, this);
@@ -142,7 +142,7 @@ TEST_F(LobbyTest, TappingAnUnlockedIslandStartsItsGameOnTheTimeline) {
 }
 
 TEST_F(LobbyTest, TheLoadingViewHidesAtTheRevealAndTheCanvasIsVisibleAtLoadPlus1_6) {
-  engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
+  testing_support::AcceptPrivacy();
   Launch();
   state().currentGameName = GameName::CleanUp;
   map().GameClicked(GameName::CleanUp);
@@ -161,7 +161,7 @@ TEST_F(LobbyTest, TheLoadingViewHidesAtTheRevealAndTheCanvasIsVisibleAtLoadPlus1
 // ---------------------------------------------------------------- replay and next
 
 TEST_F(LobbyTest, ReplayReloadsTheSceneMakesTheNewCopyActiveAndRevealsItOnce) {
-  engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
+  testing_support::AcceptPrivacy();
   Launch();
   PlayFromMap(GameName::CleanUp);
   ASSERT_EQ(record.reveals.size(), 1u);
@@ -192,7 +192,7 @@ TEST_F(LobbyTest, ReplayReloadsTheSceneMakesTheNewCopyActiveAndRevealsItOnce) {
 }
 
 TEST_F(LobbyTest, NextLoadsTheFollowingEntryOfTheListEvenWhenItIsLocked) {
-  engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
+  testing_support::AcceptPrivacy();
   Launch();
   PlayFromMap(GameName::CleanUp);
   engine::Log::Clear();
@@ -213,7 +213,7 @@ TEST_F(LobbyTest, NextLoadsTheFollowingEntryOfTheListEvenWhenItIsLocked) {
 }
 
 TEST_F(LobbyTest, NextFromTheLastEntryOnlyCountsThePlay) {
-  engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
+  testing_support::AcceptPrivacy();
   Launch(ListWith({GameName::CleanUp, GameName::cottonCandyFun}));
   const GameName last = Games::Lobby::GameHandler::instance->savedGames.savedGameList.back().gameName;
   PlayFromMap(last);
@@ -229,7 +229,7 @@ TEST_F(LobbyTest, NextFromTheLastEntryOnlyCountsThePlay) {
 // ---------------------------------------------------------------- home
 
 TEST_F(LobbyTest, HomeAfterAFirstFinishStoresTheUnlocksAndAnnouncesTheEndlessGame) {
-  engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
+  testing_support::AcceptPrivacy();
   Launch(ListWith({GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::CandyCollect,
                    GameName::PopcornMaker, GameName::CoffeeMaker, GameName::FastFoodMaker}));
   h.Seconds(0.7);
@@ -272,7 +272,7 @@ TEST_F(LobbyTest, HomeAfterAFirstFinishStoresTheUnlocksAndAnnouncesTheEndlessGam
 }
 
 TEST_F(LobbyTest, ASecondFinishUnlocksNothing) {
-  engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
+  testing_support::AcceptPrivacy();
   const std::string stored = ListWith({GameName::CleanUp, GameName::ToyShop, GameName::ToyCollectFun,
                                        GameName::FruitSlice});
   Launch(stored);
@@ -285,7 +285,7 @@ TEST_F(LobbyTest, ASecondFinishUnlocksNothing) {
 // ---------------------------------------------------------------- the endless road
 
 TEST_F(LobbyTest, EndlessRoadFromTheMapToTheGameAndHomeToTheMap) {
-  engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
+  testing_support::AcceptPrivacy();
   Launch(ListWith({GameName::CleanUp, GameName::ToyShop, GameName::ToyCollectFun}));
   Tap(h, ScreenPointOf(map().miniGameButton.get()));
   h.Seconds(0.6);
@@ -327,7 +327,7 @@ TEST_F(LobbyTest, EndlessRoadFromTheMapToTheGameAndHomeToTheMap) {
 }
 
 TEST_F(LobbyTest, PlayOnTheUnlockNoticeStartsTheEndlessGameAsTheCurrentGame) {
-  engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
+  testing_support::AcceptPrivacy();
   Launch(ListWith({GameName::CleanUp, GameName::ToyShop}));
   PlayFromMap(GameName::ToyShop);
   StandInGame::instance->UnlockAfterLevel();
@@ -344,7 +344,7 @@ TEST_F(LobbyTest, PlayOnTheUnlockNoticeStartsTheEndlessGameAsTheCurrentGame) {
 }
 
 TEST_F(LobbyTest, LevelModesStartPlayOnTheIntroButEndlessModesDoNot) {
-  engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
+  testing_support::AcceptPrivacy();
   Launch();
   PlayFromMap(GameName::CleanUp);
   Games::Lobby::Intro::IntroComplete.Raise();
@@ -354,7 +354,7 @@ TEST_F(LobbyTest, LevelModesStartPlayOnTheIntroButEndlessModesDoNot) {
 // ---------------------------------------------------------------- the back key
 
 TEST_F(LobbyTest, BackKeyAsksToLeaveTheAppInTheLobbyAndToGoHomeInAGame) {
-  engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
+  testing_support::AcceptPrivacy();
   Launch();
   h.Seconds(0.5);
   auto* popups = Games::Lobby::ViewPopups::instance.get();

@@ -1,6 +1,6 @@
 // Headless pictures of the map and the endless-games menu on the shapes of screen the game
-// meets (16:9, 19.5:9, 4:3), written to "screenshots/" in the test's working folder.
-#include <filesystem>
+// meets (16:9, 19.5:9, 4:3), written to the test picture folder; each picture's view is checked
+// to be the one shown.
 #include <string>
 
 #include "engine/render/Display.h"
@@ -27,24 +27,26 @@ TEST_P(LobbyScreenshotTest, MapAndEndlessMenu) {
   engine::Display display(options);
   ASSERT_TRUE(display.ok());
   // A player who has accepted the privacy notice and played up to the fast-food level.
-  engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
+  testing_support::AcceptPrivacy();
   Launch(ListWith({GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::CandyCollect,
                    GameName::PopcornMaker, GameName::CoffeeMaker, GameName::FastFoodMaker, GameName::ToyCollectFun,
                    GameName::fruitSliceeFun, GameName::candyCollectFun}));
   h.Seconds(1.5, 0.1);
-  const std::filesystem::path dir = std::filesystem::current_path() / "screenshots";
-  std::filesystem::create_directories(dir);
   const std::string tag = shape.name;
-  EXPECT_TRUE(display.Screenshot((dir / ("map_" + tag + ".png")).string()));
+  EXPECT_TRUE(Shown(&map()));
+  EXPECT_TRUE(testing_support::Screenshot("map_" + tag + ".png"));
 
   // A locked island.
   map().NavigateFromScrollerClicked(GameName::JuiceMaker);
   h.Seconds(1.0, 0.1);
-  EXPECT_TRUE(display.Screenshot((dir / ("map_locked_" + tag + ".png")).string()));
+  EXPECT_EQ(map().currentGameToShow, static_cast<int>(GameName::JuiceMaker));
+  EXPECT_TRUE(testing_support::Screenshot("map_locked_" + tag + ".png"));
 
   map().MiniGameClicked();
   h.Seconds(1.8, 0.1);
-  EXPECT_TRUE(display.Screenshot((dir / ("endless_" + tag + ".png")).string()));
+  EXPECT_TRUE(Shown(Games::Lobby::ViewMiniGames::instance.get()));
+  EXPECT_FALSE(Shown(&map()));
+  EXPECT_TRUE(testing_support::Screenshot("endless_" + tag + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LobbyScreenshotTest,

@@ -25,6 +25,7 @@
 #include "shell/views/Builders.h"
 #include "shell/views/UIErrorPopupMiniGame.h"
 #include "support/Harness.h"
+#include "support/Lobby.h"
 
 namespace map_test {
 
@@ -33,18 +34,8 @@ using Games::Lobby::GameHandler;
 using Games::Lobby::ViewMap;
 using Games::Lobby::ViewMiniGames;
 
-inline std::string ListWith(std::initializer_list<GameName> unlocked) {
-  Games::Lobby::SavedGames list = Games::Lobby::DefaultSavedGames();
-  for (auto& e : list.savedGameList)
-    for (GameName g : unlocked)
-      if (e.gameName == g) e.isUnlock = true;
-  return engine::Json::ToJson(list);
-}
-
-inline bool Shown(const engine::Component* view) {
-  auto* cam = view ? view->node()->Get<engine::Camera>() : nullptr;
-  return cam && cam->enabled();
-}
+using testing_support::ListWith;
+using testing_support::Shown;
 
 struct MapTest : ::testing::Test {
   testing_support::Harness h;

@@ -15,6 +15,7 @@
 #include "shell/views/RateUsPopup.h"
 #include "shell/views/ViewBlink.h"
 #include "shell/views/ViewMainMenu.h"
+#include "support/Lobby.h"
 #include "support/Touch.h"
 
 namespace {
@@ -70,7 +71,7 @@ TEST_P(MusicSwitchTest, StoredSwitchSetsTheListenerFromTheFirstFrameAndTwoPresse
   Harness h;
   engine::Preferences::SetInt(ViewMainMenu::musicBrookvale, c.stored);
   engine::AudioListener::SetVolume(0.5f);
-  engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);  // no popup over the menu
+  testing_support::AcceptPrivacy();  // no popup over the menu
   MenuLobby lobby;
   lobby.Build();
   lobby.menu->Hide();  // as the view controller does; the menu has never been shown
@@ -193,7 +194,7 @@ TEST(MainMenuTest, RateUsOpensTheStorePageRemembersItAndClosesAtOnce) {
   Harness h;
   MenuLobby lobby;
   lobby.Build();
-  engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
+  testing_support::AcceptPrivacy();
   h.Frame();
   lobby.menu->Show();
   h.Seconds(1.5);
@@ -209,7 +210,7 @@ TEST(MainMenuTest, RateUsOpensTheStorePageRemembersItAndClosesAtOnce) {
 
 TEST(MainMenuTest, PlayHidesTheMenuWhileTheScreenIsDarkAndClearsItAgain) {
   Harness h;
-  engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
+  testing_support::AcceptPrivacy();
   MenuLobby lobby;
   lobby.Build();
   h.Frame();

@@ -1,6 +1,6 @@
 // Pictures of the title menu, the loading view, the levels sub-menu, every popup, the intro and
 // the level-complete popup, drawn headless at 1920 x 1080 (16:9) and 1440 x 1080 (4:3) into
-// views_shots/ in the working folder, with a few pixels checked.
+// the test picture folder, with a few pixels checked.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,6 +22,7 @@
 #include "shell/views/ViewMainMenu.h"
 #include "shell/views/ViewPopups.h"
 #include "shell/views/ViewSubMenu.h"
+#include "support/Lobby.h"
 #include "support/Touch.h"
 
 namespace {
@@ -38,10 +39,9 @@ struct ShotSize {
 
 class ViewScreenshots : public ::testing::TestWithParam<ShotSize> {
  protected:
-  std::filesystem::path dir = std::filesystem::current_path() / "views_shots";
+  // The picture's name in the test picture folder.
   std::string Path(const std::string& name) const {
-    return (dir / (name + "_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png"))
-        .string();
+    return "views_" + name + "_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png";
   }
 };
 
@@ -52,7 +52,6 @@ engine::Color32 PixelAt(engine::Display& d, const engine::Node* node) {
 }
 
 TEST_P(ViewScreenshots, TitleMenuPopupsAndDialogs) {
-  std::filesystem::create_directories(dir);
   Harness h;
   engine::DisplayOptions opt;
   opt.headless = true;
@@ -60,7 +59,7 @@ TEST_P(ViewScreenshots, TitleMenuPopupsAndDialogs) {
   opt.height = GetParam().height;
   engine::Display display(opt);
   ASSERT_TRUE(display.ok());
-  engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);  // opened by hand below
+  testing_support::AcceptPrivacy();  // opened by hand below
 
   engine::Node* lobby = engine::Node::Create("Lobby");
   engine::Node* camNode = engine::Node::Create("Main Camera", lobby);

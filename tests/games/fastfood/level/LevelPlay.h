@@ -17,6 +17,7 @@
 #include "games/fastfood/level/LevelData.h"
 #include "shell/catalogue/GameHandler.h"
 #include "support/Harness.h"
+#include "support/Lobby.h"
 #include "support/Touch.h"
 
 namespace fastfood_test {
@@ -29,37 +30,15 @@ using testing_support::Harness;
 // second): every timing the play waits for is a good deal longer than a frame.
 inline void Wait(Harness& h, double seconds) { h.Seconds(seconds, 1.0 / 30); }
 
-inline Node* ActiveIn(Node* n, const std::string& name) {
-  if (!n->activeInHierarchy()) return nullptr;
-  if (n->name == name) return n;
-  for (const auto& c : n->children())
-    if (Node* found = ActiveIn(c.get(), name)) return found;
-  return nullptr;
-}
+// The level's scene, or null before it is loaded. Live and At look for active nodes in it only
+// (templates and unused pieces are inactive); other loaded scenes (the lobby) are not searched.
+// The gestures are testing_support's TapOn and DragTo.
+inline const engine::Scene* Level() { return engine::SceneManager::GetSceneByName(SceneName()); }
 
-// An active node of that name in the level's scene (templates and unused pieces are inactive), or
-// null. Other loaded scenes (the lobby) are not searched.
-inline Node* Live(const std::string& name) {
-  engine::Scene* scene = engine::SceneManager::GetSceneByName(SceneName());
-  if (!scene) return nullptr;
-  for (Node* root : scene->rootNodes())
-    if (Node* found = ActiveIn(root, name)) return found;
-  return nullptr;
-}
-
-inline engine::Vec2 At(const std::string& name) {
-  Node* n = Live(name);
-  EXPECT_NE(n, nullptr) << "no active node " << name;
-  return testing_support::ScreenPointOf(n);
-}
-
-// A drag from one object to another; the finger rests there a few frames and is lifted.
-inline void DragTo(Harness& h, const std::string& from, const std::string& to, double seconds = 0.4) {
-  const engine::Vec2 a = At(from), b = At(to);
-  testing_support::Drag(h, a, b, seconds, 3);
-}
-
-inline void TapOn(Harness& h, const std::string& name) { testing_support::Tap(h, At(name), 2); }
+inline Node* Live(const std::string& name) { return Level() ? testing_support::Live(name, Level()) : nullptr; }
+inline engine::Vec2 At(const std::string& name) { return testing_support::At(name, Level()); }
+using testing_support::DragTo;
+using testing_support::TapOn;
 
 inline CustomerAnim* Customer() { return CustomerAnim::Instance.get(); }
 inline FastFoodMainManager* Main() { return FastFoodMainManager::Instance.get(); }
@@ -76,7 +55,7 @@ inline engine::Scene* LoadLevel(Harness& h) {
 // whose order and shelf come after its walk and one more second.
 inline void FinishIntroAndWaitForShelf(Harness& h) {
   Wait(h, 2.7);
-  TapOn(h, "DoneButton");
+  TapOn(h, "DoneButton", Level());
   Wait(h, 0.6 + 1.2 + 1.1);
 }
 
@@ -85,7 +64,7 @@ inline std::string FriesBottle(int index) { return index == 0 ? "FriesGreenSouce
 inline std::string Bottle(int index) { return index == 0 ? "GreenSouce" : "RedSouce"; }
 
 inline void ServeDish(Harness& h) {
-  DragTo(h, "Dish", "CustomerTarget");
+  DragTo(h, "Dish", "CustomerTarget", 0.4, Level());
 }
 
 // From the serve until the next customer's shelf is there (4 d + 2 s + the next call, the walk
@@ -93,33 +72,33 @@ inline void ServeDish(Harness& h) {
 inline void WaitForNextCustomer(Harness& h) { Wait(h, 4 * 0.5 + 2 + 0.5 + 1.2 + 1.2); }
 
 inline void PlayFries(Harness& h) {
-  DragTo(h, "FriesBox", "FriesBoxSpot");
-  DragTo(h, "Friesitem", "FryerBasket");
+  DragTo(h, "FriesBox", "FriesBoxSpot", 0.4, Level());
+  DragTo(h, "Friesitem", "FryerBasket", 0.4, Level());
   Wait(h, 2.1);
-  TapOn(h, "FriesButton");
+  TapOn(h, "FriesButton", Level());
   h.Frames(2);
-  DragTo(h, "FriesScoop(Clone)", "FriesScoopTarget");
+  DragTo(h, "FriesScoop(Clone)", "FriesScoopTarget", 0.4, Level());
   Wait(h, 0.6);
-  DragTo(h, FriesBottle(FrechFriesManager::Instance->friesRandomSouce), "FriesSauceSpot");
+  DragTo(h, FriesBottle(FrechFriesManager::Instance->friesRandomSouce), "FriesSauceSpot", 0.4, Level());
   Wait(h, 0.6);
 }
 
 inline void PlayHotDog(Harness& h) {
-  DragTo(h, "HotDogBreadDown", "DishSpot");
-  DragTo(h, "HotDogBun", "GrillTop");
+  DragTo(h, "HotDogBreadDown", "DishSpot", 0.4, Level());
+  DragTo(h, "HotDogBun", "GrillTop", 0.4, Level());
   Wait(h, 2.1);
-  DragTo(h, "HotDogBunBurn(Clone)", "DishSpot");
+  DragTo(h, "HotDogBunBurn(Clone)", "DishSpot", 0.4, Level());
   h.Frames(2);
   CustomerAnim* c = Customer();
   if (c->hotdogCabage->node()->activeSelf()) {
-    TapOn(h, "CabageButton");
+    TapOn(h, "CabageButton", Level());
     Wait(h, 1.6);
   } else if (c->hotdogCheese->node()->activeSelf()) {
-    TapOn(h, "CheeseButton");
+    TapOn(h, "CheeseButton", Level());
     Wait(h, 1.6);
   }
-  DragTo(h, "HotDogBreadUpDrag", "DishSpot");
-  DragTo(h, Bottle(HotDogManager::Instance->randomSouce), "SauceSpot");
+  DragTo(h, "HotDogBreadUpDrag", "DishSpot", 0.4, Level());
+  DragTo(h, Bottle(HotDogManager::Instance->randomSouce), "SauceSpot", 0.4, Level());
   Wait(h, 1.0 + 0.5 + 0.2);
 }
 
@@ -132,11 +111,11 @@ inline void PlayFillings(Harness& h, const std::vector<int>& order) {
     if (type == StuffItemType::AlooTikki || type == StuffItemType::Meat) {
       const std::string raw = type == StuffItemType::Meat ? "Meat(Clone)" : "AlooTikki(Clone)";
       const std::string cooked = type == StuffItemType::Meat ? "MeatBurn(Clone)" : "AlooTikkiBurn(Clone)";
-      DragTo(h, raw, "GrillTop");
+      DragTo(h, raw, "GrillTop", 0.4, Level());
       Wait(h, 2.1);
-      DragTo(h, cooked, "DishSpot");
+      DragTo(h, cooked, "DishSpot", 0.4, Level());
     } else {
-      TapOn(h, "Filling" + std::to_string(static_cast<int>(type)));
+      TapOn(h, "Filling" + std::to_string(static_cast<int>(type)), Level());
       Wait(h, 1.6);
     }
     h.Frames(2);
@@ -144,20 +123,20 @@ inline void PlayFillings(Harness& h, const std::vector<int>& order) {
 }
 
 inline void PlaySandwich(Harness& h) {
-  DragTo(h, "SandwichBreadDown", "DishSpot");
+  DragTo(h, "SandwichBreadDown", "DishSpot", 0.4, Level());
   PlayFillings(h, SandwichManager::Instance->stuffIndexList);
   Wait(h, 0.1);
-  DragTo(h, "SandWichBreadUpDrag", "DishSpot");
-  DragTo(h, Bottle(SandwichManager::Instance->randomSouce), "SauceSpot");
+  DragTo(h, "SandWichBreadUpDrag", "DishSpot", 0.4, Level());
+  DragTo(h, Bottle(SandwichManager::Instance->randomSouce), "SauceSpot", 0.4, Level());
   Wait(h, 1.0 + 0.5 + 0.2);
 }
 
 inline void PlayBurger(Harness& h) {
-  DragTo(h, "BurgerBreadDown", "DishSpot");
+  DragTo(h, "BurgerBreadDown", "DishSpot", 0.4, Level());
   PlayFillings(h, BurgerManager::Instance->stuffIndexList);
-  DragTo(h, Bottle(BurgerManager::Instance->randomSouce), "SauceSpot");
+  DragTo(h, Bottle(BurgerManager::Instance->randomSouce), "SauceSpot", 0.4, Level());
   Wait(h, 1.2 + 0.5 + 0.2);
-  DragTo(h, "BurgerBreadUpDrag", "DishSpot");
+  DragTo(h, "BurgerBreadUpDrag", "DishSpot", 0.4, Level());
   Wait(h, 0.1);
 }
 

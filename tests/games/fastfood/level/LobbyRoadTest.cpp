@@ -30,10 +30,7 @@ namespace {
 using Games::GameName;
 using Games::Lobby::ViewMap;
 
-bool Shown(const engine::Component* view) {
-  auto* cam = view ? view->node()->Get<engine::Camera>() : nullptr;
-  return cam && cam->enabled();
-}
+using testing_support::Shown;
 
 engine::Scene* SceneOf(GameName g) { return engine::SceneManager::GetSceneByName(Games::ToString(g)); }
 
@@ -50,14 +47,12 @@ struct LobbyRoad : ::testing::Test {
       ++juiceLoads;
       engine::Node::Create("JuiceStandIn");
     });
-    engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
+    testing_support::AcceptPrivacy();
     // The chain played up to this level.
-    Games::Lobby::SavedGames list = Games::Lobby::DefaultSavedGames();
-    for (auto& e : list.savedGameList)
-      for (GameName g : {GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::CandyCollect,
-                         GameName::PopcornMaker, GameName::CoffeeMaker, GameName::FastFoodMaker})
-        if (e.gameName == g) e.isUnlock = true;
-    engine::Preferences::SetString(Games::Lobby::GameHandler::savedGameNamePreference, engine::Json::ToJson(list));
+    engine::Preferences::SetString(Games::Lobby::GameHandler::savedGameNamePreference,
+                                   testing_support::ListWith({GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice,
+                                                              GameName::CandyCollect, GameName::PopcornMaker,
+                                                              GameName::CoffeeMaker, GameName::FastFoodMaker}));
     ASSERT_NE(h.LoadScene(Games::Lobby::kLobbySceneName, engine::LoadMode::Single), nullptr);
     h.Seconds(1.5);
   }
@@ -92,7 +87,7 @@ struct LobbyRoad : ::testing::Test {
   }
 
   void PlayToThePopup() {
-    TapOn(h, "DoneButton");
+    TapOn(h, "DoneButton", Level());
     h.Seconds(0.6 + 1.2 + 1.1);
     PlayFries(h);
     ServeDish(h);
@@ -119,7 +114,7 @@ TEST_F(LobbyRoad, IslandPlayThenHomeShowsTheMapAndAnnouncesTheEndlessMode) {
   EXPECT_TRUE(store().IsGameUnlocked(GameName::FastFoodMakerFun));
   EXPECT_TRUE(map().isMiniGameUnlocked);
 
-  TapOn(h, "HomeButton");
+  TapOn(h, "HomeButton", Level());
   h.Seconds(0.3);
   EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::None);
   EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), Games::Lobby::kLobbySceneName);
@@ -153,7 +148,7 @@ class LobbyRoadLoops : public LobbyRoad, public ::testing::WithParamInterface<St
 
 TEST_P(LobbyRoadLoops, FillingLoopStopsWhenTheLevelIsLeftDuringItsTap) {
   StartFromTheIsland();
-  TapOn(h, "DoneButton");
+  TapOn(h, "DoneButton", Level());
   h.Seconds(0.6 + 1.2 + 1.1);
   Customer()->type = MainItemType::Sandwich;
   StuffItems* filling = nullptr;
@@ -183,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Fillings, LobbyRoadLoops, ::testing::Values(StuffItemTy
 TEST_F(LobbyRoad, NextLeavesTheFinishedLevelForTheFollowingGame) {
   StartFromTheIsland();
   PlayToThePopup();
-  TapOn(h, "NextButton");
+  TapOn(h, "NextButton", Level());
   EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::JuiceMaker);
   h.Seconds(2.5);
   EXPECT_EQ(juiceLoads, 1);

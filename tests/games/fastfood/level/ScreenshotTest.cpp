@@ -1,9 +1,8 @@
 // Pictures of the level drawn headless: each station in the middle of a step and the
-// level-complete popup, written to fastfood_screens/ in the working folder. The test also checks
-// that the game canvas is really drawn (the background's colours, not the camera's clear colour).
+// level-complete popup, written to the test picture folder. The test also checks that the game
+// canvas is really drawn (the background's colours, not the camera's clear colour) and that each
+// step has reached the state its picture shows.
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 #include "LevelPlay.h"
 #include "engine/render/Display.h"
@@ -14,17 +13,10 @@
 namespace fastfood_test {
 namespace {
 
+// Each picture is named after the step it shows (fastfood_<step>.png in the test picture folder).
 class Shots {
  public:
-  Shots() : dir_(std::filesystem::current_path() / "fastfood_screens") { std::filesystem::create_directories(dir_); }
-  void Take(const std::string& name) {
-    const auto path = dir_ / (name + ".png");
-    EXPECT_TRUE(testing_support::Screenshot(path.string())) << name;
-    EXPECT_TRUE(std::filesystem::exists(path)) << name;
-  }
-
- private:
-  std::filesystem::path dir_;
+  void Take(const std::string& name) { EXPECT_TRUE(testing_support::Screenshot("fastfood_" + name + ".png")) << name; }
 };
 
 TEST(FastFoodScreens, EveryStationMidStepAndTheEndPopup) {
