@@ -30,6 +30,8 @@ inline std::string ListWith(std::initializer_list<Games::GameName> unlocked) {
 }
 
 // The player has accepted the privacy notice: the title menu opens without it.
-inline void AcceptPrivacy() { engine::SecurePreferences::SetBool(Games::Lobby::Constants::isPrivacyPolicyClicked, true); }
+inline void AcceptPrivacy() {
+  engine::SecurePreferences::SetBool(Games::Lobby::Constants::isPrivacyPolicyClicked, true);
+}
 
 }  // namespace testing_support

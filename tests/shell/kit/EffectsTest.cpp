@@ -3,6 +3,7 @@
 #include "KitFixture.h"
 #include "engine/core/Node.h"
 #include "engine/render/Particles.h"
+#include "engine/render/Platform.h"
 #include "shell/kit/AutoDistruct.h"
 #include "shell/kit/ButtonGlowAnim.h"
 #include "shell/kit/Cloth.h"
@@ -10,7 +11,6 @@
 #include "shell/kit/ColorChnager.h"
 #include "shell/kit/Rotator.h"
 #include "shell/kit/VibrationController.h"
-#include "engine/render/Platform.h"
 
 using namespace engine;
 using kit_test::KitTest;

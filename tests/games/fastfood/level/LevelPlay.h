@@ -63,9 +63,7 @@ inline void FinishIntroAndWaitForShelf(Harness& h) {
 inline std::string FriesBottle(int index) { return index == 0 ? "FriesGreenSouce" : "FriesRedSouce"; }
 inline std::string Bottle(int index) { return index == 0 ? "GreenSouce" : "RedSouce"; }
 
-inline void ServeDish(Harness& h) {
-  DragTo(h, "Dish", "CustomerTarget", 0.4, Level());
-}
+inline void ServeDish(Harness& h) { DragTo(h, "Dish", "CustomerTarget", 0.4, Level()); }
 
 // From the serve until the next customer's shelf is there (4 d + 2 s + the next call, the walk
 // and one second), or until the level-complete popup after the burger.

@@ -49,10 +49,10 @@ struct LobbyRoad : ::testing::Test {
     });
     testing_support::AcceptPrivacy();
     // The chain played up to this level.
-    engine::Preferences::SetString(Games::Lobby::GameHandler::savedGameNamePreference,
-                                   testing_support::ListWith({GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice,
-                                                              GameName::CandyCollect, GameName::PopcornMaker,
-                                                              GameName::CoffeeMaker, GameName::FastFoodMaker}));
+    engine::Preferences::SetString(
+        Games::Lobby::GameHandler::savedGameNamePreference,
+        testing_support::ListWith({GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::CandyCollect,
+                                   GameName::PopcornMaker, GameName::CoffeeMaker, GameName::FastFoodMaker}));
     ASSERT_NE(h.LoadScene(Games::Lobby::kLobbySceneName, engine::LoadMode::Single), nullptr);
     h.Seconds(1.5);
   }
