@@ -23,6 +23,7 @@
 #include "shell/catalogue/GameName.h"
 #include "shell/services/Badge.h"
 #include "shell/views/BadgeUI.h"
+#include "shell/views/EndlessGameOver.h"
 #include "shell/views/GameOverCleanUp.h"
 #include "shell/views/GameOverStarAnimationUI.h"
 #include "shell/views/Intro.h"
@@ -857,6 +858,48 @@ GameOverCleanUp* BuildGameOverCleanUp(Node* parent) {
   view->gameOverPopup = engine::Ref<UIPopUPMenu>(popup);
   view->speed = 0.5f;
   // Hidden until the level shows it.
+  f.camera->SetEnabled(false);
+  f.canvas->SetEnabled(false);
+  return view;
+}
+
+Games::GameOver::EndlessGameOver* BuildEndlessGameOverWith(
+    Node* parent, const std::function<Games::GameOver::EndlessGameOver*(Node*)>& addDialog) {
+  ViewFrame f = MakeViewFrame(parent, "GameOverMiniGame", ViewDepth::GameDialog);
+  PopupFrame p = MakePopupFrame(f.content, "GameOverPopup", "Game over", {1040, 812});
+  auto* popup = p.panel->Add<UIPopUPMenu>();
+  AttachTint(popup, p);
+
+  // This run's score beside a star, the best score beside a trophy.
+  MakePicture(p.body, "ScoreIcon", Emoji("star"), {-300, 130}, {115, 115});
+  MakeText(p.body, "ScoreWord", "Score", {-70, 130}, {300, 90}, 58, kSoftInk);
+  Label* current = MakeText(p.body, "CurrentScore", "0", {200, 130}, {260, 110}, 86, kInk);
+  MakePicture(p.body, "BestIcon", Emoji("trophy"), {-300, 10}, {115, 115});
+  MakeText(p.body, "BestWord", "Best", {-70, 10}, {300, 90}, 58, kSoftInk);
+  Label* best = MakeText(p.body, "BestScore", "0", {200, 10}, {260, 110}, 86, kInk);
+
+  Button* home = MakeRoundButton(p.panel, "HomeButton", false, "home", {-330, -225}, 190);
+  Button* replay = MakeRoundButton(p.panel, "ReplayButton", true, "replay", {-100, -225}, 190);
+  Button* revive = MakePillButton(p.panel, "ReviveButton", "green", "play", "Again", {220, -225}, {380, 0});
+  popup->reviveButton = engine::Ref<Button>(revive);
+
+  Games::GameOver::EndlessGameOver* view = addDialog(f.root);
+  view->gameOverPopup = engine::Ref<UIPopUPMenu>(popup);
+  view->currentText = engine::Ref<Label>(current);
+  view->bestText = engine::Ref<Label>(best);
+  view->speed = 0.5f;
+  engine::Ref<Games::GameOver::EndlessGameOver> ref(view);
+  home->onClick.AddBoundListener([ref] {
+    if (auto* v = ref.get()) v->HomeButton();
+  });
+  replay->onClick.AddBoundListener([ref] {
+    if (auto* v = ref.get()) v->ReplayButton();
+  });
+  engine::Ref<Node> reviveNode(revive->node());
+  revive->onClick.AddBoundListener([ref, reviveNode] {
+    if (auto* v = ref.get()) v->Revive(reviveNode.get());
+  });
+  // Hidden until the mode shows it.
   f.camera->SetEnabled(false);
   f.canvas->SetEnabled(false);
   return view;

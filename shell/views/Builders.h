@@ -26,6 +26,10 @@ class LevelSelect;
 class GameOverCleanUp;
 class UIErrorPopupMiniGame;
 
+namespace Games::GameOver {
+class EndlessGameOver;
+}
+
 namespace Games::Lobby {
 
 class UIView;
@@ -139,6 +143,17 @@ Intro* BuildIntro(engine::Node* parent, const std::string& speech = "Let's cook!
 // The level-complete popup of a level scene, hidden until shown. Its buttons are below the popup
 // as "ReplayButton", "HomeButton" and "NextButton" (FindButton), for the level to bind.
 GameOverCleanUp* BuildGameOverCleanUp(engine::Node* parent);
+// The game-over dialog of an endless scene, hidden until shown: the popup with the score texts
+// ("CurrentScore", "BestScore"), the revive button ("ReviveButton", bound to Revive with its own
+// object, and the popup's pulsing revive button) and "HomeButton" and "ReplayButton" (bound to the
+// dialog's HomeButton and ReplayButton). `addDialog` adds the mode's dialog component to the node
+// it is given; BuildEndlessGameOver<Dialog> below does that with the mode's class.
+Games::GameOver::EndlessGameOver* BuildEndlessGameOverWith(
+    engine::Node* parent, const std::function<Games::GameOver::EndlessGameOver*(engine::Node*)>& addDialog);
+template <class Dialog>
+Dialog* BuildEndlessGameOver(engine::Node* parent) {
+  return static_cast<Dialog*>(BuildEndlessGameOverWith(parent, [](engine::Node* n) { return n->Add<Dialog>(); }));
+}
 
 // Display name of a level game for the interface ("Cotton Candy"), and its emoji picture.
 std::string LevelDisplayName(int gameNameValue);

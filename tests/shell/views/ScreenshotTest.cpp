@@ -13,6 +13,8 @@
 #include "engine/store/SecurePreferences.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
+#include "engine/store/Preferences.h"
+#include "shell/views/EndlessGameOver.h"
 #include "shell/views/GameOverCleanUp.h"
 #include "shell/views/Intro.h"
 #include "shell/views/PrivacyPolicy.h"
@@ -29,6 +31,18 @@ namespace {
 using namespace Games::Lobby;
 using testing_support::Harness;
 using namespace views_test;
+
+// An endless mode's dialog for the picture: a run of 45 points.
+class ShotGameOver : public Games::GameOver::EndlessGameOver {
+  ENGINE_COMPONENT(ShotGameOver)
+ public:
+  ShotGameOver() : EndlessGameOver(Games::GameName::FastFoodMakerFun) {}
+
+ protected:
+  void RegisterInstance() override {}
+  int CurrentScore() const override { return 45; }
+  void ApplyRevive() override {}
+};
 
 // Every frame is drawn while the display is open, so the pictures are taken with long frames.
 constexpr double kStep = 0.2;
@@ -136,6 +150,17 @@ TEST_P(ViewScreenshots, TitleMenuPopupsAndDialogs) {
   done->Show();
   h.Seconds(2.6, kStep);
   ASSERT_TRUE(testing_support::Screenshot(Path("level_complete")));
+  done->Hide();
+
+  // An endless scene's game-over dialog after a run of 45 points, best 60.
+  engine::Preferences::SetInt("BestScoreFastFoodMiniGame", 60);
+  auto* over = BuildEndlessGameOver<ShotGameOver>(game);
+  h.Frame();
+  over->Show();
+  h.Seconds(0.8, kStep);
+  ASSERT_TRUE(testing_support::Screenshot(Path("endless_game_over")));
+  EXPECT_EQ(over->currentText->text, "45");
+  EXPECT_EQ(over->bestText->text, "60");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ViewScreenshots, ::testing::Values(ShotSize{1920, 1080}, ShotSize{1440, 1080}),
