@@ -2,19 +2,26 @@
 
 #include "engine/core/Input.h"
 #include "shell/catalogue/GameManager.h"
-
-#include "shell/views/ViewLoading.h"
+#include "shell/kit/BackKey.h"
 #include "shell/views/RateUsPopup.h"
+#include "shell/views/ViewBlink.h"
+#include "shell/views/ViewLoading.h"
 #include "shell/views/ViewPopups.h"
 
 namespace Games::Lobby {
 
-void EscapeButtonManager::OnCreate() { instance = this; }
+void EscapeButtonManager::OnCreate() {
+  instance = this;
+  BackKey::Reset();
+}
 
-void EscapeButtonManager::OnUpdate() {
-  if (!engine::Input::backPressed()) return;
+void EscapeButtonManager::OnLateUpdate() {
+  if (!engine::Input::backPressed() || BackKey::TakenThisFrame()) return;
   auto* manager = Games::GameManager::instance.get();
   if (!manager) return;
+  // A scene change is under way behind the blink (the way home, a reveal): the press has no
+  // question to answer.
+  if (auto* blink = ViewBlink::instance.get(); blink && blink->isBlinking()) return;
 
   if (auto* loading = ViewLoading::instance.get(); loading && loading->isLoading) return;
   if (auto* rateUs = RateUsPopup::ins.get(); rateUs && rateUs->isVisible) {

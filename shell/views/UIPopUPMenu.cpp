@@ -14,6 +14,7 @@ void UIPopUPMenu::Open(bool animated) {
   if (animated) {
     engine::ValueAnimParams p;
     p.time = animationTime;
+    p.ignoretimescale = true;
     p.oncomplete = [this] { PopUpAppeared(); };
     engine::ValueAnim::ValueTo(engine::Ref<engine::Object>(this), 0, 1, p, [this](float v) { AnimateShow(v); });
   } else {
@@ -48,6 +49,7 @@ void UIPopUPMenu::Hide(bool animated) {
   }
   engine::ValueAnimParams p;
   p.time = animationTime;
+  p.ignoretimescale = true;
   p.oncomplete = [this] { PopUpDisappeared(); };
   engine::ValueAnim::ValueTo(engine::Ref<engine::Object>(this), 1, 0, p, [this](float v) { AnimateHide(v); });
 }

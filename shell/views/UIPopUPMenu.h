@@ -5,7 +5,8 @@
 //
 // Every popup hides itself at once on its first frame. While shown the content is opaque; the
 // tint follows the animation value, the popup catches touches while the value is above 0 and
-// accepts touches on its own controls only at 1.
+// accepts touches on its own controls only at 1. The show and hide run on the unscaled clock, so a
+// popup also opens over a paused game (time scale 0), such as the lobby's "Go home?" question.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"

@@ -1,5 +1,7 @@
 #include "shell/views/ViewBlink.h"
 
+#include <algorithm>
+
 #include "engine/tween/Tween.h"
 #include "shell/catalogue/GameManager.h"
 
@@ -33,15 +35,17 @@ void ViewBlink::FadeIn() {
   auto set = [self](float a) {
     if (auto* t = self ? self->tint.get() : nullptr) t->alpha = a;
   };
+  ++blinks_;
   RaiseIfHeard(FadeInStartedEvent);
-  engine::Tween::To(self, get, set, 1.0f, fadeInBlinkTime).OnComplete([self, get, set] {
+  engine::Tween::To(self, get, set, 1.0f, fadeInBlinkTime).SetUpdate(true).OnComplete([self, get, set] {
     RaiseIfHeard(FadeInEndedEvent);
     if (!self) return;
     // The hold at black.
-    engine::Tween::To(self, get, set, 1.0f, self->fadeInBlinkTime).OnComplete([self, get, set] {
+    engine::Tween::To(self, get, set, 1.0f, self->fadeInBlinkTime).SetUpdate(true).OnComplete([self, get, set] {
       RaiseIfHeard(FadeOutStartedEvent);
       if (!self) return;
-      engine::Tween::To(self, get, set, 0.0f, self->fadeOutBlinkTime).OnComplete([] {
+      engine::Tween::To(self, get, set, 0.0f, self->fadeOutBlinkTime).SetUpdate(true).OnComplete([self] {
+        if (auto* blink = self.get()) blink->blinks_ = std::max(0, blink->blinks_ - 1);
         RaiseIfHeard(FadeOutEndedEvent);
       });
     });

@@ -2,6 +2,7 @@
 // The black full-screen layer above every scene. A blink fades it to black, holds, and fades it
 // back, raising its four events on the way; the game scenes reveal themselves on FadeInEndedEvent.
 // The screen fades of Games::GameManager move the same alpha (the view installs the hook).
+// A blink runs on the unscaled clock: it hides scene changes, which go on while a game is paused.
 #include <functional>
 
 #include "engine/core/Event.h"
@@ -33,6 +34,8 @@ class ViewBlink : public UIView {
   // One blink: black after fadeInBlinkTime, held as long again, clear fadeOutBlinkTime later.
   void FadeIn();
   void MakeBlink() { FadeIn(); }
+  // A blink is under way (from FadeIn to its fade back's end).
+  bool isBlinking() const { return blinks_ > 0; }
 
   // Subscriptions (each event is raised only when it has subscribers).
   static engine::Event<>::Token SubscribeFadeInStarted(BlinkDelegate d, const void* owner = nullptr);
@@ -46,6 +49,9 @@ class ViewBlink : public UIView {
 
  protected:
   void OnStart() override;
+
+ private:
+  int blinks_ = 0;
 };
 
 }  // namespace Games::Lobby
