@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "shell/catalogue/GameHandler.h"
 #include "shell/catalogue/GameManager.h"
@@ -298,7 +299,7 @@ engine::Routine ViewMap::LoadGame(Games::GameName gameName) {
   // that menu too (home brings back the map).
   if (auto* menu = ViewMiniGames::instance.get()) menu->Hide();
   if (auto* loading = ViewLoading::instance.get()) loading->Show();
-  co_await engine::Wait(2.0);
+  co_await engine::WaitRealtime(2.0);
   auto load = engine::SceneManager::LoadAsync(Games::ToString(gameName), engine::LoadMode::Additive);
   while (!load->isDone()) co_await engine::NextFrame();
   engine::SceneManager::SetActiveScene(load->scene());
@@ -314,10 +315,31 @@ void ViewMap::OnSceneLoaded(engine::Scene* scene, engine::LoadMode /*mode*/) {
   StartRoutine(HideLoadingPage());
 }
 
+namespace {
+
+// Counts a reveal routine as waiting for as long as it lives (also when its owner ends it early).
+struct RevealWaiter {
+  std::shared_ptr<ViewMap::RevealRound> round;
+  explicit RevealWaiter(std::shared_ptr<ViewMap::RevealRound> r) : round(std::move(r)) {
+    if (round->waiting++ == 0) round->revealed = false;
+  }
+  ~RevealWaiter() { --round->waiting; }
+  RevealWaiter(const RevealWaiter&) = delete;
+  RevealWaiter& operator=(const RevealWaiter&) = delete;
+};
+
+}  // namespace
+
 engine::Routine ViewMap::HideLoadingPage() {
-  co_await engine::Wait(1.0);
+  // One reveal per load, whoever starts it: reveals started while another is waiting for its
+  // blink (the map's on the scene-loaded notification, a game's own on its handler, the old copy's
+  // during a replay) make one round, and only the first of them to reach the blink runs it.
+  RevealWaiter waiter(revealRound_);
+  co_await engine::WaitRealtime(1.0);
+  if (waiter.round->revealed) co_return;
+  waiter.round->revealed = true;
   if (auto* blink = ViewBlink::instance.get()) blink->FadeIn();
-  co_await engine::Wait(0.5);
+  co_await engine::WaitRealtime(0.5);
   if (auto* loading = ViewLoading::instance.get()) loading->Hide();
 }
 
@@ -337,6 +359,8 @@ engine::Routine ViewMap::ReloadScene(Games::GameName gameName) {
 engine::Routine ViewMap::ReloadSceneRoutine(Games::GameName gameName) {
   ShowInterstitial();
   const std::string name = Games::ToString(gameName);
+  // The scene is left now: a game paused at time scale 0 does not stay frozen in its new copy.
+  engine::Time::SetTimeScale(1);
   engine::SceneManager::UnloadAsync(name);
   if (auto* loading = ViewLoading::instance.get()) loading->Show();
   auto load = engine::SceneManager::LoadAsync(name, engine::LoadMode::Additive);
@@ -345,6 +369,10 @@ engine::Routine ViewMap::ReloadSceneRoutine(Games::GameName gameName) {
 }
 
 void ViewMap::LobbyButton(Games::GameName sceneName, bool isMiniGame) {
+  // One way home at a time: a second press before the first has left the scene would unload it
+  // twice.
+  if (goingHome_) return;
+  goingHome_ = true;
   if (auto* ads = AdManager::instance.get()) {
     ads->HideBanner();
     ads->ShowInterstitial();
@@ -355,10 +383,14 @@ void ViewMap::LobbyButton(Games::GameName sceneName, bool isMiniGame) {
 
 engine::Routine ViewMap::Lobby(Games::GameName sceneName, bool isMiniGame) {
   auto* blink = ViewBlink::instance.get();
-  co_await engine::Wait(blink ? blink->fadeInBlinkTime : 0.2f);
+  // The real clock: the way home also works from a game paused at time scale 0.
+  co_await engine::WaitRealtime(blink ? blink->fadeInBlinkTime : 0.2f);
+  goingHome_ = false;
   if (auto* state = Games::GameManager::instance.get()) state->currentGameName = Games::GameName::None;
   engine::Scene* lobby = engine::SceneManager::GetSceneByName("Lobby");
   engine::SceneManager::SetActiveScene(lobby ? lobby : node()->scene());
+  // The game is left: time runs again in the lobby.
+  engine::Time::SetTimeScale(1);
   engine::SceneManager::UnloadAsync(Games::ToString(sceneName));
   if (isMiniGame) {
     if (auto* menu = ViewMiniGames::instance.get()) menu->Show();
@@ -379,6 +411,8 @@ void ViewMap::LoadNextGame(Games::GameName sceneName) {
   const Games::GameName next = (it + 1)->gameName;
   StartRoutine(LoadGame(next));
   engine::Log::Write("load game :" + Games::ToString(next));
+  // The finished level is left now: time runs again for the next one.
+  engine::Time::SetTimeScale(1);
   engine::SceneManager::UnloadAsync(Games::ToString(sceneName));
   engine::Log::Write("currentGameName game :" +
                      Games::ToString(state ? state->currentGameName : Games::GameName::None));

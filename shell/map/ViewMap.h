@@ -6,7 +6,10 @@
 // The map also owns the scene flow that the games and the views ask for through LobbyRequests
 // (answered while the map is enabled and has started): the start of a game, its reveal behind the blink, the replay, the next game and the way home. These routines
 // run on the map, whoever asks for them: the map outlives every game scene, so a routine keeps
-// running while the scene that asked for it is unloaded.
+// running while the scene that asked for it is unloaded. They wait on the real clock and set the
+// time scale back to 1 when they leave a game scene, so Home, Replay and Next work from a game
+// paused at time scale 0 and never leave the game frozen. Each load is revealed once, whoever
+// starts HideLoadingPage.
 #include <memory>
 #include <vector>
 
@@ -109,6 +112,12 @@ class ViewMap : public UIView {
   engine::Routine Lobby(Games::GameName sceneName, bool isMiniGame);
   void LoadNextGame(Games::GameName sceneName);
 
+  // The reveal routines waiting together for one blink, and whether one of them has run it.
+  struct RevealRound {
+    int waiting = 0;
+    bool revealed = false;
+  };
+
   // The scroll-bar item of a game (null when the list has none for it).
   MapScroller* ScrollerFor(int gameValue) const;
 
@@ -125,6 +134,9 @@ class ViewMap : public UIView {
   void ScrollTo(int gameValue, bool logIndex);
   // The scene whose reveal has been started last (a scene is revealed once).
   engine::Ref<engine::Scene> revealedScene_;
+  std::shared_ptr<RevealRound> revealRound_ = std::make_shared<RevealRound>();
+  // The way home has started and not yet left the game scene.
+  bool goingHome_ = false;
 };
 
 }  // namespace Games::Lobby
