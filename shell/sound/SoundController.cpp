@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/tween/ValueAnim.h"
 
 namespace Games::Lobby {
 namespace {
@@ -14,6 +15,35 @@ constexpr float kMusicVolume = 0.254f;
 }  // namespace
 
 void SoundController::OnCreate() { instance = this; }
+
+void SoundController::OnEnable() {
+  engine::SceneManager::sceneUnloaded().Subscribe([this](engine::Scene* scene) { SceneUnloaded(scene); }, this);
+}
+
+void SoundController::OnDisable() { engine::SceneManager::sceneUnloaded().Unsubscribe(static_cast<const void*>(this)); }
+
+void SoundController::BindToActiveScene(Sound* sound) {
+  auto* self = instance.get();
+  engine::Scene* active = engine::SceneManager::GetActiveScene();
+  if (!self || !sound || !active || active == self->node()->scene()) return;
+  self->sceneLoops_.push_back({engine::Ref<Sound>(sound), active});
+}
+
+void SoundController::SceneUnloaded(engine::Scene* scene) {
+  std::vector<SceneLoop> kept;
+  for (SceneLoop& loop : sceneLoops_) {
+    Sound* sound = loop.sound.get();
+    if (!sound) continue;
+    if (loop.scene != scene) {
+      kept.push_back(loop);
+      continue;
+    }
+    // At once: a fade still running (in or out) ends with it.
+    engine::ValueAnim::Stop(sound->node());
+    if (sound->IsPlaying()) sound->StopPlaying();
+  }
+  sceneLoops_ = std::move(kept);
+}
 
 // ---- ways of playing
 
@@ -29,7 +59,10 @@ void SoundController::LoopOn(PoolType pool, SoundType type) {
   auto* manager = SoundManager::instance.get();
   if (!manager) return;
   Sound* sound = manager->GetSound(pool, type);
-  if (sound && !sound->IsPlaying()) sound->FadeIn(0, 1);
+  if (sound && !sound->IsPlaying()) {
+    sound->FadeIn(0, 1);
+    BindToActiveScene(sound);
+  }
 }
 
 void SoundController::LoopOff(PoolType pool, SoundType type) {
@@ -48,7 +81,11 @@ void SoundController::MusicIn(PoolType pool, SoundType type) {
   if (!sound) return;
   // A source that is still fading out counts as stopping, not as playing: fading it back in
   // cancels the fade-out, which would otherwise stop it and leave the lobby silent.
-  if (!sound->IsPlaying() || sound->IsFadingOut()) sound->FadeIn(kMusicFadeTime, kMusicVolume);
+  if (!sound->IsPlaying() || sound->IsFadingOut()) {
+    sound->FadeIn(kMusicFadeTime, kMusicVolume);
+    // The lobby's own music stays with the lobby.
+    if (pool != PoolType::Music) BindToActiveScene(sound);
+  }
 }
 
 void SoundController::MusicOut(PoolType pool, SoundType type) {

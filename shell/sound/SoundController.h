@@ -1,11 +1,17 @@
 #pragma once
 // The one door through which the lobby and every game make sounds: one operation per game sound,
 // each naming a fixed pool, sound type and way of playing.
+//
+// A sound loop started while a game scene is the active scene belongs to that scene: it stops when
+// the scene is unloaded (the way home, a replay, the next game), whatever routine or timer of the
+// game was meant to stop it, so no loop outlives its scene.
 #include <memory>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/sound/SoundType.h"
 
@@ -81,6 +87,8 @@ class SoundController : public engine::Component {
 
  protected:
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   using PoolType = SoundManager::PoolType;
@@ -91,6 +99,15 @@ class SoundController : public engine::Component {
   static void LoopOff(PoolType pool, SoundType type);
   static void MusicIn(PoolType pool, SoundType type);
   static void MusicOut(PoolType pool, SoundType type);
+
+  // Binds a loop just started to the active game scene (not the lobby's own scene).
+  static void BindToActiveScene(Sound* sound);
+  void SceneUnloaded(engine::Scene* scene);
+  struct SceneLoop {
+    engine::Ref<Sound> sound;
+    const engine::Scene* scene;
+  };
+  std::vector<SceneLoop> sceneLoops_;
 };
 
 }  // namespace Games::Lobby
