@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/catalogue/GameName.h"
@@ -65,12 +66,19 @@ inline constexpr std::array<GameModeRow, 17> kGameModes{{
 // What finishing the last level of the chain unlocks (again).
 inline constexpr GameName kUnlockedAfterLastLevel = GameName::CoffeeMaker;
 
+// Besides its chain row, a level may unlock one more game on every finish, the first and the later
+// ones: candy collect opens the toy shop again.
+inline constexpr std::array<std::pair<GameName, GameName>, 1> kEveryFinishUnlocks{{
+    {GameName::CandyCollect, GameName::ToyShop},
+}};
+
 // One row of the unlock chain: finishing `level` unlocks `next` and the level's own endless mode
-// (None for a game without one).
+// (None for a game without one), and `everyFinish` on every finish (None for most levels).
 struct UnlockChainEntry {
   GameName level;
   GameName next;
   GameName endless;
+  GameName everyFinish = GameName::None;
 };
 
 namespace catalogue_detail {
@@ -93,6 +101,11 @@ constexpr GameName EndlessOf(GameName level) {
     if (row.mode == GameMode::Endless && row.level == level) return row.game;
   return GameName::None;
 }
+constexpr GameName EveryFinishOf(GameName level) {
+  for (const auto& [from, unlocked] : kEveryFinishUnlocks)
+    if (from == level) return unlocked;
+  return GameName::None;
+}
 }  // namespace catalogue_detail
 
 // The level modes and the endless modes, each in chain order.
@@ -104,7 +117,7 @@ inline constexpr auto kUnlockChain = [] {
   std::array<UnlockChainEntry, kLevelChain.size()> out{};
   for (std::size_t i = 0; i < kLevelChain.size(); ++i)
     out[i] = {kLevelChain[i], i + 1 < kLevelChain.size() ? kLevelChain[i + 1] : kUnlockedAfterLastLevel,
-              catalogue_detail::EndlessOf(kLevelChain[i])};
+              catalogue_detail::EndlessOf(kLevelChain[i]), catalogue_detail::EveryFinishOf(kLevelChain[i])};
   return out;
 }();
 

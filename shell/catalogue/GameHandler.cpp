@@ -1,5 +1,6 @@
 #include "shell/catalogue/GameHandler.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -37,10 +38,31 @@ void GameHandler::UnlockGame(Games::GameName gameName) {
   }
 }
 
+void GameHandler::UnlockGames(std::initializer_list<Games::GameName> gameNames) {
+  bool found = false;
+  for (Games::GameName gameName : gameNames)
+    for (SavedGame& entry : savedGames.savedGameList) {
+      if (entry.gameName != gameName) continue;
+      entry.isUnlock = true;
+      found = true;
+    }
+  if (!found) return;
+  Save();
+  RefreshMap();
+}
+
 void GameHandler::Load() {
   const std::string stored = engine::Preferences::GetString(savedGameNamePreference);
   std::string error;
   auto parsed = engine::Json::FromJson<SavedGames>(stored, &error);
+  // A list that reads but leaves the first game of the chain locked or absent (say "{}") would
+  // lock every island for good: it is as corrupt as text that does not read.
+  if (parsed && std::none_of(parsed->savedGameList.begin(), parsed->savedGameList.end(), [](const SavedGame& e) {
+        return e.gameName == Games::GameName::CleanUp && e.isUnlock;
+      })) {
+    parsed.reset();
+    error = "the first game of the chain is locked or absent";
+  }
   if (parsed) savedGames = std::move(*parsed);
   if (!parsed) {
     // Keep the list in memory, the game must never run without one, and store it in place of the

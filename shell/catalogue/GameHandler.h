@@ -10,6 +10,7 @@
 //   };
 // Without a map (or without the hook) the refresh is skipped.
 #include <functional>
+#include <initializer_list>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -36,9 +37,14 @@ class GameHandler : public engine::Component {
   bool IsGameUnlocked(Games::GameName gameName);
   // Unlocks every entry of `gameName`, storing the list and refreshing the map after each one.
   void UnlockGame(Games::GameName gameName);
+  // Unlocks every entry of each of the games, in this order, then stores the list and refreshes
+  // the map once (nothing when none of them has an entry).
+  void UnlockGames(std::initializer_list<Games::GameName> gameNames);
   // Replaces the list in memory with the stored one. Stored text that cannot be read is logged (the
   // line names the unlock list) and the list in memory is kept (at creation: the authored default)
-  // and stored in its place, so there always is a list and the broken text does not stay.
+  // and stored in its place, so there always is a list and the broken text does not stay. A stored
+  // list that reads but leaves CleanUp, the first game of the chain, locked or absent counts as
+  // unreadable.
   void Load();
   // Stores the list in memory.
   void Save();

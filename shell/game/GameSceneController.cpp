@@ -76,19 +76,23 @@ bool GameSceneController::UnlockAfterLevel(UnlockOptions options) {
   const std::optional<UnlockChainEntry> row = UnlockChainFor(ownGame);
   if (!handler || !row) return false;
   if (row->endless == Games::GameName::None) {
-    handler->UnlockGame(row->next);
+    handler->UnlockGames({row->next});
     return true;
   }
   if (auto* state = Games::GameManager::instance.get()) LobbyRequests::noticePicture.Raise(state->currentGameName);
-  if (handler->IsGameUnlocked(row->endless)) return false;
-  if (options.logUnlock) engine::Log::Write("un lock");
-  if (options.endlessFirst) {
-    handler->UnlockGame(row->endless);
-    handler->UnlockGame(row->next);
-  } else {
-    handler->UnlockGame(row->next);
-    handler->UnlockGame(row->endless);
+  const bool firstFinish = !handler->IsGameUnlocked(row->endless);
+  const bool everyFinish = row->everyFinish != Games::GameName::None;
+  if (!firstFinish) {
+    if (everyFinish) handler->UnlockGames({row->everyFinish});
+    return everyFinish;
   }
+  if (options.logUnlock) engine::Log::Write("un lock");
+  const Games::GameName first = options.endlessFirst ? row->endless : row->next;
+  const Games::GameName second = options.endlessFirst ? row->next : row->endless;
+  if (everyFinish)
+    handler->UnlockGames({first, second, row->everyFinish});
+  else
+    handler->UnlockGames({first, second});
   LobbyRequests::endlessUnlocked.Raise();
   return true;
 }

@@ -76,8 +76,10 @@ class GameSceneController : public engine::Component {
   };
   // The unlock step of the chain, when the unlock store exists: the notice picture of the current
   // game, then, when the own endless mode is still locked, the unlocks of the chain row and the
-  // map's notice flag. CleanUp unlocks its next game on every finish, with no picture, no check
-  // and no flag. True when something was unlocked.
+  // map's notice flag; the row's everyFinish game on every finish. CleanUp unlocks its next game
+  // on every finish, with no picture, no check and no flag. All the unlocks of a finish are stored
+  // in one write, at once, so leaving during the end wait loses none. True when something was
+  // unlocked.
   bool UnlockAfterLevel();
   bool UnlockAfterLevel(UnlockOptions options);
   // The end-of-level particle sound through the title menu, when it exists.

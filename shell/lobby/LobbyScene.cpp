@@ -7,6 +7,9 @@
 #include "shell/catalogue/GameHandler.h"
 #include "shell/catalogue/GameManager.h"
 #include "shell/catalogue/GameName.h"
+#include "engine/ui/RectLayout.h"
+#include "shell/kit/CustomerFigure.h"
+#include "shell/kit/CustomerRig.h"
 #include "shell/kit/EscapeButtonManager.h"
 #include "shell/kit/VibrationController.h"
 #include "shell/map/MapBuilder.h"
@@ -59,6 +62,23 @@ void BindLevelEntry(LevelSelect* select, engine::ui::Button* play) {
   });
 }
 
+// The home-screen figure on the title menu's island, beside the Play button and behind the
+// buttons, in its Idle and Happy loop.
+void PlaceHomeScreenFigure(ViewMainMenu* menu) {
+  engine::Node* content = menu->node()->Find("UICanvas/ViewContent");
+  if (!content) return;
+  engine::Node* spot = engine::Node::Create("HomeScreenFigure", content);
+  constexpr engine::Vec2 kSize{240, 380};
+  spot->Add<engine::ui::RectLayout>()->Place({0.5f, 0.5f}, {430, -60}, kSize);
+  if (engine::Node* palm = content->Find("Palm")) spot->SetSiblingIndex(palm->GetSiblingIndex() + 1);
+  engine::anim::SkeletonImage* figure = Games::MakeCustomerFigure(spot, 0, kSize);
+  if (!figure) return;
+  figure->catchesTouches = false;
+  auto* rig = spot->Add<HomeScreenRig>();
+  rig->character = engine::Ref<engine::anim::SkeletonImage>(figure);
+  rig->DelayInvok = 10;
+}
+
 template <class T>
 T* AddOn(const char* name) {
   return engine::Node::Create(name)->Add<T>();
@@ -81,6 +101,7 @@ void BuildLobby(engine::Scene& /*scene*/) {
   ViewMiniGames* miniGames = BuildViewMiniGames(views);
   ViewSubMenu* subMenu = BuildViewSubMenu(views, BindLevelEntry);
   ViewMainMenu* mainMenu = BuildViewMainMenu(views);
+  PlaceHomeScreenFigure(mainMenu);
   BuildViewBadge(views);
   ViewWelcome* welcome = BuildViewWelcome(views);
   ViewGameOver* gameOver = BuildViewGameOver(views);
@@ -95,7 +116,7 @@ void BuildLobby(engine::Scene& /*scene*/) {
   BuildRateUsPopup(popups);
   NotificationManager* notice = BuildNotificationManager(popups);
   UIPopUPMenu* lockedIsland =
-      BuildMessagePopup(popups, "UnlockErrorPopup", "Locked", "lock", "Play the island before it first!");
+      BuildMessagePopup(popups, "UnlockErrorPopup", "Locked", "lock", "Play the island before this one first!");
   UIErrorPopupMiniGame* lockedGame = BuildUIErrorPopupMiniGame(popups);
   BuildCommonTween(nullptr);
 

@@ -15,16 +15,23 @@ engine::Routine Intro::StartIntroAnimation() {
   if (auto* t = tint.get()) engine::ui::TweenAlpha(t, 1.0f, kFadeSpeed);
   engine::Node* who = character.get();
   engine::Node* stand = mainCharacterRightPoint.get();
-  if (!who || !stand) co_return;
+  if (!who || !stand) {
+    // Without its character or its place the intro still opens on time: the level must start.
+    co_await engine::Wait(kFadeSpeed);
+    CharacterArrived();
+    co_return;
+  }
   engine::Ref<Intro> self(this);
   engine::Tween::Move(who, stand->position(), kFadeSpeed).OnComplete([self] {
-    Intro* intro = self.get();
-    if (!intro) return;
-    intro->StartRoutine(intro->SetClosable(kFadeSpeed));
-    if (auto* s = SoundController::instance.get()) s->ThinkingCloueSound();
-    if (auto* b = intro->bubble.get()) engine::Tween::Scale(b, 1.0f, kFadeSpeed);
-    if (auto* d = intro->doneButton.get()) engine::Tween::Scale(d, 1.0f, kFadeSpeed);
+    if (Intro* intro = self.get()) intro->CharacterArrived();
   });
+}
+
+void Intro::CharacterArrived() {
+  StartRoutine(SetClosable(kFadeSpeed));
+  if (auto* s = SoundController::instance.get()) s->ThinkingCloueSound();
+  if (auto* b = bubble.get()) engine::Tween::Scale(b, 1.0f, kFadeSpeed);
+  if (auto* d = doneButton.get()) engine::Tween::Scale(d, 1.0f, kFadeSpeed);
 }
 
 engine::Routine Intro::SetClosable(float fadeSpeed) {

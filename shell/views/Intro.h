@@ -1,7 +1,8 @@
 #pragma once
 // The intro overlay of a level scene: after a pause the tint darkens and the character comes in,
 // the speech bubble and the done button pop up, and the done button (once it may be accepted)
-// raises IntroComplete, plays the exit and switches the overlay off.
+// raises IntroComplete, plays the exit and switches the overlay off. Without its character or its
+// right point it keeps the same timings, so the level still starts.
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -50,6 +51,11 @@ class Intro : public engine::Component {
 
  protected:
   void OnStart() override;
+
+ private:
+  // The character stands at its place (or, without one of them, when it would): the bubble and the
+  // done button come in and the done button becomes acceptable.
+  void CharacterArrived();
 };
 
 }  // namespace Games::Lobby

@@ -187,6 +187,33 @@ TEST_F(UnlockStoreTest, UnreadableStoredListIsLoggedAndTheDefaultListIsUsed) {
   }
 }
 
+// A list that reads but would keep the first island locked is as corrupt as one that does not
+// read: logged with the reason, and the default list is stored over it.
+TEST_F(UnlockStoreTest, AReadableListWithoutTheFirstGameUnlockedIsReplacedByTheDefault) {
+  const std::string broken[] = {
+      "{}",
+      R"({"savedGameList":[]})",
+      R"({"savedGameList":[{"gameName":0,"isUnlock":false},{"gameName":8,"isUnlock":true}]})",
+      R"({"savedGameList":[{"gameName":8,"isUnlock":true}]})",
+  };
+  for (const std::string& text : broken) {
+    testing_support::Harness h;
+    engine::Preferences::SetString("SavedGamesFernhollow", text);
+    Lobby lobby = LoadLobby(h);
+    const auto& lines = engine::Log::Lines();
+    const auto it = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.rfind("something wrong in badge fetching: the unlock list cannot be read", 0) == 0;
+    });
+    ASSERT_NE(it, lines.end()) << text;
+    EXPECT_NE(it->find("first game"), std::string::npos) << *it;
+    ASSERT_NE(it + 1, lines.end()) << text;
+    EXPECT_EQ(*(it + 1), text) << "the stored text follows";
+    EXPECT_TRUE(lobby.handler->IsGameUnlocked(GameName::CleanUp)) << text;
+    EXPECT_EQ(engine::Json::ToJson(lobby.handler->savedGames), kDefaultText) << text;
+    EXPECT_EQ(Stored(), kDefaultText) << text;
+  }
+}
+
 TEST_F(UnlockStoreTest, NoMapOrNoHookSkipsTheRefresh) {
   testing_support::Harness h;
   Lobby lobby = LoadLobby(h, [](Games::GameManager&, GameHandler& handler) { handler.viewMap = nullptr; });

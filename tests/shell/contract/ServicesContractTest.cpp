@@ -3,14 +3,16 @@
 // of them goes missing or changes its shape. The tests below check the behaviours the games rely on
 // that the lobby's own tests leave open: every call skipped without the lobby, the constructor
 // defaults, a replay started on the game's own controller, the reveal started by a game itself,
-// the title menu's sound wrappers, the unlock picture for the level values only, and a derived
-// popup and dialog reached through their overrides.
+// the title menu's sound wrappers, the unlock picture for the level values only, a derived
+// popup and dialog reached through their overrides, the endless game-over dialog, the pause and
+// popup menu core, and the safe navigation out of a paused game.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -34,6 +36,7 @@
 #include "shell/kit/CustomerRig.h"
 #include "shell/kit/Timer.h"
 #include "shell/lobby/LobbyScene.h"
+#include "shell/menus/MenuCore.h"
 #include "shell/map/NotificationManager.h"
 #include "shell/map/ViewMap.h"
 #include "shell/services/AdManager.h"
@@ -41,6 +44,7 @@
 #include "shell/sound/SoundManager.h"
 #include "shell/sound/SoundType.h"
 #include "shell/views/Builders.h"
+#include "shell/views/EndlessGameOver.h"
 #include "shell/views/GameOverCleanUp.h"
 #include "shell/views/GameOverStarAnimationUI.h"
 #include "shell/views/GameOverUIView.h"
@@ -141,6 +145,40 @@ static_assert(
 static_assert(std::is_same_v<decltype(Games::GameOver::UIView::speed), float>);
 static_assert(static_cast<int>(Games::GameOver::AnimationDirection::left) == 0);
 static_assert(static_cast<int>(Games::GameOver::AnimationDirection::right) == 1);
+
+// The endless game-over dialog: one base for the eight endless modes, built in the shape of the
+// level-complete popup.
+using Games::GameOver::EndlessGameOver;
+static_assert(std::is_base_of_v<Games::GameOver::UIView, EndlessGameOver>);
+static_assert(std::is_same_v<decltype(EndlessGameOver::gameOverPopup), engine::Ref<UIPopUPMenu>>);
+static_assert(std::is_same_v<decltype(EndlessGameOver::currentText), engine::Ref<engine::ui::Label>>);
+static_assert(std::is_same_v<decltype(EndlessGameOver::bestText), engine::Ref<engine::ui::Label>>);
+static_assert(std::is_same_v<decltype(EndlessGameOver::bestScore), std::string>);
+static_assert(std::is_same_v<decltype(EndlessGameOver::currentObject), engine::Ref<engine::Node>>);
+static_assert(std::is_same_v<decltype(&EndlessGameOver::Revive), void (EndlessGameOver::*)(engine::Node*)>);
+static_assert(std::is_same_v<decltype(&EndlessGameOver::GiveOneMoreChance), void (EndlessGameOver::*)()>);
+static_assert(std::is_same_v<decltype(&EndlessGameOver::GameOver), void (EndlessGameOver::*)()>);
+static_assert(std::is_same_v<decltype(&EndlessGameOver::SetText), void (EndlessGameOver::*)()>);
+static_assert(std::is_same_v<decltype(&EndlessGameOver::HomeButton), void (EndlessGameOver::*)()>);
+static_assert(std::is_same_v<decltype(&EndlessGameOver::ReplayButton), void (EndlessGameOver::*)()>);
+static_assert(std::is_same_v<decltype(&Games::GameOver::BestScoreKey), std::string (*)(GameName)>);
+
+// The pause and popup menu core: panels driven by "IsOpen", the manager with its switches.
+using Games::Lobby::MenuManagerBase;
+using Games::Lobby::MenuPanel;
+static_assert(std::string_view(MenuPanel::kIsOpenParameter) == "IsOpen");
+static_assert(std::is_same_v<decltype(&MenuPanel::IsOpen), bool (MenuPanel::*)() const>);
+static_assert(std::is_same_v<decltype(&MenuPanel::SetIsOpen), void (MenuPanel::*)(bool)>);
+static_assert(std::is_same_v<decltype(MenuManagerBase::pausePopUp), engine::Ref<engine::Node>>);
+static_assert(std::is_same_v<decltype(MenuManagerBase::popups), engine::Ref<engine::Node>>);
+static_assert(std::is_same_v<decltype(MenuManagerBase::currentPopUpMenu), engine::Ref<MenuPanel>>);
+static_assert(std::is_same_v<decltype(MenuManagerBase::Switches::hideDelay), float>);
+static_assert(std::is_same_v<decltype(&MenuManagerBase::ShowPopUpMenu), void (MenuManagerBase::*)(engine::Node*)>);
+static_assert(std::is_same_v<decltype(&MenuManagerBase::ClosePopUpMenu), void (MenuManagerBase::*)(engine::Node*)>);
+static_assert(std::is_same_v<decltype(&MenuManagerBase::PauseGame), void (MenuManagerBase::*)()>);
+static_assert(std::is_same_v<decltype(&MenuManagerBase::UnpauseGame), void (MenuManagerBase::*)()>);
+static_assert(std::is_same_v<decltype(&MenuManagerBase::HomeButton), void (MenuManagerBase::*)()>);
+static_assert(std::is_same_v<decltype(&MenuManagerBase::ReloadScene), void (MenuManagerBase::*)()>);
 
 // Ads.
 static_assert(std::is_same_v<decltype(&AdManager::ShowRewardBasedVideo), void (AdManager::*)()>);
@@ -667,6 +705,82 @@ INSTANTIATE_TEST_SUITE_P(
                           {"Hide(true)", "PopUpDisappeared"},
                           false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// Safe navigation: a game paused at time scale 0 leaves through its menu's Home, its game-over
+// dialog's Replay or its level's Next, and is never left frozen.
+
+class PausedGameMenus : public MenuManagerBase {
+  ENGINE_COMPONENT(PausedGameMenus)
+ public:
+  inline static bool gamePaused = false;
+  PausedGameMenus() : MenuManagerBase(GameName::CleanUp) {}
+
+ protected:
+  bool& PausedFlag() override { return gamePaused; }
+};
+
+class PausedGameDialog : public EndlessGameOver {
+  ENGINE_COMPONENT(PausedGameDialog)
+ public:
+  PausedGameDialog() : EndlessGameOver(GameName::CleanUp) {}
+
+ protected:
+  void RegisterInstance() override {}
+  int CurrentScore() const override { return 0; }
+  void ApplyRevive() override {}
+};
+
+enum class Leave { MenuHome, DialogReplay, LevelNext };
+
+struct ContractNavigationTest : ContractLobbyTest, ::testing::WithParamInterface<Leave> {
+  void TearDown() override {
+    engine::Time::SetTimeScale(1);
+    ContractLobbyTest::TearDown();
+  }
+};
+
+TEST_P(ContractNavigationTest, APausedGameLeavesThroughItsButtonsAndTimeRunsAgain) {
+  Launch();
+  PlayFromMap(GameName::CleanUp);
+  engine::Node* game = StandInGame::instance->node();
+  auto* menus = game->Add<PausedGameMenus>();
+  auto* dialog = Games::Lobby::BuildEndlessGameOver<PausedGameDialog>(game);
+  h.Frame();
+  menus->PauseGame();
+  ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+  record.reveals.clear();
+  switch (GetParam()) {
+    case Leave::MenuHome: menus->HomeButton(); break;
+    case Leave::DialogReplay: dialog->ReplayButton(); break;
+    case Leave::LevelNext: StandInGame::instance->GoNext(); break;
+  }
+  for (int i = 0; i < 400 && (GetParam() == Leave::MenuHome ? state().currentGameName != GameName::None
+                                                              : record.reveals.empty());
+       ++i)
+    h.Frame();
+  h.Seconds(1);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_FALSE(loading().isLoading);
+  if (GetParam() == Leave::MenuHome) {
+    EXPECT_EQ(GameScene(GameName::CleanUp), nullptr);
+    EXPECT_TRUE(Shown(&map()));
+  } else {
+    ASSERT_EQ(record.reveals.size(), 1u) << "the new scene is revealed once";
+    EXPECT_FLOAT_EQ(StandInGame::instance->canvas->alpha, 1.0f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ContractNavigationTest,
+                         ::testing::Values(Leave::MenuHome, Leave::DialogReplay, Leave::LevelNext),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case Leave::MenuHome: return std::string("MenuHome");
+                             case Leave::DialogReplay: return std::string("DialogReplay");
+                             case Leave::LevelNext: return std::string("LevelNext");
+                           }
+                           return std::string();
+                         });
 
 TEST(ContractDialogTest, ADerivedDialogCachesCameraAndCanvasesAndItsShowPutsTheContentAtTheOrigin) {
   testing_support::Harness h;

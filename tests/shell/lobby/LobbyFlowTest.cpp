@@ -5,6 +5,7 @@
 #include "engine/core/Input.h"
 #include "engine/store/SecurePreferences.h"
 #include "engine/tween/Tween.h"
+#include "shell/kit/CustomerRig.h"
 #include "shell/map/GameLockUI.h"
 #include "shell/map/MapGameSelectionUI.h"
 #include "shell/map/MiniGameSelector.h"
@@ -65,6 +66,19 @@ TEST_F(LobbyTest, FirstLaunchStoresTheDefaultListAndShowsTheMapOnCleanUp) {
   EXPECT_TRUE(PrivacyPolicy::ins->isVisible);
 }
 
+TEST_F(LobbyTest, TheTitleMenuShowsTheHomeScreenFigureInItsLoop) {
+  Launch();
+  auto* menu = Games::Lobby::ViewMainMenu::instance.get();
+  auto rigs = menu->node()->GetAllInChildren<HomeScreenRig>(true);
+  ASSERT_EQ(rigs.size(), 1u);
+  ASSERT_NE(rigs[0]->character.get(), nullptr);
+  auto* tracks = rigs[0]->character->tracks();
+  ASSERT_NE(tracks, nullptr);
+  ASSERT_NE(tracks->GetCurrent(0), nullptr);
+  EXPECT_EQ(tracks->GetCurrent(0)->name(), "Idle");
+  EXPECT_FALSE(rigs[0]->character->catchesTouches) << "the buttons around it stay pressable";
+}
+
 TEST_F(LobbyTest, SecondLaunchKeepsTheStoredListAndTurnsToTheNewestUnlockedGame) {
   testing_support::AcceptPrivacy();
   const std::string stored = ListWith({GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice,
@@ -93,6 +107,9 @@ TEST_F(LobbyTest, TappingALockedIslandOpensTheUnlockErrorAndLoadsNothing) {
   Tap(h, ScreenPointOf(IslandPicture()));
   h.Seconds(0.3);
   EXPECT_TRUE(map().unlockErrorPopupMenu->isVisible);
+  auto* message = map().unlockErrorPopupMenu->node()->Find("Body/Message");
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->Get<engine::ui::Label>()->text, "Play the island before this one first!");
   h.Seconds(3);
   EXPECT_EQ(engine::SceneManager::sceneCount(), 1);
   EXPECT_EQ(state().currentGameName, GameName::None);

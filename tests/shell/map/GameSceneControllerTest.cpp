@@ -157,13 +157,42 @@ TEST_F(MapTest, EachLevelUnlocksItsChainRowOnItsFirstFinishOnly) {
       EXPECT_TRUE(handler().IsGameUnlocked(row.endless));
       EXPECT_TRUE(engine::Log::Contains(Games::ToString(row.level)));  // the notice's picture
     }
-    // A second finish: CleanUp unlocks its next game again, the others nothing.
+    // A second finish: CleanUp unlocks its next game again, candy collect the toy shop, the others
+    // nothing.
     const std::string before = engine::Preferences::GetString(GameHandler::savedGameNamePreference);
     map().isMiniGameUnlocked = false;
-    EXPECT_EQ(c.UnlockAfterLevel(), !hasEndless);
+    EXPECT_EQ(c.UnlockAfterLevel(), !hasEndless || row.everyFinish != GameName::None);
     EXPECT_EQ(engine::Preferences::GetString(GameHandler::savedGameNamePreference), before);
     EXPECT_FALSE(map().isMiniGameUnlocked);
   }
+}
+
+// Candy collect opens the toy shop again on every finish; each finish stores all of its unlocks
+// in one write, so nothing waits for the end of the level's celebration.
+TEST_F(MapTest, CandyCollectUnlocksTheToyShopOnEveryFinishInTheSameWrite) {
+  Load();
+  RegisterGame(GameName::CandyCollect, GameSceneController::Mode::Level);
+  ASSERT_NE(h.LoadScene("CandyCollect"), nullptr);
+  int refreshes = 0;
+  std::string storedAtRefresh;
+  auto hook = GameHandler::onRefreshTiles;
+  GameHandler::onRefreshTiles = [&](engine::Component&) {
+    ++refreshes;
+    storedAtRefresh = engine::Preferences::GetString(GameHandler::savedGameNamePreference);
+  };
+  EXPECT_TRUE(Controller::instance->UnlockAfterLevel());
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(storedAtRefresh, ListWith({GameName::CleanUp, GameName::PopcornMaker, GameName::candyCollectFun,
+                                       GameName::ToyShop}));
+  // A later finish, the toy shop locked again meanwhile: it opens again, alone.
+  for (auto& e : handler().savedGames.savedGameList)
+    if (e.gameName == GameName::ToyShop) e.isUnlock = false;
+  refreshes = 0;
+  EXPECT_TRUE(Controller::instance->UnlockAfterLevel());
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_TRUE(handler().IsGameUnlocked(GameName::ToyShop));
+  EXPECT_EQ(engine::Preferences::GetString(GameHandler::savedGameNamePreference), storedAtRefresh);
+  GameHandler::onRefreshTiles = hook;
 }
 
 TEST_F(MapTest, TheJuiceLevelUnlocksItsEndlessModeFirst) {

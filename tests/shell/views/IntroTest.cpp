@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "ViewsFixture.h"
 #include "engine/core/Log.h"
@@ -89,6 +90,35 @@ TEST_F(IntroTest, ExitShrinksTheBubbleSendsTheCharacterAwayAndSwitchesTheOverlay
   h.Seconds(0.35 + 2 * kFrame);
   EXPECT_TRUE(SameSpot(intro->character.get(), intro->mainCharacterLeftPoint.get()));
   EXPECT_FALSE(intro->node()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// Without its character, or without the place the character walks to, the intro keeps its
+// timings: the done button comes in and is accepted from 2.55 s, and the level starts.
+TEST_F(IntroTest, MissingCharacterOrPlaceStillLetsTheLevelStart) {
+  for (const char* missing : {"character", "right point"}) {
+    SCOPED_TRACE(missing);
+    completions = 0;
+    Build(true);
+    if (std::string(missing) == "character")
+      intro->character = nullptr;
+    else
+      intro->mainCharacterRightPoint = nullptr;
+    FirstFrame();
+    RunTo(2.5);
+    intro->IntroCompleteButtonClicked();
+    EXPECT_EQ(completions, 0) << "not yet closable";
+    RunTo(2.6);
+    EXPECT_EQ(intro->doneButton->localScale().x, 1.0f);
+    intro->IntroCompleteButtonClicked();
+    EXPECT_EQ(completions, 1);
+    h.Seconds(1);
+    EXPECT_FALSE(intro->node()->activeSelf());
+    Intro::UnsubscribeIntroComplete(&owner);
+  }
 }
 
 }  // namespace
