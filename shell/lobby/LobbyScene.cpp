@@ -4,10 +4,10 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
 #include "shell/catalogue/GameHandler.h"
 #include "shell/catalogue/GameManager.h"
 #include "shell/catalogue/GameName.h"
-#include "engine/ui/RectLayout.h"
 #include "shell/kit/CustomerFigure.h"
 #include "shell/kit/CustomerRig.h"
 #include "shell/kit/EscapeButtonManager.h"

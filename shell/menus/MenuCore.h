@@ -78,10 +78,10 @@ class MenuManagerBase : public engine::Component {
   };
   struct Switches {
     BackKeyUse backKey = BackKeyUse::ClosePopupAndResume;
-    bool entrySound = true;          // the popup entry sound on ShowPopUpMenu
-    bool exitSound = true;           // the popup exit sound on ClosePopUpMenu
-    float hideDelay = 1.2f;          // seconds of game time from a popup's close to its switch-off
-    float popupContentShift = 50;    // first frame: each popup's content moves down by this
+    bool entrySound = true;        // the popup entry sound on ShowPopUpMenu
+    bool exitSound = true;         // the popup exit sound on ClosePopUpMenu
+    float hideDelay = 1.2f;        // seconds of game time from a popup's close to its switch-off
+    float popupContentShift = 50;  // first frame: each popup's content moves down by this
   };
 
   // The game mode whose scene this is (the leave buttons' argument).

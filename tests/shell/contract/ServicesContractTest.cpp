@@ -36,9 +36,9 @@
 #include "shell/kit/CustomerRig.h"
 #include "shell/kit/Timer.h"
 #include "shell/lobby/LobbyScene.h"
-#include "shell/menus/MenuCore.h"
 #include "shell/map/NotificationManager.h"
 #include "shell/map/ViewMap.h"
+#include "shell/menus/MenuCore.h"
 #include "shell/services/AdManager.h"
 #include "shell/sound/SoundController.h"
 #include "shell/sound/SoundManager.h"
@@ -751,14 +751,21 @@ TEST_P(ContractNavigationTest, APausedGameLeavesThroughItsButtonsAndTimeRunsAgai
   ASSERT_EQ(engine::Time::timeScale(), 0.0f);
   record.reveals.clear();
   switch (GetParam()) {
-    case Leave::MenuHome: menus->HomeButton(); break;
-    case Leave::DialogReplay: dialog->ReplayButton(); break;
-    case Leave::LevelNext: StandInGame::instance->GoNext(); break;
+    case Leave::MenuHome:
+      menus->HomeButton();
+      break;
+    case Leave::DialogReplay:
+      dialog->ReplayButton();
+      break;
+    case Leave::LevelNext:
+      StandInGame::instance->GoNext();
+      break;
   }
-  for (int i = 0; i < 400 && (GetParam() == Leave::MenuHome ? state().currentGameName != GameName::None
-                                                              : record.reveals.empty());
-       ++i)
-    h.Frame();
+  // Frames, not game time: the paused game's clock stands still.
+  const auto left = [&] {
+    return GetParam() == Leave::MenuHome ? state().currentGameName == GameName::None : !record.reveals.empty();
+  };
+  for (int i = 0; i < 400 && !left(); ++i) h.Frame();
   h.Seconds(1);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_FALSE(loading().isLoading);
@@ -775,9 +782,12 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ContractNavigationTest,
                          ::testing::Values(Leave::MenuHome, Leave::DialogReplay, Leave::LevelNext),
                          [](const auto& info) {
                            switch (info.param) {
-                             case Leave::MenuHome: return std::string("MenuHome");
-                             case Leave::DialogReplay: return std::string("DialogReplay");
-                             case Leave::LevelNext: return std::string("LevelNext");
+                             case Leave::MenuHome:
+                               return std::string("MenuHome");
+                             case Leave::DialogReplay:
+                               return std::string("DialogReplay");
+                             case Leave::LevelNext:
+                               return std::string("LevelNext");
                            }
                            return std::string();
                          });

@@ -1,9 +1,9 @@
 // The scene flow from a game paused at time scale 0, one reveal per load whoever starts it, and one
 // action per back press around the way home.
+#include "LobbyFixture.h"
 #include "engine/core/Input.h"
 #include "engine/store/SecurePreferences.h"
 #include "shell/views/ViewPopups.h"
-#include "LobbyFixture.h"
 
 namespace lobby_test {
 namespace {

@@ -182,8 +182,8 @@ TEST_F(MapTest, CandyCollectUnlocksTheToyShopOnEveryFinishInTheSameWrite) {
   };
   EXPECT_TRUE(Controller::instance->UnlockAfterLevel());
   EXPECT_EQ(refreshes, 1);
-  EXPECT_EQ(storedAtRefresh, ListWith({GameName::CleanUp, GameName::PopcornMaker, GameName::candyCollectFun,
-                                       GameName::ToyShop}));
+  EXPECT_EQ(storedAtRefresh,
+            ListWith({GameName::CleanUp, GameName::PopcornMaker, GameName::candyCollectFun, GameName::ToyShop}));
   // A later finish, the toy shop locked again meanwhile: it opens again, alone.
   for (auto& e : handler().savedGames.savedGameList)
     if (e.gameName == GameName::ToyShop) e.isUnlock = false;

@@ -71,13 +71,14 @@ TEST_F(MenuTest, TheBackKeyClosesTheNewestPopupAndKeepsThePressFromTheLobby) {
   const struct {
     const char* what;
     BackKeyUse use;
-    bool paused;        // the pause popup is open and the game frozen
-    bool messageOpen;   // a message popup is open over it
+    bool paused;       // the pause popup is open and the game frozen
+    bool messageOpen;  // a message popup is open over it
     bool messageAfter, pauseOpenAfter;
     float scaleAfter;
-    bool askedHome;     // the lobby opened "Go home?"
+    bool askedHome;  // the lobby opened "Go home?"
   } cases[] = {
-      {"paused, resume switch: closes and resumes", BackKeyUse::ClosePopupAndResume, true, false, false, false, 1, false},
+      {"paused, resume switch: closes and resumes", BackKeyUse::ClosePopupAndResume, true, false, false, false, 1,
+       false},
       {"paused, close switch: closes, stays frozen", BackKeyUse::ClosePopup, true, false, false, false, 0, false},
       {"message over pause: only the message closes, resumes", BackKeyUse::ClosePopupAndResume, true, true, false,
        false, 1, false},

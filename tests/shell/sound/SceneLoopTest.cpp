@@ -1,9 +1,9 @@
 // Loops started by a game scene end with that scene; the lobby's own sounds stay.
 #include <gtest/gtest.h>
 
+#include "SoundRig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "SoundRig.h"
 #include "support/Harness.h"
 
 using namespace sound_test;
@@ -19,8 +19,8 @@ struct SceneLoopTest : ::testing::Test {
     engine::Log::SetEcho(false);
     engine::SceneManager::Register("Lobby", [this](engine::Scene&) {
       holder = std::make_unique<Rig>();
-      for (SoundType t : {SoundType::PopcornCheese, SoundType::CottonCandyMachine, SoundType::FastFoodCheese,
-                          SoundType::FruitSpawn})
+      for (SoundType t :
+           {SoundType::PopcornCheese, SoundType::CottonCandyMachine, SoundType::FastFoodCheese, SoundType::FruitSpawn})
         holder->Add(PoolType::UI, t, 1.0f, 1, true);
       holder->Add(PoolType::Music, SoundType::MainSound, 1.0f, 1, true);
       holder->Finish();

@@ -90,8 +90,8 @@ TEST_F(EndlessGameOverTest, TheBestScoreIsStoredOnlyWhenStrictlyGreater) {
     bool written;
     int bestAfter;
   };
-  const Case cases[] = {{-1, 0, false, 0}, {-1, 15, true, 15}, {20, 15, false, 20}, {20, 20, false, 20},
-                        {20, 25, true, 25}};
+  const Case cases[] = {
+      {-1, 0, false, 0}, {-1, 15, true, 15}, {20, 15, false, 20}, {20, 20, false, 20}, {20, 25, true, 25}};
   const std::string key = "BestScoreCoffeeMakerMiniGame";
   for (const Case& c : cases) {
     engine::Preferences::DeleteKey(key);
