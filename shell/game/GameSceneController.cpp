@@ -45,7 +45,10 @@ void GameSceneController::SceneLoaded(engine::Scene* scene, engine::LoadMode loa
 
 void GameSceneController::Reveal() {
   auto* blink = ViewBlink::instance.get();
-  if (auto* group = canvas.get()) engine::ui::TweenAlpha(group, 1, blink ? blink->fadeOutBlinkTime : kFadeWithoutLobby);
+  // On the real clock, as the blink: a game that pauses itself as play starts (a tutorial popup at
+  // time scale 0) is still shown.
+  if (auto* group = canvas.get())
+    engine::ui::TweenAlpha(group, 1, blink ? blink->fadeOutBlinkTime : kFadeWithoutLobby).SetUpdate(true);
   if (auto* sub = ViewSubMenu::instance.get()) sub->Hide();
   if (auto* loading = ViewLoading::instance.get()) loading->Hide();
 }

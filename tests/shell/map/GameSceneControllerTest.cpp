@@ -103,6 +103,18 @@ TEST_F(SoloTest, TheRevealFadesTheCanvasInOverHalfASecondWithoutABlink) {
   EXPECT_EQ(counts.intros, 0);
 }
 
+TEST_F(SoloTest, TheRevealAlsoShowsAGameThatPausesItselfAsPlayStarts) {
+  RegisterGame(GameName::candyCollectFun, GameSceneController::Mode::Endless);
+  ASSERT_NE(h.LoadScene("candyCollectFun"), nullptr);
+  auto& c = *Controller::instance;
+  c.canvas->alpha = 0;
+  Games::Lobby::ViewBlink::FadeInEndedEvent.Raise();
+  engine::Time::SetTimeScale(0);  // the tutorial popup holds the game
+  h.Seconds(0.6);
+  EXPECT_FLOAT_EQ(c.canvas->alpha, 1.0f);
+  engine::Time::SetTimeScale(1);
+}
+
 TEST_F(SoloTest, ADisabledControllerHearsNothing) {
   RegisterGame(GameName::JuiceMaker, GameSceneController::Mode::Level);
   ASSERT_NE(h.LoadScene("JuiceMaker"), nullptr);
