@@ -1,11 +1,12 @@
-// Headless pictures of the map and the endless-games menu on the shapes of screen the game
-// meets (16:9, 19.5:9, 4:3), written to the test picture folder; each picture's view is checked
-// to be the one shown.
+// Headless pictures of the map, the endless-games menu and the title menu on the shapes of screen
+// the game meets (16:9, 19.5:9, 4:3), written to the test picture folder; each picture's view is
+// checked to be the one shown.
 #include <string>
 
 #include "engine/render/Display.h"
 #include "engine/store/SecurePreferences.h"
 #include "shell/map/ViewMiniGames.h"
+#include "shell/views/ViewMainMenu.h"
 #include "LobbyFixture.h"
 
 namespace lobby_test {
@@ -47,6 +48,13 @@ TEST_P(LobbyScreenshotTest, MapAndEndlessMenu) {
   EXPECT_TRUE(Shown(Games::Lobby::ViewMiniGames::instance.get()));
   EXPECT_FALSE(Shown(&map()));
   EXPECT_TRUE(testing_support::Screenshot("endless_" + tag + ".png"));
+
+  // The title menu with its home-screen figure.
+  Games::Lobby::ViewMiniGames::instance->Hide();
+  Games::Lobby::ViewMainMenu::instance->Show();
+  h.Seconds(2.0, 0.1);
+  EXPECT_TRUE(Shown(Games::Lobby::ViewMainMenu::instance.get()));
+  EXPECT_TRUE(testing_support::Screenshot("title_menu_" + tag + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LobbyScreenshotTest,
