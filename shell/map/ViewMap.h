@@ -4,12 +4,11 @@
 // opens the endless-games menu, and the unlock notice.
 //
 // The map also owns the scene flow that the games and the views ask for through LobbyRequests
-// (answered while the map is enabled and has started): the start of a game, its reveal behind the blink, the replay, the next game and the way home. These routines
-// run on the map, whoever asks for them: the map outlives every game scene, so a routine keeps
-// running while the scene that asked for it is unloaded. They wait on the real clock and set the
-// time scale back to 1 when they leave a game scene, so Home, Replay and Next work from a game
-// paused at time scale 0 and never leave the game frozen. Each load is revealed once, whoever
-// starts HideLoadingPage.
+// (answered while the map is enabled and has started): the start of a game, its reveal behind the blink, the replay,
+// the next game and the way home. These routines run on the map, whoever asks for them: the map outlives every game
+// scene, so a routine keeps running while the scene that asked for it is unloaded. They wait on the real clock and set
+// the time scale back to 1 when they leave a game scene, so Home, Replay and Next work from a game paused at time scale
+// 0 and never leave the game frozen. Each load is revealed once, whoever starts HideLoadingPage.
 #include <memory>
 #include <vector>
 

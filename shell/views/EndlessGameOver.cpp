@@ -56,9 +56,7 @@ void EndlessGameOver::OnEnable() {
   Games::Lobby::AdManager::ReviveClick.Subscribe([this] { GiveOneMoreChance(); }, this);
 }
 
-void EndlessGameOver::OnDisable() {
-  Games::Lobby::AdManager::ReviveClick.Unsubscribe(this);
-}
+void EndlessGameOver::OnDisable() { Games::Lobby::AdManager::ReviveClick.Unsubscribe(this); }
 
 void EndlessGameOver::OnUpdate() {
   if (!isRevivedComplete.exchange(false)) return;

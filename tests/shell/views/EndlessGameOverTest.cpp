@@ -9,9 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/store/Preferences.h"
+#include "shell/services/AdManager.h"
 #include "shell/views/EndlessGameOver.h"
 #include "support/Touch.h"
-#include "shell/services/AdManager.h"
 
 namespace {
 using Games::GameName;
