@@ -57,9 +57,8 @@ void GameHandler::Load() {
   auto parsed = engine::Json::FromJson<SavedGames>(stored, &error);
   // A list that reads but leaves the first game of the chain locked or absent (say "{}") would
   // lock every island for good: it is as corrupt as text that does not read.
-  if (parsed && std::none_of(parsed->savedGameList.begin(), parsed->savedGameList.end(), [](const SavedGame& e) {
-        return e.gameName == Games::GameName::CleanUp && e.isUnlock;
-      })) {
+  if (parsed && std::none_of(parsed->savedGameList.begin(), parsed->savedGameList.end(),
+                             [](const SavedGame& e) { return e.gameName == Games::GameName::CleanUp && e.isUnlock; })) {
     parsed.reset();
     error = "the first game of the chain is locked or absent";
   }
