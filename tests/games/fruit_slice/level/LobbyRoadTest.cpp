@@ -1,0 +1,102 @@
+// The level inside the real lobby: the island on the map starts it behind the loading view and the
+// blink, the intro and the tutorial start play, five glasses win it, the unlocks reach the
+// lobby's store and map, and Home leads back to the map with the lobby's physics in force again.
+#include <gtest/gtest.h>
+
+#include "LevelPlay.h"
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/store/Json.h"
+#include "engine/store/Preferences.h"
+#include "engine/store/SecurePreferences.h"
+#include "shell/catalogue/GameManager.h"
+#include "shell/catalogue/SavedGames.h"
+#include "shell/lobby/LobbyScene.h"
+#include "shell/map/MapGameSelectionUI.h"
+#include "shell/map/ViewMap.h"
+#include "shell/views/GameOverCleanUp.h"
+#include "shell/views/UIPopUPMenu.h"
+#include "support/Lobby.h"
+
+namespace fruitslice_test {
+namespace {
+
+using Games::GameName;
+using Games::Lobby::ViewMap;
+
+engine::Scene* SceneOf(GameName g) { return engine::SceneManager::GetSceneByName(Games::ToString(g)); }
+
+TEST(FruitSliceLobbyRoad, IslandPlayToTheWinThenHome) {
+  Harness h;
+  engine::Log::SetEcho(false);
+  engine::Random::Seed(21);
+  Games::Lobby::RegisterLobbyScene();
+  RegisterScene();
+  testing_support::AcceptPrivacy();
+  engine::Preferences::SetString(
+      Games::Lobby::GameHandler::savedGameNamePreference,
+      testing_support::ListWith({GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice}));
+  ASSERT_NE(h.LoadScene(Games::Lobby::kLobbySceneName, engine::LoadMode::Single), nullptr);
+  h.Seconds(1.5);
+  const float lobbyGravity = engine::PhysicsWorld::gravity().y;
+  ViewMap& map = *ViewMap::instance;
+  auto& store = *Games::Lobby::GameHandler::instance;
+  ASSERT_FALSE(store.IsGameUnlocked(GameName::fruitSliceeFun));
+
+  if (map.currentGameToShow != static_cast<int>(GameName::FruitSlice)) {
+    map.NavigateFromScrollerClicked(GameName::FruitSlice);
+    h.Seconds(0.7);
+  }
+  auto* island = map.currentGame->Get<Games::Lobby::MapGameSelectionUI>();
+  ASSERT_NE(island, nullptr);
+  ASSERT_EQ(island->gameName, GameName::FruitSlice);
+  testing_support::Tap(h, testing_support::ScreenPointOf(island->node()->Find("GameImage")));
+  EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::FruitSlice);
+  h.Seconds(2.2);
+  ASSERT_NE(SceneOf(GameName::FruitSlice), nullptr);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene(), SceneOf(GameName::FruitSlice));
+  EXPECT_FLOAT_EQ(engine::PhysicsWorld::gravity().y, -9.81f);
+  EXPECT_FLOAT_EQ(Manager()->canvas->alpha, 0);
+  h.Seconds(2.6);
+  EXPECT_FLOAT_EQ(Manager()->canvas->alpha, 1);
+
+  TapOn(h, "DoneButton");
+  Wait(h, 0.9);
+  TapOn(h, "TutorialOkButton");
+  FillTheGlasses(h);
+  ASSERT_EQ(SpriteSlicer2DDemoManager::animCounter, 5);
+  Wait(h, 3 + 2.7);
+  ASSERT_TRUE(GameOverCleanUp::instance->gameOverPopup->isVisible);
+  EXPECT_TRUE(store.IsGameUnlocked(GameName::CandyCollect));
+  EXPECT_TRUE(store.IsGameUnlocked(GameName::fruitSliceeFun));
+  EXPECT_TRUE(map.isMiniGameUnlocked);
+
+  // Replay: a new copy of the level plays again from its intro.
+  testing_support::Tap(h, testing_support::ScreenPointOf(GameOverCleanUp::instance->node()->FindDeep("ReplayButton")),
+                       2);
+  for (int i = 0; i < 60 * 8 && !(Manager() && Manager()->canvas && Manager()->canvas->alpha >= 1); ++i) h.Frame();
+  Wait(h, 2.7);
+  TapOn(h, "DoneButton");
+  Wait(h, 0.9);
+  TapOn(h, "TutorialOkButton");
+  ASSERT_NE(Slicer(), nullptr);
+  EXPECT_EQ(SpriteSlicer2DDemoManager::score, 5);
+  EXPECT_TRUE(CutAFruit(h));
+  Wait(h, 1.2);
+  EXPECT_GT(Slicer()->juiceImage->fillAmount, 0.0f);
+
+  TapOn(h, "PauseButton");
+  TapOn(h, "PauseHomeButton");
+  h.Seconds(0.3);
+  EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::None);
+  EXPECT_TRUE(Shown(&map));
+  h.Seconds(1.8);
+  EXPECT_EQ(SceneOf(GameName::FruitSlice), nullptr);
+  EXPECT_FLOAT_EQ(engine::PhysicsWorld::gravity().y, lobbyGravity);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  engine::Input::Reset();
+  engine::Log::SetEcho(true);
+}
+
+}  // namespace
+}  // namespace fruitslice_test
