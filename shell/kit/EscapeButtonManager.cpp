@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 #include "shell/catalogue/GameManager.h"
 #include "shell/kit/BackKey.h"
+#include "shell/services/AdNetwork.h"
 #include "shell/views/RateUsPopup.h"
 #include "shell/views/ViewBlink.h"
 #include "shell/views/ViewLoading.h"
@@ -24,6 +25,12 @@ void EscapeButtonManager::OnLateUpdate() {
   if (auto* blink = ViewBlink::instance.get(); blink && blink->isBlinking()) return;
 
   if (auto* loading = ViewLoading::instance.get(); loading && loading->isLoading) return;
+  // An ad covers the screen: the key closes it, as its close button does (a rewarded video closed
+  // early grants nothing); a question opened under it could not be answered.
+  if (auto* ad = AdPanel::instance.get(); ad && ad->isShowing()) {
+    ad->Close();
+    return;
+  }
   if (auto* rateUs = RateUsPopup::ins.get(); rateUs && rateUs->isVisible) {
     rateUs->Hide(false);
     return;

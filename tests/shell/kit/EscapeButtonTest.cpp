@@ -4,6 +4,7 @@
 #include "engine/core/Node.h"
 #include "shell/catalogue/GameManager.h"
 #include "shell/kit/EscapeButtonManager.h"
+#include "shell/services/AdNetwork.h"
 
 #include "engine/ui/Group.h"
 #include "shell/views/RateUsPopup.h"
@@ -27,7 +28,7 @@ namespace {
 struct Lobby {
   bool manager = true, popups = true, loadingView = true, rateUsPopup = true;
   Games::GameName current = Games::GameName::None;
-  bool loading = false, rateUs = false, exitToHome = false, exitGame = false;
+  bool loading = false, rateUs = false, exitToHome = false, exitGame = false, ad = false;
 };
 
 struct Visible {
@@ -49,6 +50,7 @@ struct BackKey : KitTest {
   Ref<UIPopUPMenu> exitToHome, exitGame;
   Ref<RateUsPopup> rateUs;
   Ref<Games::Lobby::ViewLoading> loading;
+  Ref<Games::Lobby::AdPanel> adPanel;
 
   void Build(const Lobby& l) {
     Node* root = Node::Create("Lobby");
@@ -68,7 +70,9 @@ struct BackKey : KitTest {
       n->Add<ui::Group>();
       rateUs = n->Add<RateUsPopup>();
     }
+    if (l.ad) adPanel = Games::Lobby::AdPanel::Build(root);
     h.Frame();  // first frame: the popups hide themselves, the loading view registers
+    if (l.ad) adPanel->Present(Games::Lobby::AdPanel::Kind::Rewarded, 10, [] {}, [] {});
     if (auto* v = loading.get()) v->isLoading = l.loading;
     if (l.rateUs) rateUs->Show(false);
     if (l.exitToHome) exitToHome->Show(false);
@@ -109,15 +113,20 @@ TEST_F(BackKey, DecidesByLoadingRateUsOpenQuestionsAndWhereThePlayerIs) {
       {"no popup container: nothing", {.popups = false}, {false, false, false}},
       {"no popup container, rate-us open: closed", {.popups = false, .rateUs = true}, {false, false, false}},
       {"no loading view or rate-us: the question", {.loadingView = false, .rateUsPopup = false}, {false, true, false}},
+      {"an ad on screen in a game: only the ad closed", {.current = G::ToyCollectFun, .ad = true}, {false, false, false}},
   };
   for (const auto& c : cases) {
     Build(c.lobby);
     PressBack();
     EXPECT_EQ(Now(), c.after) << c.what;
+    if (auto* ad = adPanel.get()) {
+      EXPECT_FALSE(ad->isShowing()) << c.what;
+    }
     Destroy(exitToHome->node()->root());
     h.Frame();
     rateUs = nullptr;
     loading = nullptr;
+    adPanel = nullptr;
   }
 }
 
