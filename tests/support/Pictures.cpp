@@ -13,6 +13,14 @@ std::string PictureOutput(const std::string& name) {
   return (dir / name).string();
 }
 
+engine::DisplayOptions PictureScreen(int width, int height) {
+  engine::DisplayOptions opt;
+  opt.headless = true;
+  opt.width = width;
+  opt.height = height;
+  return opt;
+}
+
 bool Screenshot(const std::string& name) {
   engine::Display* d = engine::Display::current();
   return d && d->Screenshot(PictureOutput(name));

@@ -122,11 +122,7 @@ inline void LoadLobbyWith(Harness& h, std::initializer_list<Games::GameName> unl
 class Shots {
  public:
   Shots(Harness& h, std::string prefix) : prefix_(std::move(prefix)) {
-    engine::DisplayOptions opt;
-    opt.headless = true;
-    opt.width = 1280;
-    opt.height = 720;
-    display_ = std::make_unique<engine::Display>(opt);
+    display_ = std::make_unique<engine::Display>(testing_support::PictureScreen());
     h.engine().RemoveSystem("render.draw");
   }
   bool ok() const { return display_->ok(); }

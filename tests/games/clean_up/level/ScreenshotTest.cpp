@@ -29,11 +29,7 @@ TEST(CleanUpScreens, TheBinsTheSecondSetAndTheEndPopup) {
   Harness h;
   engine::Log::SetEcho(false);
   engine::Random::Seed(3);
-  engine::DisplayOptions opt;
-  opt.headless = true;
-  opt.width = 1280;
-  opt.height = 720;
-  engine::Display display(opt);
+  engine::Display display(testing_support::PictureScreen());
   ASSERT_TRUE(display.ok());
   h.engine().RemoveSystem("render.draw");
   LoadLevel(h);

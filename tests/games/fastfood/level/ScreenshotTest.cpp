@@ -23,11 +23,7 @@ TEST(FastFoodScreens, EveryStationMidStepAndTheEndPopup) {
   Harness h;
   engine::Random::Seed(3);
   FillingSeed::source = [] { return 20240611u; };
-  engine::DisplayOptions opt;
-  opt.headless = true;
-  opt.width = 1280;
-  opt.height = 720;
-  engine::Display display(opt);
+  engine::Display display(testing_support::PictureScreen());
   ASSERT_TRUE(display.ok());
   // Only the pictures are drawn (each screenshot draws its frame), not every frame of the play.
   h.engine().RemoveSystem("render.draw");

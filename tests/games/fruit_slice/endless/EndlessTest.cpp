@@ -192,11 +192,7 @@ TEST(EndlessScreens, HeartsGlassAndTheDialog) {
   Harness h;
   engine::Log::SetEcho(false);
   engine::Random::Seed(6);
-  engine::DisplayOptions opt;
-  opt.headless = true;
-  opt.width = 1280;
-  opt.height = 720;
-  engine::Display display(opt);
+  engine::Display display(testing_support::PictureScreen());
   ASSERT_TRUE(display.ok());
   h.engine().RemoveSystem("render.draw");
   RegisterScene();

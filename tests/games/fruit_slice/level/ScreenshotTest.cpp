@@ -24,11 +24,7 @@ TEST(FruitSliceScreens, TutorialCutJugAndGlasses) {
   Harness h;
   engine::Log::SetEcho(false);
   engine::Random::Seed(5);
-  engine::DisplayOptions opt;
-  opt.headless = true;
-  opt.width = 1280;
-  opt.height = 720;
-  engine::Display display(opt);
+  engine::Display display(testing_support::PictureScreen());
   ASSERT_TRUE(display.ok());
   h.engine().RemoveSystem("render.draw");
   MakeUnlockStore();
@@ -92,11 +88,7 @@ TEST(FruitSliceScreens, TheBombPopup) {
   Harness h;
   engine::Log::SetEcho(false);
   engine::Random::Seed(5);
-  engine::DisplayOptions opt;
-  opt.headless = true;
-  opt.width = 1280;
-  opt.height = 720;
-  engine::Display display(opt);
+  engine::Display display(testing_support::PictureScreen());
   ASSERT_TRUE(display.ok());
   h.engine().RemoveSystem("render.draw");
   MakeUnlockStore();

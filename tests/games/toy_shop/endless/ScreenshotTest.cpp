@@ -13,11 +13,7 @@ struct EndlessScreens : Endless {
   engine::Display* display = nullptr;
   std::unique_ptr<engine::Display> owned;
   void SetUp() override {
-    engine::DisplayOptions opt;
-    opt.headless = true;
-    opt.width = 1280;
-    opt.height = 720;
-    owned = std::make_unique<engine::Display>(opt);
+    owned = std::make_unique<engine::Display>(testing_support::PictureScreen());
     ASSERT_TRUE(owned->ok());
     Endless::SetUp();
     h.engine().RemoveSystem("render.draw");

@@ -22,11 +22,7 @@ TEST(ToyShopScreens, CloudBeltCartAssemblyAndTheEndDialog) {
   Harness h;
   engine::Log::SetEcho(false);
   engine::Random::Seed(11);
-  engine::DisplayOptions opt;
-  opt.headless = true;
-  opt.width = 1280;
-  opt.height = 720;
-  engine::Display display(opt);
+  engine::Display display(testing_support::PictureScreen());
   ASSERT_TRUE(display.ok());
   h.engine().RemoveSystem("render.draw");
   MakeUnlockStore();
