@@ -21,6 +21,10 @@ constexpr int kMaxRaster = 4096;
 // A picture serves drawings up to this much larger than itself, and down to half its size.
 constexpr float kUpscaleTolerance = 1.15f;
 constexpr float kDownscaleLimit = 2.0f;
+// The size at rest counts up to this many times the picture's own size (a display of twice the
+// reference resolution): in a scene whose units are larger than a reference pixel, and whose nodes
+// are scaled down to make up for it, the size at rest says nothing about the size drawn.
+constexpr float kRestLimit = 2.0f;
 
 unsigned long long gUseClock = 0;
 
@@ -161,7 +165,8 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string svgText, std::string name, V
   auto s = std::shared_ptr<Sprite>(new Sprite());
   s->name_ = std::move(name);
   s->svgText_ = std::make_shared<const std::string>(std::move(svgText));
-  if (size.x <= 0 || size.y <= 0) size = SvgSize(*s->svgText_);
+  const Vec2 own = SvgSize(*s->svgText_);
+  if (size.x <= 0 || size.y <= 0) size = own;
   if (size.x <= 0 || size.y <= 0) {
     // A size the file does not say in plain numbers: the drawing library's reading of it.
     auto natural = RasterizeKeptSvg(s->svgText_, 0, 0);
@@ -171,6 +176,7 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string svgText, std::string name, V
     s->rasters_[std::max(natural->width(), natural->height())] = {natural, ++gUseClock};
   }
   s->size_ = size;
+  s->ownLonger_ = own.x > 0 && own.y > 0 ? std::max(own.x, own.y) : std::max(size.x, size.y);
   return s;
 }
 
@@ -213,7 +219,9 @@ SpriteFrame Sprite::FrameFor(float pixelWidth, float pixelHeight, float restWidt
     return std::max(std::fabs(w) / size_.x, std::fabs(h) / size_.y) * longer;
   };
   const float now = along(pixelWidth, pixelHeight);
-  const float rest = (restWidth > 0 || restHeight > 0) ? along(restWidth, restHeight) : now;
+  const float restLimit = std::max(now, kRestLimit * ownLonger_);
+  const float rest =
+      (restWidth > 0 || restHeight > 0) ? std::min(along(restWidth, restHeight), restLimit) : now;
   // Smaller than at rest (shrunk for a moment): the picture at rest serves.
   const float want = std::clamp(std::max(now, rest), static_cast<float>(kMinRaster), static_cast<float>(kMaxRaster));
   // The smallest picture at least as large as wanted and at most twice as large, else the largest

@@ -9,7 +9,8 @@
 // the size given by its source (an SVG's own width and height, read from the file without
 // drawing it) and is rasterized when first drawn, at the pixel size it is drawn at rest. Drawn
 // smaller than at rest (shrunk, popping in) or a little larger (an overshoot), it uses that same
-// picture; drawn much larger it gets a sharper one. A sprite keeps at most a few pictures, the
+// picture (up to twice the picture's own size: in a scene whose units are larger than a pixel the
+// size at rest means nothing); drawn much larger it gets a sharper one. A sprite keeps at most a few pictures, the
 // least recently used one goes first.
 //
 // Texture coordinates (uv) run from (0, 0) at the bottom-left to (1, 1) at the top-right of the
@@ -88,6 +89,7 @@ class Sprite {
   Sprite() = default;
   std::string name_;
   Vec2 size_{};
+  float ownLonger_ = 0;  // the longer side of the picture's own size, in pixels
   std::shared_ptr<Texture> bitmap_;
   Vec2 uvMin_{0, 0}, uvMax_{1, 1};
   std::shared_ptr<const std::string> svgText_;

@@ -127,16 +127,32 @@ TEST_F(ResourcesTest, VectorSpritesRasterizeOnceAtTheSizeDrawn) {
 TEST_F(ResourcesTest, APopInAnimationUsesThePictureAtRest) {
   auto s = Resources::LoadSprite("Map/Star");
   ASSERT_TRUE(s);
-  // Scale tweened from 0 to 1.1 and back to 1 over a 200 x 100 pixel rest size.
+  // Scale tweened from 0 to 1.1 and back to 1 over an 80 x 40 pixel rest size (the 40 x 20 unit
+  // star on a display of twice the reference resolution).
   Texture* first = nullptr;
   for (float k : {0.01f, 0.1f, 0.3f, 0.6f, 0.9f, 1.05f, 1.1f, 1.0f}) {
-    SpriteFrame f = s->FrameFor(200 * k, 100 * k, 200, 100);
+    SpriteFrame f = s->FrameFor(80 * k, 40 * k, 80, 40);
     ASSERT_TRUE(f.texture);
     if (!first) first = f.texture;
     EXPECT_EQ(f.texture, first) << k;
   }
-  EXPECT_EQ(first->width(), 200);
+  EXPECT_EQ(first->width(), 80);
   EXPECT_EQ(s->rasterCount(), 1);
+}
+
+TEST_F(ResourcesTest, ARestSizeOutOfProportionWithThePictureIsNotRasterized) {
+  // A scene of 36 pixels a unit whose node scales the 40 x 20 star down to 60 x 30 pixels: at
+  // "rest" the star would be 1440 x 720 pixels. It gets a picture of at most twice its own size.
+  auto s = Resources::LoadSprite("Map/Star");
+  ASSERT_TRUE(s);
+  SpriteFrame f = s->FrameFor(60, 30, 40 * 36, 20 * 36);
+  ASSERT_TRUE(f.texture);
+  EXPECT_LE(f.texture->width(), 80);
+  EXPECT_GE(f.texture->width(), 60);
+  // Drawn that large for real, it is drawn sharp.
+  SpriteFrame near = s->FrameFor(1440, 720, 1440, 720);
+  ASSERT_TRUE(near.texture);
+  EXPECT_EQ(near.texture->width(), 1440);
 }
 
 TEST_F(ResourcesTest, SvgSizesAreReadFromTheRootElement) {
