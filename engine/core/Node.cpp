@@ -240,6 +240,7 @@ std::unique_ptr<Node> Node::Detach() {
       }
   }
   parent_ = nullptr;
+  Moved();
   return owned;
 }
 
@@ -254,6 +255,7 @@ void Node::Attach(std::unique_ptr<Node> child, int index) {
   ActivationChanged();
   Node* c = child.get();
   c->parent_ = this;
+  c->Moved();
   c->isTemplate_ = false;
   c->SetSceneRecursive(scene_);
   if (index < 0 || index > childCount())
@@ -293,7 +295,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
       if (std::fabs(world) <= 1e-9f && std::fabs(own) > 1e-9f) return own;
       return std::fabs(parent) > 1e-9f ? world / parent : world;
     };
-    localScale_ = {keep(ws.x, ps.x, ls.x), keep(ws.y, ps.y, ls.y), keep(ws.z, ps.z, ls.z)};
+    SetLocalScale({keep(ws.x, ps.x, ls.x), keep(ws.y, ps.y, ls.y), keep(ws.z, ps.z, ls.z)});
   }
   const bool after = activeInHierarchy();
   if (before != after) PropagateActivation(after);
@@ -332,14 +334,24 @@ bool Node::IsChildOf(const Node* other) const {
 }
 
 Mat4 Node::localToWorld() const {
-  Mat4 m = Mat4::TRS(localPosition_, localRotation(), localScale_);
-  return parent_ ? parent_->localToWorld() * m : m;
+  if (!worldValid_) {
+    const Mat4 m = Mat4::TRS(localPosition_, localRotation(), localScale_);
+    world_ = parent_ ? parent_->localToWorld() * m : m;
+    worldValid_ = true;
+  }
+  return world_;
+}
+
+void Node::MarkWorldStale() {
+  worldValid_ = false;
+  for (auto& ch : children_)
+    if (ch->worldValid_) ch->MarkWorldStale();
 }
 
 Vec3 Node::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Node::SetPosition(Vec3 world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quat Node::rotation() const {

@@ -69,13 +69,31 @@ class Node final : public Object {
 
   // ---- transform (local pose plus derived world pose)
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Moved();
+  }
   Vec3 localEulerAngles() const { return localEuler_; }
-  void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
-  Quat localRotation() const { return Quat::Euler(localEuler_); }
-  void SetLocalRotation(Quat q) { localEuler_ = q.EulerAngles(); }
+  void SetLocalEulerAngles(Vec3 e) {
+    localEuler_ = e;
+    Turned();
+  }
+  Quat localRotation() const {
+    if (!localQuatValid_) {
+      localQuat_ = Quat::Euler(localEuler_);
+      localQuatValid_ = true;
+    }
+    return localQuat_;
+  }
+  void SetLocalRotation(Quat q) {
+    localEuler_ = q.EulerAngles();
+    Turned();
+  }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    Moved();
+  }
 
   Vec3 position() const;
   void SetPosition(Vec3 world);
@@ -130,6 +148,16 @@ class Node final : public Object {
   void Attach(std::unique_ptr<Node> child, int index = -1);
   void SetSceneRecursive(Scene* s);
   static std::unique_ptr<Node> CopyTree(const Node& src, CloneContext& ctx);
+  // The world matrix is kept until this node or one of its ancestors moves. A node whose matrix is
+  // out of date has every descendant's out of date too, so marking stops at the first such node.
+  void Moved() {
+    if (worldValid_) MarkWorldStale();
+  }
+  void Turned() {
+    localQuatValid_ = false;
+    Moved();
+  }
+  void MarkWorldStale();
 
   bool activeSelf_ = true;
   mutable bool activeCached_ = false;
@@ -142,6 +170,10 @@ class Node final : public Object {
   Vec3 localPosition_{};
   Vec3 localEuler_{};
   Vec3 localScale_{1, 1, 1};
+  mutable Quat localQuat_{};
+  mutable Mat4 world_{};
+  mutable bool localQuatValid_ = false;
+  mutable bool worldValid_ = false;
 };
 
 // Destroys the object at the end of the frame (or after `delay` seconds of scaled time).

@@ -50,6 +50,42 @@ TEST_F(TransformTest, ReparentKeepsWorldPoseOrLocalPoseAsAsked) {
   EXPECT_EQ(b->childCount(), 0);
 }
 
+// World poses are kept between changes: every change of an ancestor, read after the pose was
+// read once, must reach the grandchild.
+TEST_F(TransformTest, AWorldPoseReadOnceFollowsEveryLaterChangeOfAnAncestor) {
+  struct Case {
+    const char* what;
+    void (*change)(Node* root, Node* mid, Node* other);
+    Vec3 expected;
+  };
+  const Case cases[] = {
+      {"root moved", [](Node* r, Node*, Node*) { r->SetLocalPosition({5, 0, 0}); }, {6, 1, 0}},
+      {"root turned", [](Node* r, Node*, Node*) { r->SetLocalEulerAngles({0, 0, 90}); }, {1, 1, 0}},
+      {"root rotated", [](Node* r, Node*, Node*) { r->SetLocalRotation(Quat::Euler({0, 0, 180})); }, {1, -1, 0}},
+      {"mid scaled", [](Node*, Node* m, Node*) { m->SetLocalScale({3, 3, 1}); }, {5, 1, 0}},
+      {"mid placed in world", [](Node*, Node* m, Node*) { m->SetPosition({0, 10, 0}); }, {1, 10, 0}},
+      {"mid moved under another", [](Node*, Node* m, Node* o) { m->SetParent(o, false); }, {101, 1, 0}},
+      {"mid kept in place under another", [](Node*, Node* m, Node* o) { m->SetParent(o, true); }, {3, 1, 0}},
+      {"mid made a root", [](Node*, Node* m, Node*) { m->SetParent(nullptr, false); }, {1, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    Node* root = Node::Create("root");
+    root->SetLocalPosition({2, 0, 0});
+    Node* mid = Node::Create("mid", root);
+    mid->SetLocalPosition({0, 1, 0});
+    Node* leaf = Node::Create("leaf", mid);
+    leaf->SetLocalPosition({1, 0, 0});
+    Node* other = Node::Create("other");
+    other->SetLocalPosition({100, 0, 0});
+    ExpectNear(leaf->position(), {3, 1, 0});
+    ExpectNear(other->position(), {100, 0, 0});
+    c.change(root, mid, other);
+    SCOPED_TRACE(c.what);
+    ExpectNear(leaf->position(), c.expected);
+    ExpectNear(leaf->localToWorld().MultiplyPoint({0, 0, 0}), c.expected);
+  }
+}
+
 // 2D objects are often scaled flat on z: (1, 1, 0) or (0.4, 0.4, 0). Their children must still be
 // placed, moved and re-parented by x and y as if z did not matter.
 TEST_F(TransformTest, ParentsScaledFlatOnZStillPlaceTheirChildren) {
