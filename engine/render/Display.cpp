@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,6 +23,30 @@ constexpr const char* kDrawSystem = "render.draw";
 bool HeadlessDriver() {
   const char* d = std::getenv("SDL_VIDEODRIVER");
   return d && (std::strcmp(d, "dummy") == 0 || std::strcmp(d, "offscreen") == 0);
+}
+
+// The first frame's three dots: squares in a row in the middle of a w x h screen.
+std::array<SDL_Rect, 3> FirstFrameDots(int w, int h) {
+  const int d = std::max(4, h / 40), gap = d * 2;
+  std::array<SDL_Rect, 3> dots{};
+  for (int i = -1; i <= 1; ++i) dots[static_cast<size_t>(i + 1)] = SDL_Rect{w / 2 + i * gap - d / 2, h / 2 - d / 2, d, d};
+  return dots;
+}
+
+// The dots' colour: a light mix of the first frame's colour and white.
+Color32 FirstFrameDotColour(Color32 c) {
+  return {static_cast<uint8_t>((c.r + 255 * 3) / 4), static_cast<uint8_t>((c.g + 255 * 3) / 4),
+          static_cast<uint8_t>((c.b + 255 * 3) / 4), 255};
+}
+
+bool IsGlRenderer(const char* name) { return name && std::strncmp(name, "opengl", 6) == 0; }
+
+// Whether SDL_CreateRenderer will try an OpenGL (or OpenGL ES) renderer first.
+bool GlRendererFirst() {
+  const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (wanted && *wanted) return IsGlRenderer(wanted);
+  SDL_RendererInfo info;
+  return SDL_GetNumRenderDrivers() > 0 && SDL_GetRenderDriverInfo(0, &info) == 0 && IsGlRenderer(info.name);
 }
 }  // namespace
 
@@ -46,7 +71,7 @@ Display* Display::current() { return gDisplay; }
 unsigned long long Display::generation() { return gGeneration; }
 
 Display::Display(DisplayOptions options) : options_(std::move(options)) {
-  headless_ = options_.headless || HeadlessDriver();
+  headless_ = options_.headless || (HeadlessDriver() && !options_.windowOnAnyDriver);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Write(std::string("Display: SDL video failed: ") + SDL_GetError());
     return;
@@ -63,14 +88,24 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
       Log::Write(std::string("Display: no window: ") + SDL_GetError());
       return;
     }
+    // The first frame goes up through the window's own pixels, before any renderer exists: an
+    // OpenGL renderer takes a long while to set up (its library, its context, its shaders).
+    const bool shown = ShowFirstFrameOnWindow();
+    // Loaded while the first frame shows: the renderer then finds the OpenGL library ready and
+    // makes its window again at once (on some platforms an OpenGL window is a new window).
+    const bool glLoaded = shown && GlRendererFirst() && SDL_GL_LoadLibrary(nullptr) == 0;
     Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (options_.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer* r = SDL_CreateRenderer(window_, -1, rflags);
     if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (glLoaded) SDL_GL_UnloadLibrary();  // an OpenGL window holds the library itself
     if (!r) {
       Log::Write(std::string("Display: no renderer: ") + SDL_GetError());
       return;
     }
+    // An OpenGL renderer made its window again (an OpenGL window), without the first frame.
+    SDL_RendererInfo info;
+    windowRemade_ = shown && SDL_GetRendererInfo(r, &info) == 0 && IsGlRenderer(info.name);
     renderer_ = std::make_unique<Renderer>(r);
   }
   ++gGeneration;
@@ -130,22 +165,39 @@ void Display::SyncSize() {
   Screen::SetPixelSize(width_, height_);
 }
 
+bool Display::ShowFirstFrameOnWindow() {
+  // The window's own pixels, not a texture behind a renderer made for them (that renderer would
+  // cost what this saves). Nothing else in the engine draws into a window surface.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+  SDL_Surface* s = SDL_GetWindowSurface(window_);
+  if (!s) return false;  // platforms without plain window pixels show it through the renderer
+  const Color32 c = Color32::From(options_.firstFrame), dot = FirstFrameDotColour(c);
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, c.r, c.g, c.b));
+  for (const SDL_Rect& r : FirstFrameDots(s->w, s->h)) SDL_FillRect(s, &r, SDL_MapRGB(s->format, dot.r, dot.g, dot.b));
+  if (SDL_UpdateWindowSurface(window_) != 0) return false;
+  ++presents_;
+  firstFrameOnWindow_ = true;
+  return true;
+}
+
 void Display::PresentFirstFrame() {
   if (!renderer_) return;
   SDL_Renderer* r = renderer_->sdl();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(r, &w, &h);
-  const Color32 c = Color32::From(options_.firstFrame);
+  const Color32 c = Color32::From(options_.firstFrame), dot = FirstFrameDotColour(c);
+  const auto dots = FirstFrameDots(w, h);
   SDL_SetRenderDrawColor(r, c.r, c.g, c.b, 255);
   SDL_RenderClear(r);
-  // Three dots in a row, a light mix of the colour and white.
-  SDL_SetRenderDrawColor(r, static_cast<Uint8>((c.r + 255 * 3) / 4), static_cast<Uint8>((c.g + 255 * 3) / 4),
-                         static_cast<Uint8>((c.b + 255 * 3) / 4), 255);
-  const int d = std::max(4, h / 40), gap = d * 2;
-  for (int i = -1; i <= 1; ++i) {
-    const SDL_Rect dot{w / 2 + i * gap - d / 2, h / 2 - d / 2, d, d};
-    SDL_RenderFillRect(r, &dot);
+  if (windowRemade_) {
+    // The window was made again for the renderer, empty: its colour goes up at once, the dots
+    // follow once the renderer has its drawing ready (the first draw of a kind is slow).
+    SDL_RenderPresent(r);
+    ++presents_;
+    SDL_RenderClear(r);
   }
+  SDL_SetRenderDrawColor(r, dot.r, dot.g, dot.b, 255);
+  SDL_RenderFillRects(r, dots.data(), static_cast<int>(dots.size()));
   SDL_RenderPresent(r);
   ++presents_;
   // Whether the screen keeps its picture from one frame to the next (then a frame only copies
@@ -153,12 +205,8 @@ void Display::PresentFirstFrame() {
   const Uint8 marked = static_cast<Uint8>(c.b ^ 1);
   SDL_SetRenderDrawColor(r, c.r, c.g, c.b, 255);
   SDL_RenderClear(r);
-  SDL_SetRenderDrawColor(r, static_cast<Uint8>((c.r + 255 * 3) / 4), static_cast<Uint8>((c.g + 255 * 3) / 4),
-                         static_cast<Uint8>((c.b + 255 * 3) / 4), 255);
-  for (int i = -1; i <= 1; ++i) {
-    const SDL_Rect dot{w / 2 + i * gap - d / 2, h / 2 - d / 2, d, d};
-    SDL_RenderFillRect(r, &dot);
-  }
+  SDL_SetRenderDrawColor(r, dot.r, dot.g, dot.b, 255);
+  SDL_RenderFillRects(r, dots.data(), static_cast<int>(dots.size()));
   SDL_SetRenderDrawColor(r, c.r, c.g, marked, 255);
   SDL_RenderDrawPoint(r, 0, 0);
   SDL_RenderPresent(r);

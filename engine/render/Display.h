@@ -13,7 +13,8 @@
 // picture is asked for (ReadScreen, Screenshot). Without a display nothing is drawn.
 //
 // The window shows a plain first frame (DisplayOptions::firstFrame) as soon as it opens, before
-// anything of the game is built.
+// anything of the game is built: through the window's own pixels where the platform has them,
+// before the renderer is set up, then again through the renderer.
 #include <memory>
 #include <string>
 
@@ -34,6 +35,8 @@ struct DisplayOptions {
   bool fullscreen = false;
   // Headless: forced on, or on when SDL_VIDEODRIVER is "dummy" or "offscreen".
   bool headless = false;
+  // A window even on the "dummy" or "offscreen" driver (tests of the windowed start).
+  bool windowOnAnyDriver = false;
   bool vsync = true;
   // Headless too: frames kept and drawn every frame the windowed way, into a kept picture
   // (benchmarks and tests of that way; nothing is presented).
@@ -81,6 +84,8 @@ class Display {
   PixelRect lastChangedArea() const { return lastArea_; }
   // Frames presented since the display opened.
   long long presentCount() const { return presents_; }
+  // Whether the first frame went up through the window's own pixels, before the renderer.
+  bool firstFrameOnWindow() const { return firstFrameOnWindow_; }
   // Draws a frame and reads it back: the whole screen as a picture.
   std::shared_ptr<Texture> ReadScreen();
   // Draws a frame and writes it to a PNG file. False on failure (logged).
@@ -92,6 +97,7 @@ class Display {
  private:
   void MakeHeadlessSurface(int w, int h);
   void SyncSize();
+  bool ShowFirstFrameOnWindow();
   void PresentFirstFrame();
   bool EnsureCanvas();
   DisplayOptions options_;
@@ -110,6 +116,8 @@ class Display {
   bool keepsPicture_ = false;   // the screen keeps its picture between presents
   bool screenCurrent_ = false;  // the screen shows the canvas as of the last present
   long long presents_ = 0;
+  bool firstFrameOnWindow_ = false;
+  bool windowRemade_ = false;  // the renderer made the window again after the first frame
 };
 
 }  // namespace engine
