@@ -660,7 +660,7 @@ void BuildOverlays(Level& l) {
 
   Node* top = Games::Kit::Stretch(l.topCanvas, "TopBar");
   l.manager->canvasIntro = GroupOn(top);
-  engine::ui::Button* home = Games::Lobby::MakeRoundButton(top, "HomeButton", false, "home", {-840, 440}, 140);
+  engine::ui::Button* home = Games::Lobby::MakeRoundButton(top, "ButtonHome", false, "home", {-840, 440}, 140);
   home->onClick.AddListener(l.manager, &CottonCandyManager::ButtonHomeClicked);
   l.manager->homeBtn = home->node();
 }
@@ -670,6 +670,7 @@ void BuildOverlays(Level& l) {
 void BuildEatScreen(Level& l) {
   Node* screen = Games::Kit::Stretch(l.eatCanvas, "CandyEat");
   auto* eat = screen->Add<GamepalyEatCotton>();
+  Pic(screen, "Background", Shape("bg_cotton_candy"), {0, 0}, {2400, 1350});
   eat->ImageCottonBag = Pic(screen, "Bag", nullptr, {-100, -60}, {420, 540});
   eat->ImageStick = Pic(screen, "Stick", Drawn("stick_white"), {-100, -300}, {48, 320});
   Node* candy = Games::Kit::Stretch(screen, "Cotton");

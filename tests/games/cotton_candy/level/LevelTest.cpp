@@ -14,7 +14,7 @@ namespace {
 struct CottonLevel : ::testing::Test {
   Harness h;
   void SetUp() override {
-    engine::Log::SetEcho(true);
+    engine::Log::SetEcho(false);
     LoadLevel(h);
   }
   void TearDown() override {
