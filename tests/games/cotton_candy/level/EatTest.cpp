@@ -49,13 +49,13 @@ TEST(CottonEatMask, TheMaskIs400AcrossInTheScreensShape) {
     EXPECT_EQ(Eat()->maskWidth(), 400) << s.w;
     EXPECT_EQ(Eat()->maskHeight(), s.maskH) << s.w;
   }
+  engine::Screen::SetPixelSize(1920, 1080);
   engine::Log::SetEcho(true);
 }
 
 TEST_F(CottonEat, ABiteNearTheLeftEdgeIsCutToTheMaskAndLeavesTheRestAlone) {
   OpenOn(0, 0, 1920, 1080);  // candy everywhere
-  ASSERT_EQ(Eat()->MaskAt(10, 100), 255);
-  ASSERT_EQ(Eat()->MaskAt(42, 100), 255);
+  ASSERT_EQ(Left(), 400 * 225);
   // Mask column 10, row 100 from the bottom: the block spans columns 0 to 41 and rows 68 to 131.
   const float scale = Eat()->screenScale;
   BiteAt(h, {10.5f / scale, 1080 - 100.5f / scale});
