@@ -69,8 +69,11 @@ void CottonStick::OnDrag(const engine::ui::DragGesture& e) {
   x = e.position.x;
   y = e.position.y;
   if (!bDrag) return;
-  if (e.deltaPosition.x != 0 || e.deltaPosition.y != 0) bAddCotton = true;
-  timeStop = 0;
+  // A drag step comes every frame the finger is held; only a moving finger counts as stirring.
+  if (e.deltaPosition.x != 0 || e.deltaPosition.y != 0) {
+    bAddCotton = true;
+    timeStop = 0;
+  }
 }
 
 void CottonStick::OnDragEnd(const engine::ui::DragGesture&) {
@@ -110,7 +113,16 @@ void CottonStick::OnUpdate() {
   target.z = point->position().z;
   const Vec3 goal = target - offset;
   const Vec3 here = node()->position();
-  if ((here - goal).Length() < kRestDistance) return;
+  if ((here - goal).Length() < kRestDistance) {
+    // The stick has caught up with the finger: nothing moves or grows. A finger resting there
+    // stops the spinning cotton too once it has been still for long enough.
+    timeStop += dt;
+    if (timeStop > kStopAfter) {
+      bAddCotton = false;
+      SetAddCotton(false);
+    }
+    return;
+  }
   node()->SetPosition(Vec3::Lerp(here, goal, std::min(1.0f, dt * static_cast<float>(mouseFollowSpeed))));
 
   if (timeStop > kStopAfter) {

@@ -80,10 +80,15 @@ inline void ChooseStick(Harness& h, int stick) {
   Press(h, "Stick" + std::to_string(stick));
   Wait(h, 5.2);
 }
-// The flavour's move, the machine's arrival and the jar going in.
-inline void ChooseFlavour(Harness& h, int flavour) {
+// The flavour's move (8 s), the machine's arrival and the jar going in (its clip event comes about
+// 4.1 s later).
+inline void TapOnFlavourAndWaitForTheJar(Harness& h, int flavour) {
   Press(h, "Flavor" + std::to_string(flavour));
-  Wait(h, 12.8);
+  Wait(h, 8.0 + 4.4);
+}
+inline void ChooseFlavour(Harness& h, int flavour) {
+  TapOnFlavourAndWaitForTheJar(h, flavour);
+  Wait(h, 0.4);
 }
 
 // The machine's switch; the stick is there 1 s later.

@@ -39,8 +39,13 @@ TEST_F(CottonLevel, ThePlayRunsFromTheShapeToTheEatenCandy) {
   EXPECT_EQ(Play()->GamePhase, 6);
   EXPECT_EQ(Live("ShapeScreen"), nullptr);
   EXPECT_EQ(Live("FlavorScreen"), nullptr);
+  // A first play: the machine hint at once, then the stick hint at once.
+  EXPECT_EQ(Play()->AnimMiniGames[3]->GetCurrentStateInfo().name, "MachineTutorial");
+  EXPECT_EQ(engine::Preferences::GetInt("TUTORIAL"), 1);
   SwitchOn(h);
   ASSERT_TRUE(Stick()->node()->activeInHierarchy());
+  EXPECT_TRUE(Stick()->bTutorial);
+  EXPECT_EQ(engine::Preferences::GetInt("TUTORIAL"), 2);
   SpinTheCandy(h);
   EXPECT_TRUE(Stick()->bFinished);
   EXPECT_EQ(Play()->GamePhase, 10);
@@ -61,6 +66,74 @@ TEST_F(CottonLevel, ThePlayRunsFromTheShapeToTheEatenCandy) {
   Wait(h, 2.6);
   ASSERT_NE(GameOverCleanUp::instance.get(), nullptr);
   EXPECT_TRUE(GameOverCleanUp::instance->gameOverPopup->isVisible);
+}
+
+// Where the cotton point of the stick is, in world units.
+Vec3 CottonPoint() { return Stick()->AddCottonTarget->position(); }
+
+TEST_F(CottonLevel, TheStickKeepsToTheMachinesLineAndGrowsOnlyWhileTheFingerMoves) {
+  FinishIntro(h);
+  ChooseShape(h, 1);
+  ChooseStick(h, 1);
+  ChooseFlavour(h, 2);
+  SwitchOn(h);
+  CottonStick* stick = Stick();
+  ASSERT_NE(stick, nullptr);
+  EXPECT_FALSE(stick->CottonShape->enabled());
+
+  // The finger far to the left and high up: the cotton point stops at x -1 on the line y 0.
+  testing_support::TouchDown(h, testing_support::At("Stick", Level()));
+  h.Frame(1.0 / 30);
+  for (int i = 0; i < 20; ++i) {
+    testing_support::TouchMove(h, ScreenOf({-4.0f - 0.05f * static_cast<float>(i), 3, 0}));
+    h.Frame(1.0 / 30);
+  }
+  EXPECT_NEAR(CottonPoint().x, -1, 0.31f);
+  EXPECT_GE(CottonPoint().x, -1.0f - 1e-4f);
+  EXPECT_NEAR(CottonPoint().y, 0, 1e-4f);
+  const float grown = stick->percent;
+  EXPECT_GT(grown, 0.3f);
+
+  // Held still: after half a second the growth and the spinning cotton stop.
+  Wait(h, 1.0);
+  const float held = stick->percent;
+  Wait(h, 1.0);
+  EXPECT_FLOAT_EQ(stick->percent, held);
+  EXPECT_FALSE(stick->animCottonStick->GetBool("AddCotton"));
+
+  // Moving again, to the far right: it grows again, and the point stops at x 0.6.
+  for (int i = 0; i < 45; ++i) {
+    const float x = i % 8 < 4 ? 3.0f : -3.0f;
+    testing_support::TouchMove(h, ScreenOf({x + 0.01f * static_cast<float>(i), -2, 0}));
+    h.Frame(1.0 / 30);
+  }
+  EXPECT_GT(stick->percent, held);
+  EXPECT_LE(CottonPoint().x, 0.6f + 1e-4f);
+  EXPECT_NEAR(CottonPoint().y, 0, 1e-4f);
+  EXPECT_TRUE(stick->CottonShape->enabled());  // past 0.35
+  EXPECT_FLOAT_EQ(stick->CottonShape->node()->localScale().x, stick->percent);
+  testing_support::TouchUp(h, ScreenOf({0, 0, 0}));
+  h.Frame(1.0 / 30);
+}
+
+TEST_F(CottonLevel, LaterPlaysShowTheHintsOnlyAfterAWait) {
+  engine::Preferences::SetInt("TUTORIAL", 2);
+  FinishIntro(h);
+  ChooseShape(h, 4);
+  ChooseStick(h, 5);
+  TapOnFlavourAndWaitForTheJar(h, 6);
+  // The jar is in: no machine hint yet; it comes after a second without a press.
+  EXPECT_NE(Play()->AnimMiniGames[3]->GetCurrentStateInfo().name, "MachineTutorial");
+  Wait(h, 1.1);
+  EXPECT_EQ(Play()->AnimMiniGames[3]->GetCurrentStateInfo().name, "MachineTutorial");
+  SwitchOn(h);
+  // No stick hint now; it comes 9 s later when nothing is dragged, and again after each hint.
+  EXPECT_FALSE(Stick()->bTutorial);
+  Wait(h, 8.5);
+  EXPECT_FALSE(Stick()->bTutorial);
+  Wait(h, 0.7);
+  EXPECT_TRUE(Stick()->bTutorial);
+  EXPECT_EQ(engine::Preferences::GetInt("TUTORIAL"), 2);
 }
 
 }  // namespace
