@@ -1,6 +1,6 @@
 // Writes the cotton-candy game's own drawings into assets/art/cotton_candy/: the candy shapes
 // (white, tinted with the flavour in the game, and their rainbow twins for the magic flavour), the
-// cotton puffs spun in the machine, the flavour jars (glass, cream, label), the sticks, the bags
+// coloured candies of the endless counter, the cotton puffs spun in the machine, the flavour jars (glass, cream, label), the sticks, the bags
 // and bows of the wrapped candy, the cellophane wrapping and the level's parts of the machine.
 //
 //   node make_cotton_candy.mjs          write the files
@@ -125,6 +125,9 @@ for (const name of Object.keys(shapePuffs)) {
   files.set(`shape_${name}.svg`, CandyShape(name, '#FFFFFF', false));
   files.set(`shape_${name}_magic.svg`, CandyShape(name, 'url(#r)', true));
 }
+// The coloured candies of the endless counter's orders.
+for (const [name, colour] of [['heart', '#FF7DB8'], ['round', '#6EC6FF'], ['star', '#FFD54A'], ['flower', '#B58CFF']])
+  files.set(`shape_${name}_coloured.svg`, CandyShape(name, colour, false));
 for (let i = 0; i < puffSets.length; i++) {
   files.set(`puff_${i + 1}.svg`, Puff(i, '#FFFFFF', false));
   files.set(`puff_${i + 1}_magic.svg`, Puff(i, 'url(#r)', true));

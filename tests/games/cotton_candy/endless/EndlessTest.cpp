@@ -1,0 +1,229 @@
+// The endless cotton-candy counter inside the real lobby: the tutorial customer and its guided
+// panel, candies built part by part and served, a wrong candy, lives, the game over with the best
+// score, and the revive by the lobby's local rewarded video.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/Display.h"
+#include "engine/store/Json.h"
+#include "engine/store/Preferences.h"
+#include "engine/store/SecurePreferences.h"
+#include "games/cotton_candy/endless/CottonCandyFunScene.h"
+#include "games/cotton_candy/endless/Counter.h"
+#include "games/cotton_candy/endless/Customers.h"
+#include "games/cotton_candy/endless/Manager.h"
+#include "shell/catalogue/GameHandler.h"
+#include "shell/catalogue/SavedGames.h"
+#include "shell/lobby/DirectStart.h"
+#include "shell/lobby/LobbyScene.h"
+#include "shell/services/AdNetwork.h"
+#include "shell/views/UIPopUPMenu.h"
+#include "support/Harness.h"
+#include "support/Pictures.h"
+#include "support/Touch.h"
+
+namespace cotton_endless_test {
+namespace {
+
+using namespace Games::CottonCandyMiniGame;
+using engine::Node;
+using testing_support::Harness;
+
+void Wait(Harness& h, double s) { h.Seconds(s, 1.0 / 30); }
+const engine::Scene* Counter() { return engine::SceneManager::GetSceneByName(SceneName()); }
+DecorationsMenuScript* Core() { return DecorationsMenuScript::Instance.get(); }
+GameOverMiniGameCotton* Dialog() { return GameOverMiniGameCotton::instance.get(); }
+
+struct CottonCounter : ::testing::Test {
+  Harness h;
+  std::shared_ptr<Games::Lobby::LocalAdNetwork> ads;
+
+  void SetUp() override {
+    engine::Log::SetEcho(false);
+    engine::Random::Seed(21);
+    Games::Lobby::LocalAdNetwork::Settings settings;
+    settings.rewardedShowSeconds = 2;
+    ads = std::make_shared<Games::Lobby::LocalAdNetwork>(settings);
+    Games::Lobby::AdNetwork::Install(ads);
+    Games::Lobby::RegisterLobbyScene();
+    RegisterScene();
+    engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
+    Games::Lobby::SavedGames list = Games::Lobby::DefaultSavedGames();
+    for (auto& e : list.savedGameList)
+      if (e.gameName == Games::GameName::CottonCandy || e.gameName == Games::GameName::cottonCandyFun) e.isUnlock = true;
+    engine::Preferences::SetString(Games::Lobby::GameHandler::savedGameNamePreference, engine::Json::ToJson(list));
+    ASSERT_NE(h.LoadScene(Games::Lobby::kLobbySceneName, engine::LoadMode::Single), nullptr);
+    h.Seconds(1.5);
+    ASSERT_TRUE(Games::Lobby::StartGameDirectly(SceneName()));
+    // Loaded behind the loading view (2 s), revealed by the blink (1.2 s), play 0.5 s later.
+    h.Seconds(2.2 + 1.2 + 0.6);
+    ASSERT_NE(Core(), nullptr);
+  }
+  void TearDown() override {
+    engine::Input::Reset();
+    engine::Log::SetEcho(true);
+    Games::Lobby::AdNetwork::Install(nullptr);
+  }
+
+  // Taps a group button of the panel, then the item showing `part` in the strip.
+  void Choose(const char* groupButton, const std::shared_ptr<engine::Sprite>& part, bool openGroup = true) {
+    if (openGroup) {
+      testing_support::TapOn(h, groupButton, Counter());
+      Wait(h, 0.3);
+    }
+    Node* holder = Core()->DecorationsButtonsHolder.get();
+    Node* item = nullptr;
+    for (const auto& b : holder->children())
+      if (auto* own = b->Get<DecorateBtns>(); own && own->icon && own->icon->sprite == part) item = b.get();
+    ASSERT_NE(item, nullptr) << groupButton;
+    testing_support::Tap(h, testing_support::ScreenPointOf(item), 2);
+    Wait(h, 0.7);
+  }
+  // Builds the candy of an order (stick, shape, candy piece, fruit, flower) through the chain.
+  void Build(const std::vector<std::shared_ptr<engine::Sprite>>& order) {
+    ASSERT_EQ(order.size(), 5u);
+    Choose("StickButton", order[0]);
+    Choose("ShapeButton", order[1]);
+    Choose("FruitButton", order[3]);
+    Choose("CandyButton", order[2]);
+    Choose("FlowerButton", order[4]);
+  }
+  void ServeTo(const char* spot) {
+    testing_support::Drag(h, testing_support::ScreenPointOf(Core()->candyDoneObj.get()),
+                          testing_support::ScreenPointOf(spot), 0.5, 3);
+  }
+  // The tutorial customer served as the panel guides; play starts when it has left.
+  void PlayTheTutorial() {
+    Wait(h, 1.5 + 0.9 + 2.0);
+    const auto order = Core()->leftCustomer;
+    Choose("StickButton", order[0], false);
+    Choose("ShapeButton", order[1], false);
+    Choose("FruitButton", order[3], false);
+    Choose("CandyButton", order[2], false);
+    Choose("FlowerButton", order[4], false);
+    ServeTo("LeftCharacterCandy");
+    Wait(h, 1 + 0.9 + 1.6);
+  }
+  bool DialogShown() const { return Dialog() && Dialog()->gameOverPopup && Dialog()->gameOverPopup->isVisible; }
+};
+
+TEST_F(CottonCounter, TheTutorialGuidesThePanelAndHandsOverToTheCustomers) {
+  ASSERT_TRUE(Core()->_IsTutorial);
+  ASSERT_EQ(Core()->leftCustomer.size(), 5u);
+  EXPECT_EQ(Core()->leftCustomer[0], Core()->stickes[2]);
+  EXPECT_EQ(Core()->leftCustomer[1], Core()->shapes[1]);
+  EXPECT_EQ(Core()->leftCustomer[2], Core()->decorateCandy[2]);
+  EXPECT_EQ(Core()->leftCustomer[3], Core()->decorateFruit[0]);
+  EXPECT_EQ(Core()->leftCustomer[4], Core()->flower[3]);
+  // The tutorial customer walks in and thinks; the ordered stick is tappable 1.8 s after its group opened.
+  Wait(h, 1.5 + 0.9 + 2.0);
+  const auto order = Core()->leftCustomer;
+  // Each chosen part opens the next group by itself.
+  Choose("StickButton", order[0], false);
+  EXPECT_EQ(Core()->selectedGroup, 1);
+  Choose("ShapeButton", order[1], false);
+  EXPECT_EQ(Core()->selectedGroup, 3);
+  Choose("FruitButton", order[3], false);
+  Choose("CandyButton", order[2], false);
+  Choose("FlowerButton", order[4], false);
+  EXPECT_TRUE(Core()->tutorialHandObj->activeSelf());
+  ServeTo("LeftCharacterCandy");
+  EXPECT_FALSE(Core()->tutorialHandObj->activeSelf());
+  EXPECT_EQ(Core()->score, 0);
+  // The tutorial customer leaves; the first customer comes at once, the right one 3 s later.
+  Wait(h, 1 + 0.9 + 1.6);
+  EXPECT_FALSE(Core()->_IsTutorial);
+  EXPECT_NE(Core()->firstCaracterCandy.get(), nullptr);
+  EXPECT_EQ(Core()->leftCustomer.size(), 5u);
+  EXPECT_EQ(Core()->secondCaracterCandy.get(), nullptr);
+  Wait(h, 3.2);
+  EXPECT_NE(Core()->secondCaracterCandy.get(), nullptr);
+}
+
+TEST_F(CottonCounter, RightCandiesScoreWrongOnesCostLivesTheLastEndsTheGameAndAVideoRevives) {
+  PlayTheTutorial();
+  Wait(h, 1.5 + 0.9 + 1.2);  // walked in, cloud shown, servable
+  ASSERT_TRUE(Core()->_IsFirstCustomer);
+  Build(Core()->leftCustomer);
+  ServeTo("LeftCharacterCandy");
+  EXPECT_EQ(Core()->score, 5);
+  EXPECT_EQ(Core()->scorText->text, "5");
+  EXPECT_TRUE(engine::Log::Contains("first correct  : "));
+  Wait(h, 1.2);  // the counter is reset
+
+  // A candy with one wrong part: a life, and the dustbin opens.
+  Wait(h, 1.5);
+  ASSERT_TRUE(Core()->_IsSecondCustomer);
+  auto wrong = Core()->rightCustomer;
+  wrong[4] = *std::find_if(Core()->flower.begin(), Core()->flower.end(),
+                           [&](const auto& f) { return f != Core()->rightCustomer[4]; });
+  Build(wrong);
+  ServeTo("RightCharacterCandy");
+  EXPECT_EQ(Core()->lives, 2);
+  EXPECT_EQ(Core()->livesCount->text, "2");
+  EXPECT_FALSE(Core()->heartList[2]->enabled());
+  EXPECT_TRUE(Core()->leftDustBin->enabled());
+  // 2 s later the candy is back home with its parts; into the dustbin with it.
+  Wait(h, 2.6);
+  testing_support::Drag(h, testing_support::ScreenPointOf(Core()->candyDoneObj.get()),
+                        testing_support::ScreenPointOf("DustbinCandyTarget"), 0.5, 3);
+  Wait(h, 3);
+  EXPECT_FALSE(Core()->leftDustBin->enabled());
+  EXPECT_EQ(Core()->lives, 2);
+  EXPECT_EQ(Core()->score, 5);
+
+  // Two more losses end the game; the dialog comes 3 s later with the best score.
+  auto* serve = DragAndDropCandy::Instance.get();
+  serve->LivesDrecreseText();
+  serve->LivesDrecreseText();
+  EXPECT_EQ(Core()->lives, -1);
+  serve->LivesDrecreseText();
+  EXPECT_EQ(Core()->lives, -1);
+  EXPECT_TRUE(Core()->_IsGameOver);
+  Wait(h, 3.2);
+  ASSERT_TRUE(DialogShown());
+  EXPECT_EQ(engine::Preferences::GetInt("BestScoreCottonCandyMiniGame", 0), 5);
+  EXPECT_EQ(Dialog()->currentText->text, "5");
+
+  Wait(h, 2.0);
+  Node* revive = testing_support::Live("ReviveButton", Counter());
+  ASSERT_NE(revive, nullptr);
+  testing_support::Tap(h, testing_support::ScreenPointOf(revive), 2);
+  for (int i = 0; i < 200 && !ads->WaitIdle(); ++i) h.Frame();
+  for (int i = 0; i < 300 && DialogShown(); ++i) h.Frame();
+  h.Frame();
+  EXPECT_FALSE(DialogShown());
+  EXPECT_EQ(Core()->lives, 3);
+  EXPECT_EQ(Core()->score, 5);
+  for (auto& heart : Core()->heartList) EXPECT_TRUE(heart->enabled());
+  Wait(h, 1.5 + 0.9 + 1.2);
+  EXPECT_FALSE(Core()->_IsGameOver);  // the new left customer's first cloud
+  EXPECT_TRUE(Core()->_IsFirstCustomer);
+}
+
+TEST(CottonCounterScreens, TheCounterInPlay) {
+  Harness h;
+  engine::Log::SetEcho(false);
+  auto display = std::make_unique<engine::Display>(testing_support::PictureScreen());
+  h.engine().RemoveSystem("render.draw");
+  Games::Lobby::RegisterLobbyScene();
+  RegisterScene();
+  engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
+  ASSERT_NE(h.LoadScene(Games::Lobby::kLobbySceneName, engine::LoadMode::Single), nullptr);
+  h.Seconds(1.5);
+  ASSERT_TRUE(Games::Lobby::StartGameDirectly(SceneName()));
+  h.Seconds(4.0);
+  Wait(h, 4.4);
+  EXPECT_TRUE(testing_support::Screenshot("cotton_counter_01_tutorial.png"));
+  engine::Log::SetEcho(true);
+}
+
+}  // namespace
+}  // namespace cotton_endless_test
