@@ -22,11 +22,7 @@ using engine::Node;
 using Games::Lobby::SoundController;
 
 namespace {
-std::vector<bool> EvenOnes(int length) {
-  std::vector<bool> v(static_cast<size_t>(length), false);
-  for (int i = 0; i < length; i += 2) v[static_cast<size_t>(i)] = true;
-  return v;
-}
+using Games::CottonCandyCommon::EvenFlags;
 const Color kGray{0.55f, 0.55f, 0.55f, 1};
 
 void SetWhite(engine::ui::Image* img, bool white) {
@@ -34,35 +30,12 @@ void SetWhite(engine::ui::Image* img, bool white) {
 }
 }  // namespace
 
-std::vector<bool> GameData::UnlockedPearls = EvenOnes(16);
-std::vector<bool> GameData::UnlockedFruitsCakes = EvenOnes(16);
-std::vector<bool> GameData::UnlockedHeartsFlowers = EvenOnes(24);
-std::vector<bool> GameData::UnlockedCottonBags = EvenOnes(16);
-std::vector<bool> GameData::UnlockedBows = EvenOnes(8);
-std::vector<bool> GameData::UnlockedToys = EvenOnes(16);
-
-// ---------------------------------------------------------------- the blocker
-
-void BlockClicks::OnCreate() {
-  Instance = this;
-  FindLayer();
-}
-void BlockClicks::FindLayer() {
-  if (BlockAll) return;
-  if (Node* n = engine::FindNode("BlockAll")) BlockAll = n->Get<engine::ui::Group>();
-}
-void BlockClicks::SetBlockAll(bool block) {
-  FindLayer();
-  if (auto* g = BlockAll.get()) g->catchesTouches = block;
-}
-void BlockClicks::SetBlockAllDelay(float time, bool block) {
-  StopAllRoutines();
-  StartRoutine(SetAfter(time, block));
-}
-engine::Routine BlockClicks::SetAfter(float time, bool block) {
-  co_await engine::Wait(time);
-  SetBlockAll(block);
-}
+std::vector<bool> GameData::UnlockedPearls = EvenFlags(16);
+std::vector<bool> GameData::UnlockedFruitsCakes = EvenFlags(16);
+std::vector<bool> GameData::UnlockedHeartsFlowers = EvenFlags(24);
+std::vector<bool> GameData::UnlockedCottonBags = EvenFlags(16);
+std::vector<bool> GameData::UnlockedBows = EvenFlags(8);
+std::vector<bool> GameData::UnlockedToys = EvenFlags(16);
 
 void DecorateBtns::btnClick() {
   if (auto* core = DecorationsMenuScript::Instance.get()) {
@@ -386,23 +359,7 @@ void DecorationsMenuScript::ButtonSelectDecoration(int index) {
 }
 
 engine::Routine DecorationsMenuScript::ChangeSpite(engine::Ref<engine::ui::Image> image, SpritePtr sprite) {
-  if (!image) co_return;
-  float a = image->color.a;
-  image->SetEnabled(true);
-  while (a > 0) {
-    co_await engine::EndOfFrame();
-    if (!image) co_return;
-    a -= 5 * engine::Time::deltaTime();
-    image->color = {1, 1, 1, std::max(0.0f, a)};
-  }
-  image->sprite = sprite;
-  while (a < 1) {
-    co_await engine::EndOfFrame();
-    if (!image) co_return;
-    a += 2 * engine::Time::deltaTime();
-    image->color = {1, 1, 1, std::min(1.0f, a)};
-  }
-  image->color = Color::White();
+  return Games::CottonCandyCommon::CrossFade(std::move(image), std::move(sprite));
 }
 
 void DecorationsMenuScript::ResetCandyColor() {

@@ -26,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/ScrollView.h"
+#include "games/cotton_candy/common/Shared.h"
 
 namespace Games::CottonCandyMiniGame {
 
@@ -40,23 +41,15 @@ class GameData {
 };
 
 // The full-screen input blocker of the counter (the scene object "BlockAll").
-class BlockClicks : public engine::Component {
+class BlockClicks : public Games::CottonCandyCommon::InputBlocker {
   ENGINE_COMPONENT(BlockClicks)
  public:
   inline static engine::Ref<BlockClicks> Instance;
-  engine::Ref<engine::ui::Group> BlockAll;
   BlockClicks() = default;
   BlockClicks(const BlockClicks&) = default;
-  void SetBlockAll(bool block);
-  void SetBlockAllDelay(float time, bool block);
-  bool blocking() const { return BlockAll && BlockAll->catchesTouches; }
 
  protected:
-  void OnCreate() override;
-
- private:
-  void FindLayer();
-  engine::Routine SetAfter(float time, bool block);
+  void RegisterInstance() override { Instance = this; }
 };
 
 // The scene's anchor points.

@@ -5,37 +5,6 @@
 
 namespace Games::CottonCandyShop {
 
-void BlockClicks::OnCreate() {
-  Instance = this;
-  FindLayer();
-}
-
-void BlockClicks::FindLayer() {
-  if (BlockAll) return;
-  if (engine::Node* n = engine::FindNode("BlockAll")) BlockAll = n->Get<engine::ui::Group>();
-}
-
-void BlockClicks::SetBlockAll(bool blockRays) {
-  FindLayer();
-  if (auto* g = BlockAll.get()) g->catchesTouches = blockRays;
-}
-
-bool BlockClicks::blocking() const {
-  const auto* g = BlockAll.get();
-  return g && g->catchesTouches;
-}
-
-void BlockClicks::SetBlockAllDelay(float time, bool blockRays) {
-  StopAllRoutines();
-  StartRoutine(SetAfter(time, blockRays));
-}
-
-engine::Routine BlockClicks::SetAfter(float time, bool blockRays) {
-  FindLayer();
-  co_await engine::Wait(time);
-  SetBlockAll(blockRays);
-}
-
 void BlockClicks::HoldInput(float seconds) {
   if (auto* b = Instance.get()) {
     b->SetBlockAll(true);
@@ -60,8 +29,3 @@ void LevelTransition::OnStart() { engine::SceneManager::KeepAcrossScenes(node())
 void LevelTransition::ShowScene() { BlockClicks::HoldInput(1); }
 
 }  // namespace Games::CottonCandyShop
-
-void CandyEatBlockClick::OnCreate() {
-  Instance = this;
-  FindLayer();
-}

@@ -14,24 +14,17 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Group.h"
+#include "games/cotton_candy/common/Shared.h"
 
 namespace Games::CottonCandyShop {
 
-class BlockClicks : public engine::Component {
+class BlockClicks : public Games::CottonCandyCommon::InputBlocker {
   ENGINE_COMPONENT(BlockClicks)
  public:
   inline static engine::Ref<BlockClicks> Instance;
-  engine::Ref<engine::ui::Group> BlockAll;
 
   BlockClicks() = default;
   BlockClicks(const BlockClicks&) = default;
-
-  // true: input held off; false: input passes.
-  void SetBlockAll(bool blockRays);
-  // Cancels every pending delayed change, then sets the blocking after `time` seconds.
-  void SetBlockAllDelay(float time, bool blockRays);
-  // Whether the layer catches touches now.
-  bool blocking() const;
 
   // The pair every caller uses: input held now and given back after `seconds`.
   static void HoldInput(float seconds);
@@ -39,17 +32,13 @@ class BlockClicks : public engine::Component {
   static void Block();
 
  protected:
-  void OnCreate() override;
-  void FindLayer();
-
- private:
-  engine::Routine SetAfter(float time, bool blockRays);
+  void RegisterInstance() override { Instance = this; }
 };
 
 // The same blocker under another name (nothing in the level calls it).
 }  // namespace Games::CottonCandyShop
 
-class CandyEatBlockClick : public Games::CottonCandyShop::BlockClicks {
+class CandyEatBlockClick : public Games::CottonCandyCommon::InputBlocker {
   ENGINE_COMPONENT(CandyEatBlockClick)
  public:
   inline static engine::Ref<CandyEatBlockClick> Instance;
@@ -57,7 +46,7 @@ class CandyEatBlockClick : public Games::CottonCandyShop::BlockClicks {
   CandyEatBlockClick(const CandyEatBlockClick&) = default;
 
  protected:
-  void OnCreate() override;
+  void RegisterInstance() override { Instance = this; }
 };
 
 namespace Games::CottonCandyShop {

@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectLayout.h"
+#include "games/cotton_candy/common/Shared.h"
 #include "games/cotton_candy/level/BlockClicks.h"
 #include "games/cotton_candy/level/CottonCandyManager.h"
 #include "games/cotton_candy/level/GameData.h"
@@ -191,23 +192,7 @@ void DecorationsMenuScript::ButtonSelectDecoration(int decorationInex) {
 
 engine::Routine DecorationsMenuScript::ChangeSpite(engine::Ref<engine::ui::Image> img,
                                                    std::shared_ptr<engine::Sprite> sprite) {
-  if (!img) co_return;
-  float a = img->color.a;
-  img->SetEnabled(true);
-  while (a > 0) {
-    co_await engine::EndOfFrame();
-    if (!img) co_return;
-    a -= 5 * engine::Time::deltaTime();
-    img->color = {1, 1, 1, std::max(a, 0.0f)};
-  }
-  img->sprite = sprite;
-  while (a < 1) {
-    co_await engine::EndOfFrame();
-    if (!img) co_return;
-    a += 2 * engine::Time::deltaTime();
-    img->color = {1, 1, 1, std::min(a, 1.0f)};
-  }
-  img->color = engine::Color::White();
+  return Games::CottonCandyCommon::CrossFade(std::move(img), std::move(sprite));
 }
 
 void DecorationsMenuScript::ButtonPointerDown(const std::string& menu) {

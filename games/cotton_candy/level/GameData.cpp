@@ -3,17 +3,13 @@
 #include <charconv>
 
 #include "engine/store/Preferences.h"
+#include "games/cotton_candy/common/Shared.h"
 
 namespace Games::CottonCandyShop {
 
 namespace {
 
-// `length` flags, true at the even indices.
-std::vector<bool> EvenOnes(int length) {
-  std::vector<bool> v(static_cast<size_t>(length), false);
-  for (int i = 0; i < length; i += 2) v[static_cast<size_t>(i)] = true;
-  return v;
-}
+using Games::CottonCandyCommon::EvenFlags;
 
 // 12 flags, true at 0, 2, 5, 7, 8 and 10 (the sticks and the flavours).
 std::vector<bool> ScreenDefaults() {
@@ -24,13 +20,13 @@ std::vector<bool> ScreenDefaults() {
 
 }  // namespace
 
-std::vector<bool> GameData::UnlockedPearls = EvenOnes(16);
-std::vector<bool> GameData::UnlockedFruitsCakes = EvenOnes(16);
-std::vector<bool> GameData::UnlockedHeartsFlowers = EvenOnes(24);
-std::vector<bool> GameData::UnlockedCottonBags = EvenOnes(16);
-std::vector<bool> GameData::UnlockedBows = EvenOnes(8);
-std::vector<bool> GameData::UnlockedToys = EvenOnes(16);
-std::vector<bool> GameData::UnlockedBackgrounds = EvenOnes(16);
+std::vector<bool> GameData::UnlockedPearls = EvenFlags(16);
+std::vector<bool> GameData::UnlockedFruitsCakes = EvenFlags(16);
+std::vector<bool> GameData::UnlockedHeartsFlowers = EvenFlags(24);
+std::vector<bool> GameData::UnlockedCottonBags = EvenFlags(16);
+std::vector<bool> GameData::UnlockedBows = EvenFlags(8);
+std::vector<bool> GameData::UnlockedToys = EvenFlags(16);
+std::vector<bool> GameData::UnlockedBackgrounds = EvenFlags(16);
 std::vector<bool> GameData::UnlockedSticks = ScreenDefaults();
 std::vector<bool> GameData::UnlockedFlavors = ScreenDefaults();
 

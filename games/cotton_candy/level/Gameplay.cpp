@@ -146,33 +146,29 @@ engine::Routine Gameplay::FadeOutSelection(float t, float rate, bool veilFollows
   }
 }
 
-engine::Routine Gameplay::AnimateSelectShape(engine::Ref<Node> item) {
-  co_await engine::EndOfFrame();
-  if (auto* m = CottonCandyManager::instance.get()) m->CottonPlayHappySound();
+engine::Routine Gameplay::MoveToMiddle(engine::Ref<Node> item, Vec3 target, bool grow) {
   float t = 0;
-  Node* oldParent = item ? item->parent() : nullptr;
-  SetAlpha(SelectedItemHolder.get(), 1);
-  if (item && SelectedItemHolder) item->SetParent(SelectedItemHolder->node(), true);
-  Activate(Vignete.get(), true);
-  SetAlpha(Vignete.get(), 0);
   while (t < 1) {
     co_await engine::NextFrame();
     t += engine::Time::deltaTime() / 2;
     if (Node* n = item.get()) {
-      n->SetPosition(Lerp(n->position(), {0, 0, n->position().z}, t));
+      n->SetPosition(Lerp(n->position(), {target.x, target.y, n->position().z}, t));
       if (ParticlesSelectShape) ParticlesSelectShape->node()->SetPosition(n->position());
-      const Vec3 s = n->localScale();
-      n->SetLocalScale(Lerp(s, {3, 3, 3}, t));
+      if (grow) n->SetLocalScale(Lerp(n->localScale(), {3, 3, 3}, t));
     }
     if (t < 0.25f) SetAlpha(Vignete.get(), 4 * t);
   }
+}
+
+engine::Routine Gameplay::NextScreen(engine::Ref<Node> item, Node* oldParent, int screen, bool releaseAfterFade) {
   co_await engine::Wait(0.5f);
   co_await FadeOutSelection(1, 2, true);
   SetAlpha(SelectedItemHolder.get(), 0);
-  if (auto* b = BlockClicks::Instance.get()) b->SetBlockAll(false);
+  if (releaseAfterFade)
+    if (auto* b = BlockClicks::Instance.get()) b->SetBlockAll(false);
   Activate(Vignete.get(), false);
-  if (Node* s = Screen(1)) s->SetActive(true);
-  if (auto* a = AnimMiniGames[1].get()) a->SetEnabled(true);
+  if (Node* s = Screen(screen + 1)) s->SetActive(true);
+  if (auto* a = AnimMiniGames[static_cast<size_t>(screen + 1)].get()) a->SetEnabled(true);
   PopupSound();
   co_await engine::EndOfFrame();
   co_await engine::Wait(1);
@@ -181,7 +177,22 @@ engine::Routine Gameplay::AnimateSelectShape(engine::Ref<Node> item) {
     n->SetLocalPosition({0, 0, 0});
     n->SetLocalScale({1, 1, 1});
   }
-  if (Node* s = Screen(0)) s->SetActive(false);
+  if (Node* s = Screen(screen)) s->SetActive(false);
+  // The stick's move gives input back only now.
+  if (!releaseAfterFade)
+    if (auto* b = BlockClicks::Instance.get()) b->SetBlockAll(false);
+}
+
+engine::Routine Gameplay::AnimateSelectShape(engine::Ref<Node> item) {
+  co_await engine::EndOfFrame();
+  if (auto* m = CottonCandyManager::instance.get()) m->CottonPlayHappySound();
+  Node* oldParent = item ? item->parent() : nullptr;
+  SetAlpha(SelectedItemHolder.get(), 1);
+  if (item && SelectedItemHolder) item->SetParent(SelectedItemHolder->node(), true);
+  Activate(Vignete.get(), true);
+  SetAlpha(Vignete.get(), 0);
+  co_await MoveToMiddle(item, {0, 0, 0}, true);
+  co_await NextScreen(item, oldParent, 0, true);
 }
 
 // ---------------------------------------------------------------- the stick
@@ -212,7 +223,6 @@ void Gameplay::ButtonChooseStickClicked(int stickIndex) {
 
 engine::Routine Gameplay::AnimateSelectStick(engine::Ref<Node> item) {
   if (auto* m = CottonCandyManager::instance.get()) m->CottonPlayHappySound();
-  float t = 0;
   Node* oldParent = item ? item->parent() : nullptr;
   SetAlpha(SelectedItemHolder.get(), 1);
   const Vec3 target{-0.11f, 0, 0};
@@ -222,31 +232,8 @@ engine::Routine Gameplay::AnimateSelectStick(engine::Ref<Node> item) {
   co_await engine::Wait(0.2f);
   Activate(Vignete.get(), true);
   SetAlpha(Vignete.get(), 0);
-  while (t < 1) {
-    co_await engine::NextFrame();
-    t += engine::Time::deltaTime() / 2;
-    if (Node* n = item.get()) {
-      n->SetPosition(Lerp(n->position(), {target.x, target.y, n->position().z}, t));
-      if (ParticlesSelectShape) ParticlesSelectShape->node()->SetPosition(n->position());
-    }
-    if (t < 0.25f) SetAlpha(Vignete.get(), 4 * t);
-  }
-  co_await engine::Wait(0.5f);
-  co_await FadeOutSelection(1, 2, true);
-  SetAlpha(SelectedItemHolder.get(), 0);
-  Activate(Vignete.get(), false);
-  if (Node* s = Screen(2)) s->SetActive(true);
-  if (auto* a = AnimMiniGames[2].get()) a->SetEnabled(true);
-  PopupSound();
-  co_await engine::EndOfFrame();
-  co_await engine::Wait(1);
-  if (Node* n = item.get()) {
-    if (oldParent) n->SetParent(oldParent, false);
-    n->SetLocalPosition({0, 0, 0});
-    n->SetLocalScale({1, 1, 1});
-  }
-  if (Node* s = Screen(1)) s->SetActive(false);
-  if (auto* b = BlockClicks::Instance.get()) b->SetBlockAll(false);
+  co_await MoveToMiddle(item, target, false);
+  co_await NextScreen(item, oldParent, 1, false);
 }
 
 // ---------------------------------------------------------------- the flavour
@@ -267,23 +254,14 @@ void Gameplay::ButtonChooseFlavorClicked(int flavorIndex) {
 
 engine::Routine Gameplay::AnimateSelectFlavor(engine::Ref<Node> item) {
   tmp_selectedFlavor = item;
-  float t = 0;
   tmp_parentOld = item ? item->parent() : nullptr;
   SetAlpha(SelectedItemHolder.get(), 1);
   if (item && SelectedItemHolder) item->SetParent(SelectedItemHolder->node(), true);
   co_await engine::Wait(1);
   Activate(Vignete.get(), true);
   SetAlpha(Vignete.get(), 0);
-  while (t < 1) {
-    co_await engine::NextFrame();
-    t += engine::Time::deltaTime() / 2;
-    if (Node* n = item.get()) {
-      n->SetPosition(Lerp(n->position(), {0, 0, n->position().z}, t));
-      if (ParticlesSelectShape) ParticlesSelectShape->node()->SetPosition(n->position());
-    }
-    if (t < 0.25f) SetAlpha(Vignete.get(), 4 * t);
-  }
-  t = 1;
+  co_await MoveToMiddle(item, {0, 0, 0}, false);
+  const float t = 1;
   if (auto* s = SoundController::instance.get()) s->CottonCandyJarOpenSound();
   co_await engine::Wait(2);
   Node* jarParticles = item ? item->Find("Particle System") : nullptr;

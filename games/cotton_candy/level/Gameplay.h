@@ -115,6 +115,13 @@ class Gameplay : public engine::Component {
   void StartShowBottomMenuDly();
   engine::Routine ShowBottomMenuDly();
   engine::Routine CaptureAndLoadNext();
+  // The held item flies towards `target` over 2 s (growing to 3 times its size when asked), the
+  // particles following it and the veil coming up in the first half second.
+  engine::Routine MoveToMiddle(engine::Ref<engine::Node> item, engine::Vec3 target, bool grow);
+  // The end of a selection move: the held item and the veil fade, the next screen comes with its
+  // sound, and a second later the item goes back to its place and its own screen goes. Input comes
+  // back after the fade, or at the very end.
+  engine::Routine NextScreen(engine::Ref<engine::Node> item, engine::Node* oldParent, int screen, bool releaseAfterFade);
   // The selection fade of the held item and the veil, from t down to 0 at `rate` per second.
   engine::Routine FadeOutSelection(float t, float rate, bool veilFollowsHolder);
 };
