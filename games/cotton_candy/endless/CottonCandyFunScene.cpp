@@ -84,7 +84,7 @@ Node* CustomerTemplate(const std::string& name, float side, bool hearts) {
   cloud->characterParent = bob;
   if constexpr (requires { cloud->healthPanel; }) {
     if (hearts) {
-      Image* panel = Pic(t, "HealthPanel", Shape("panel"), {0, -280}, {260, 90});
+      Image* panel = Pic(t, "HealthPanel", Shape("panel"), {0, -175}, {260, 90});
       panel->preserveAspect = false;
       panel->color = {1, 1, 1, 0};
       GroupOn(panel->node());

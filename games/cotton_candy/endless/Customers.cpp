@@ -243,6 +243,9 @@ void DragAndDropCandy::OnDragStart(const engine::ui::DragGesture&) {
   ObjFirstPos = node()->position().xy();
   auto* core = Core();
   if (!core) return;
+  // A refused candy is dragged again with a new press (the refusal ended the last drag without
+  // its end): each of its parts counts once.
+  core->selectedCandy.clear();
   for (auto* img : {core->stickImg.get(), core->CottonBag.get(), core->candyImg.get(), core->fruitImg.get(),
                     core->flowerImg.get()}) {
     if (!img || !img->sprite) break;

@@ -208,21 +208,63 @@ TEST_F(CottonCounter, RightCandiesScoreWrongOnesCostLivesTheLastEndsTheGameAndAV
   EXPECT_TRUE(Core()->_IsFirstCustomer);
 }
 
-TEST(CottonCounterScreens, TheCounterInPlay) {
-  Harness h;
-  engine::Log::SetEcho(false);
-  auto display = std::make_unique<engine::Display>(testing_support::PictureScreen());
-  h.engine().RemoveSystem("render.draw");
-  Games::Lobby::RegisterLobbyScene();
-  RegisterScene();
-  engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
-  ASSERT_NE(h.LoadScene(Games::Lobby::kLobbySceneName, engine::LoadMode::Single), nullptr);
-  h.Seconds(1.5);
-  ASSERT_TRUE(Games::Lobby::StartGameDirectly(SceneName()));
-  h.Seconds(4.0);
-  Wait(h, 4.4);
-  EXPECT_TRUE(testing_support::Screenshot("cotton_counter_01_tutorial.png"));
-  engine::Log::SetEcho(true);
+TEST_F(CottonCounter, AnUnfinishedCandyCostsALifeComesBackWithItsPartsAndCanBeFinished) {
+  PlayTheTutorial();
+  Wait(h, 1.5 + 0.9 + 1.2);
+  ASSERT_TRUE(Core()->_IsFirstCustomer);
+  const auto order = Core()->leftCustomer;
+  Choose("StickButton", order[0]);
+  Choose("ShapeButton", order[1]);
+  ServeTo("LeftCharacterCandy");
+  // Both parts are ordered: the customer is cross and a life goes, but the dustbin stays shut.
+  EXPECT_EQ(Core()->lives, 2);
+  EXPECT_FALSE(Core()->leftDustBin->enabled());
+  EXPECT_EQ(Core()->score, 0);
+  Wait(h, 2.6);
+  const engine::Vec3 home = Core()->resetCandyPos->position();
+  EXPECT_NEAR(Core()->candyDoneObj->position().x, home.x, 1);
+  EXPECT_NEAR(Core()->candyDoneObj->position().y, home.y, 1);
+  EXPECT_EQ(Core()->stickImg->sprite, order[0]);
+  EXPECT_EQ(Core()->CottonBag->sprite, order[1]);
+  // Finished, the same candy is served.
+  Choose("FruitButton", order[3]);
+  Choose("CandyButton", order[2]);
+  Choose("FlowerButton", order[4]);
+  ServeTo("LeftCharacterCandy");
+  EXPECT_EQ(Core()->score, 5);
+  EXPECT_EQ(Core()->lives, 2);
+}
+
+// Pictures at 1280 x 720: the tutorial customer and its guided panel, a candy built for a
+// customer, and the game-over dialog (cotton_counter_*.png).
+struct CottonCounterScreens : CottonCounter {
+  std::unique_ptr<engine::Display> display;
+  void SetUp() override {
+    display = std::make_unique<engine::Display>(testing_support::PictureScreen());
+    h.engine().RemoveSystem("render.draw");
+    CottonCounter::SetUp();
+  }
+  void Take(const std::string& name) { EXPECT_TRUE(testing_support::Screenshot("cotton_counter_" + name + ".png")); }
+};
+
+TEST_F(CottonCounterScreens, TutorialBuiltCandyAndGameOver) {
+  ASSERT_TRUE(display->ok());
+  Wait(h, 1.5 + 0.9 + 2.0);
+  Take("01_tutorial");
+  PlayTheTutorial();
+  Wait(h, 1.5 + 0.9 + 1.2);
+  const auto order = Core()->leftCustomer;
+  Choose("StickButton", order[0]);
+  Choose("ShapeButton", order[1]);
+  Choose("FruitButton", order[3]);
+  Choose("CandyButton", order[2]);
+  Choose("FlowerButton", order[4]);
+  EXPECT_EQ(Core()->flowerImg->sprite, order[4]);
+  Take("02_built");
+  for (int i = 0; i < 3; ++i) DragAndDropCandy::Instance->LivesDrecreseText();
+  Wait(h, 3.4);
+  ASSERT_TRUE(DialogShown());
+  Take("03_game_over");
 }
 
 }  // namespace
