@@ -61,10 +61,76 @@ std::string IntegrityOf(const fs::path& file) {
   }
 }
 
+// Forks the writers from a small process made before the test has grown: forking a large process
+// under the sanitizers copies its page tables and costs tens of milliseconds a kill. Asked through
+// a pipe with a folder and a delay, it starts a writer there, kills it after the delay and answers
+// once the writer is gone.
+class WriterLauncher {
+ public:
+  WriterLauncher() {
+    int ask[2], answer[2];
+    if (pipe(ask) != 0 || pipe(answer) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(ask[1]);
+      close(answer[0]);
+      Serve(ask[0], answer[1]);
+    }
+    close(ask[0]);
+    close(answer[1]);
+    ask_ = ask[1];
+    answer_ = answer[0];
+  }
+  ~WriterLauncher() {
+    if (ask_ >= 0) close(ask_);  // the launcher ends when its pipe closes
+    if (answer_ >= 0) close(answer_);
+    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+  }
+  bool ok() const { return pid_ > 0 && ask_ >= 0; }
+  // Starts a writer in `folder`, kills it after `micros` microseconds; true once it is gone.
+  bool KillWriterAfter(const fs::path& folder, int micros) {
+    const std::string line = std::to_string(micros) + " " + folder.string() + "\n";
+    if (write(ask_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return false;
+    char done = 0;
+    return read(answer_, &done, 1) == 1 && done == 'k';
+  }
+
+ private:
+  [[noreturn]] static void Serve(int ask, int answer) {
+    std::string pending;
+    char buffer[512];
+    for (;;) {
+      const ssize_t n = read(ask, buffer, sizeof buffer);
+      if (n <= 0) _exit(0);
+      pending.append(buffer, static_cast<size_t>(n));
+      size_t end;
+      while ((end = pending.find('\n')) != std::string::npos) {
+        const std::string line = pending.substr(0, end);
+        pending.erase(0, end + 1);
+        const size_t space = line.find(' ');
+        const long micros = std::stol(line.substr(0, space));
+        const fs::path folder = line.substr(space + 1);
+        const pid_t child = fork();
+        if (child == 0) WriteForever(folder);
+        const timespec pause{0, micros * 1000};
+        nanosleep(&pause, nullptr);
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const char done = child > 0 ? 'k' : 'f';
+        if (write(answer, &done, 1) != 1) _exit(1);
+      }
+    }
+  }
+  pid_t pid_ = -1;
+  int ask_ = -1, answer_ = -1;
+};
+
 TEST(storeKilledWriter, BothStoresOpenWholeAfterEveryKill) {
   const auto seed = static_cast<std::uint32_t>(std::random_device{}());
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
+  WriterLauncher launcher;
+  ASSERT_TRUE(launcher.ok());
   Log::SetEcho(false);
   store_test::TempFolder root;
   fs::path folder;
@@ -77,16 +143,9 @@ TEST(storeKilledWriter, BothStoresOpenWholeAfterEveryKill) {
       folder = root.path() / std::to_string(kill);
       fs::create_directories(folder);
     }
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) WriteForever(folder);
-    // The moment of the kill: somewhere in the child's start or in its writes.
+    // The moment of the kill: somewhere in the writer's start or in its writes.
     const int latest = fresh ? 2000 : 6000;  // microseconds
-    const timespec pause{0, static_cast<long>(std::uniform_int_distribution<int>(0, latest)(random)) * 1000};
-    nanosleep(&pause, nullptr);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(launcher.KillWriterAfter(folder, std::uniform_int_distribution<int>(0, latest)(random)));
 
     SCOPED_TRACE("kill " + std::to_string(kill));
     for (const char* file : {"preferences.sqlite", "secure_preferences.sqlite"}) {
