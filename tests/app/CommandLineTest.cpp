@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <random>
 #include <string>
@@ -28,8 +29,8 @@ class CommandLine : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder); }
 
-  Outcome Start(const std::string& arguments) {
-    const fs::path errors = folder / "stderr.txt";
+  Outcome Start(const std::string& arguments, const std::string& errorFile = "stderr.txt") {
+    const fs::path errors = folder / errorFile;
     const std::string command = std::string("'") + SNACK_APP_BINARY + "' --headless --prefs '" +
                                 (folder / "prefs").string() + "' " + arguments + " >/dev/null 2>'" + errors.string() +
                                 "'";
@@ -66,9 +67,16 @@ TEST_F(CommandLine, WhatCannotBeUsedIsRefusedWithOneLineAndStatusTwo) {
       "--seconds",
       "--bogus",
   };
-  for (const std::string& arguments : refused) {
+  // All started at once: each is a whole program start under the sanitizers.
+  std::vector<std::future<Outcome>> runs;
+  for (size_t i = 0; i < refused.size(); ++i)
+    runs.push_back(std::async(std::launch::async, [this, &refused, i] {
+      return Start(refused[i] + " --seconds 0.05", "stderr" + std::to_string(i) + ".txt");
+    }));
+  for (size_t i = 0; i < refused.size(); ++i) {
+    const std::string& arguments = refused[i];
     SCOPED_TRACE(arguments);
-    const Outcome run = Start(arguments + " --seconds 0.05");
+    const Outcome run = runs[i].get();
     EXPECT_EQ(run.status, 2);
     ASSERT_FALSE(run.errors.empty());
     EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << "one line: " << run.errors;
