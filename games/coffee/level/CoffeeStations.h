@@ -1,0 +1,140 @@
+#pragma once
+// The pieces the player drags in the coffee level: the four pour items (beans bowl, ground-coffee
+// bowl, sugar spoon, milk), each made anew for every customer, tilted over its target to pour
+// and gone when it has poured; the cup objects, one per cup kind, filled at the machine, moved to
+// the decoration spot and served; the setter of the machine's coffee stream; and a spare cup drag.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Particles.h"
+#include "engine/ui/Draggable.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+#include "shell/kit/DragPiece.h"
+
+namespace Games::CoffeeMaker {
+
+// A pour item: logs the start of its drag and is drawn above the play area while carried.
+template <class Self>
+class PourItem : public Kit::DragPiece<Self> {
+ public:
+  static constexpr int kCarriedOrder = 20;
+  void OnDragStart(const engine::ui::DragGesture&) {
+    engine::Log::Write("drag start");
+    Kit::CarriedDragStart(this, kCarriedOrder);
+  }
+  void OnDragEnd(const engine::ui::DragGesture&) { Kit::CarriedDragEnd(this); }
+};
+
+class CoffeeBeansBowl : public PourItem<CoffeeBeansBowl> {
+  ENGINE_COMPONENT(CoffeeBeansBowl)
+ public:
+  engine::Ref<engine::ui::Image> coffeeBeansBowlImg;
+  void OnDrag(const engine::ui::DragGesture& g);
+  engine::Routine DelayBowlAnim();
+
+ protected:
+  void OnStart() override;
+};
+
+class CrushCoffeeBowl : public PourItem<CrushCoffeeBowl> {
+  ENGINE_COMPONENT(CrushCoffeeBowl)
+ public:
+  engine::Ref<engine::ui::Image> crushCoffeeImg;
+  void OnDrag(const engine::ui::DragGesture& g);
+  engine::Routine DelayBowlAnim();
+
+ protected:
+  void OnStart() override;
+};
+
+class SugerSpoon : public PourItem<SugerSpoon> {
+  ENGINE_COMPONENT(SugerSpoon)
+ public:
+  engine::Ref<engine::ui::Image> sugerSpoon;
+  void OnDrag(const engine::ui::DragGesture& g);
+  engine::Routine DelayBowlAnim();
+
+ protected:
+  void OnStart() override;
+};
+
+class DragMilk : public PourItem<DragMilk> {
+  ENGINE_COMPONENT(DragMilk)
+ public:
+  void OnDrag(const engine::ui::DragGesture& g);
+  engine::Routine DelayMilBoxMove();
+
+ protected:
+  void OnStart() override;
+};
+
+// A cup object of one kind: lives in the scene, inactive until the milk of an order of its kind.
+class CoffeeFillCupPhase : public Kit::DragPiece<CoffeeFillCupPhase> {
+  ENGINE_COMPONENT(CoffeeFillCupPhase)
+ public:
+  static constexpr int kCarriedOrder = 20;
+  std::string fillCupId;
+  engine::Ref<engine::ui::Image> coffee;
+  engine::Ref<engine::ui::Image> decorationImg;
+  engine::Vec2 ObjServePos;
+
+  void OnDragStart(const engine::ui::DragGesture& g);
+  void OnDrag(const engine::ui::DragGesture& g);
+  void OnDragEnd(const engine::ui::DragGesture& g);
+  engine::Routine DelayCupAnim();
+
+ protected:
+  void OnStart() override;
+};
+
+// The list of every cup object of the level (a scene setting).
+class CoffeeLargeCupParent : public engine::Component {
+  ENGINE_COMPONENT(CoffeeLargeCupParent)
+ public:
+  std::vector<engine::Ref<CoffeeFillCupPhase>> largeCupParent;
+};
+
+// Sets the coffee stream's length for the cup under the machine, so that it reaches into a cup of
+// that height, and plays it.
+class CoffeeParticle : public engine::Component {
+  ENGINE_COMPONENT(CoffeeParticle)
+ public:
+  inline static engine::Ref<CoffeeParticle> instance;
+
+  engine::Ref<engine::Node> skycup;
+  engine::Ref<engine::Node> pinkCup;
+  engine::Ref<engine::Node> greenCup;
+  engine::Ref<engine::Node> greenYellowCup;
+  engine::Ref<engine::Node> blueCup;
+  engine::Ref<engine::Node> YellowCup;
+  engine::Ref<engine::Node> glass;
+  float skyCupCoffee = 0.5f;
+  float pinkCupCoffee = 0.5f;
+  float greenCoffee = 0.5f;
+  float GreenYellowCupCoffee = 0.5f;
+  float blueCupCoffee = 0.5f;
+  float yellowCupCoffee = 0.5f;
+  engine::Ref<engine::ParticleSystem> CoffeeParticleSystem;
+
+  void SetCoffeeParticle();
+
+ protected:
+  void OnCreate() override { instance = this; }
+  void OnStart() override;
+};
+
+// A spare cup drag onto the decoration spot.
+class CoffeCup : public PourItem<CoffeCup> {
+  ENGINE_COMPONENT(CoffeCup)
+ public:
+  void OnDrag(const engine::ui::DragGesture& g);
+};
+
+}  // namespace Games::CoffeeMaker
