@@ -1,5 +1,6 @@
 #include "shell/kit/SceneMakers.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Draggable.h"
 #include "engine/ui/RectLayout.h"
@@ -44,6 +45,31 @@ engine::ui::Button* RoundButton(Node* parent, const std::string& name, std::shar
   auto* button = base->node()->Add<engine::ui::Button>();
   Picture(base->node(), "Icon", std::move(icon), {0, size * 0.03f}, {size * 0.62f, size * 0.62f});
   return button;
+}
+
+engine::ui::Image* TutorialHandPicture(Node* parent, float size) {
+  Node* hand = Node::Create("TutorialHand", parent);
+  hand->Add<engine::ui::RectLayout>()->Place({0.5f, 0.5f}, {0, 0}, {size, size}, {0.45f, 0.96f});
+  auto* handCanvas = hand->Add<engine::ui::Canvas>();
+  handCanvas->overrideSorting = true;
+  handCanvas->sortingOrder = 50;
+  auto* img = hand->Add<engine::ui::Image>(Emoji("hand_up"));
+  img->preserveAspect = true;
+  img->catchesTouches = false;
+  return img;
+}
+
+SceneCanvas CameraAndCanvas(Node* root, const std::string& prefix, engine::Color clear) {
+  Node* camNode = Node::Create(prefix + "Camera", root);
+  auto* camera = camNode->Add<engine::Camera>();
+  camera->depth = 0;
+  camera->backgroundColor = clear;
+  Node* canvasNode = Node::Create(prefix + "Canvas", root);
+  canvasNode->Add<engine::ui::RectLayout>();
+  auto* canvas = canvasNode->Add<engine::ui::Canvas>();
+  canvas->mode = engine::ui::CanvasMode::Camera;
+  canvas->camera = camera;
+  return {canvasNode, canvasNode->Add<engine::ui::Group>()};
 }
 
 }  // namespace Games::Kit

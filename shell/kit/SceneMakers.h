@@ -8,6 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 
 namespace Games::Kit {
@@ -24,6 +25,19 @@ engine::Node* Stretch(engine::Node* parent, const std::string& name);
 // and its Draggable.
 engine::Node* Piece(engine::Node* parent, const std::string& name, std::shared_ptr<engine::Sprite> look,
                     engine::Vec2 pos, engine::Vec2 size);
+// The tutorial hand's picture ("art/emoji/hand_up"), drawn above every other part of the parent
+// canvas, with its pivot at the finger tip; touches go through it.
+engine::ui::Image* TutorialHandPicture(engine::Node* parent, float size = 130);
+
+// The camera of a game scene and its interface canvas drawn by it, with the group over the whole
+// canvas (the scene's `canvas` setting), as children of `root` named "<prefix>Camera" and
+// "<prefix>Canvas".
+struct SceneCanvas {
+  engine::Node* canvasNode = nullptr;
+  engine::ui::Group* group = nullptr;
+};
+SceneCanvas CameraAndCanvas(engine::Node* root, const std::string& prefix, engine::Color clear);
+
 // A round button ("art/shapes/round_button") with an icon on it.
 engine::ui::Button* RoundButton(engine::Node* parent, const std::string& name, std::shared_ptr<engine::Sprite> icon,
                                 engine::Vec2 pos, float size);

@@ -57,19 +57,7 @@ void CoffeManager::OnDisable() {
 
 void CoffeManager::OnStart() {
   engine::Input::SetMultiTouchEnabled(false);
-  CreateCoffeeBeansBowl();
-  CreateMixerBowl();
-  SetInteractable(mixerGlassTop.get(), false);
-  SetInteractable(mixerBtnImg.get(), false);
-  CreateMilk();
-  SetInteractable(machineBtnImg.get(), false);
-  if (auto* d = coffeeDecoration.get()) {
-    d->color.a = 0;
-    d->sprite = nullptr;
-  }
-  if (auto* c = customerCup.get()) c->SetActive(false);
-  if (auto* hand = tutorial.get()) hand->SetEnabled(false);
-  for (int i = 0; i < static_cast<int>(decorationItemsList.size()); ++i) SetInteractable(DecorationButton(i), false);
+  PrepareStations();
 }
 
 void CoffeManager::StartGame() { StartRoutine(DelayStart()); }
@@ -200,7 +188,9 @@ void CoffeManager::CreateSugerSpoon() {
   if (auto* a = Anchors()) sugerSpoonObj = Make(sugerSpoon.get(), a->sugerSpoonParent.get());
 }
 
-void CoffeManager::ResetData() {
+// The stations as a customer finds them: a new beans bowl, ground-coffee bowl and milk, every
+// button off, no decoration and no hand.
+void CoffeManager::PrepareStations() {
   CreateCoffeeBeansBowl();
   CreateMixerBowl();
   SetInteractable(mixerGlassTop.get(), false);
@@ -213,10 +203,13 @@ void CoffeManager::ResetData() {
   }
   if (auto* c = customerCup.get()) c->SetActive(false);
   if (auto* hand = tutorial.get()) hand->SetEnabled(false);
-  for (int i = 0; i < static_cast<int>(decorationItemsList.size()); ++i) {
-    SetInteractable(DecorationButton(i), false);
+  for (int i = 0; i < static_cast<int>(decorationItemsList.size()); ++i) SetInteractable(DecorationButton(i), false);
+}
+
+void CoffeManager::ResetData() {
+  PrepareStations();
+  for (int i = 0; i < static_cast<int>(decorationItemsList.size()); ++i)
     SetButtonColour(DecorationButton(i), engine::Color::White());
-  }
   isDecoration = false;
   isCoffeReady = false;
   if (auto* beans = coffeeBeansImgMixer.get()) engine::ui::TweenAlpha(beans, 0, 0.2f);

@@ -151,6 +151,7 @@ class CoffeManager : public Games::Lobby::GameSceneController {
 
  private:
   engine::Routine DelayStart();
+  void PrepareStations();
   engine::Routine DelayMixerBowlFill();
   engine::Routine DelayMachineCupFill();
   // Decoration buttons 0 to count - 1 of the holder (null where a child has no button).

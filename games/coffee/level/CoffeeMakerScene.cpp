@@ -6,7 +6,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasParticles.h"
@@ -135,16 +134,9 @@ engine::ui::CanvasParticleSystem* Pour(Node* parent, const std::string& name, Ve
 }
 
 void BuildCameraAndCanvas(Level& l) {
-  Node* camNode = Node::Create("CoffeeCamera", l.root);
-  auto* camera = camNode->Add<engine::Camera>();
-  camera->depth = 0;
-  camera->backgroundColor = Color::Rgb(0xFFE3C2);
-  l.canvasNode = Node::Create("CoffeeCanvas", l.root);
-  l.canvasNode->Add<RectLayout>();
-  auto* canvas = l.canvasNode->Add<engine::ui::Canvas>();
-  canvas->mode = engine::ui::CanvasMode::Camera;
-  canvas->camera = camera;
-  l.canvasGroup = l.canvasNode->Add<engine::ui::Group>();
+  const Kit::SceneCanvas c = Kit::CameraAndCanvas(l.root, "Coffee", Color::Rgb(0xFFE3C2));
+  l.canvasNode = c.canvasNode;
+  l.canvasGroup = c.group;
   l.templates = Node::Create("Templates", l.canvasNode);
   l.templates->Add<RectLayout>();
   l.templates->SetActive(false);
@@ -379,15 +371,7 @@ void BuildHandAndEffects(Level& l) {
   CoffeManager* m = l.main;
   m->doneParticle = Kit::MakeParticles(l.play, "DoneParticle", {0, 0}, Kit::kSuccessBurst);
   m->doneSugerParticle = Kit::MakeParticles(l.play, "DoneSugarParticle", place::kMachineTop, Kit::kSuccessBurst);
-  Node* hand = Node::Create("TutorialHand", l.canvasNode);
-  hand->Add<RectLayout>()->Place({0.5f, 0.5f}, {0, 0}, {130, 130}, {0.45f, 0.96f});
-  auto* handCanvas = hand->Add<engine::ui::Canvas>();
-  handCanvas->overrideSorting = true;
-  handCanvas->sortingOrder = 50;
-  auto* img = hand->Add<Image>(Kit::Emoji("hand_up"));
-  img->preserveAspect = true;
-  img->catchesTouches = false;
-  m->tutorial = img;
+  m->tutorial = Kit::TutorialHandPicture(l.canvasNode);
 }
 
 void BuildIntroAndEnd(Level& l) {

@@ -1,7 +1,152 @@
+// The level inside the real lobby: the island on the map starts it behind the loading view and the
+// blink, the intro starts play, the customers are served, the unlocks reach the stored list and the
+// map, and the popup's Home, Replay and Next buttons lead back to the map, into the level again or
+// on to the next game.
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/store/Json.h"
+#include "engine/store/Preferences.h"
+#include "engine/ui/Group.h"
+#include "shell/catalogue/GameManager.h"
+#include "shell/catalogue/SavedGames.h"
+#include "shell/lobby/LobbyScene.h"
+#include "shell/map/MapGameSelectionUI.h"
+#include "shell/map/NotificationManager.h"
+#include "shell/map/ViewMap.h"
+#include "shell/views/GameOverCleanUp.h"
+#include "shell/views/UIPopUPMenu.h"
+#include "shell/views/ViewLoading.h"
 
 namespace coffee_test {
-namespace {}
+namespace {
+
+using Games::GameName;
+using Games::Lobby::ViewMap;
+using testing_support::Shown;
+
+engine::Scene* SceneOf(GameName g) { return engine::SceneManager::GetSceneByName(Games::ToString(g)); }
+
+// The unlock list as stored, read again from the preferences.
+bool StoredUnlocked(GameName g) {
+  const auto list = engine::Json::FromJson<Games::Lobby::SavedGames>(
+      engine::Preferences::GetString(Games::Lobby::GameHandler::savedGameNamePreference));
+  if (!list) return false;
+  for (const auto& e : list->savedGameList)
+    if (e.gameName == g) return e.isUnlock;
+  return false;
+}
+
+struct LobbyRoad : ::testing::Test {
+  Harness h;
+  int nextLoads = 0;
+
+  void SetUp() override {
+    engine::Log::SetEcho(false);
+    Games::Lobby::RegisterLobbyScene();
+    RegisterScene();
+    // The game after this one in the unlock chain, as a bare scene that counts its loads.
+    engine::SceneManager::Register(Games::ToString(GameName::FastFoodMaker), [this](engine::Scene&) {
+      ++nextLoads;
+      engine::Node::Create("FastFoodStandIn");
+    });
+    testing_support::AcceptPrivacy();
+    // The chain played up to this level.
+    engine::Preferences::SetString(
+        Games::Lobby::GameHandler::savedGameNamePreference,
+        testing_support::ListWith({GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::CandyCollect,
+                                   GameName::PopcornMaker, GameName::CoffeeMaker}));
+    ASSERT_NE(h.LoadScene(Games::Lobby::kLobbySceneName, engine::LoadMode::Single), nullptr);
+    h.Seconds(1.5);
+  }
+  void TearDown() override {
+    engine::Input::Reset();
+    engine::Log::SetEcho(true);
+  }
+
+  ViewMap& map() { return *ViewMap::instance; }
+
+  // Taps the coffee island and runs until the level's intro can be closed.
+  void StartFromTheIsland() {
+    if (map().currentGameToShow != static_cast<int>(GameName::CoffeeMaker)) {
+      map().NavigateFromScrollerClicked(GameName::CoffeeMaker);
+      h.Seconds(0.7);
+    }
+    auto* island = map().currentGame->Get<Games::Lobby::MapGameSelectionUI>();
+    ASSERT_NE(island, nullptr);
+    ASSERT_EQ(island->gameName, GameName::CoffeeMaker);
+    testing_support::Tap(h, testing_support::ScreenPointOf(island->node()->Find("GameImage")));
+    EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::CoffeeMaker);
+    h.Seconds(2.2);
+    ASSERT_NE(SceneOf(GameName::CoffeeMaker), nullptr);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene(), SceneOf(GameName::CoffeeMaker));
+    // Hidden until the blink is black; then it fades in.
+    EXPECT_FLOAT_EQ(Main()->canvas->alpha, 0);
+    h.Seconds(1.6);
+    EXPECT_FLOAT_EQ(Main()->canvas->alpha, 1);
+    EXPECT_FALSE(Shown(Games::Lobby::ViewLoading::instance.get()));
+    h.Seconds(1.0);
+  }
+
+  // `customers`: a shorter level than the scene's (0: the scene's own count).
+  void PlayToThePopup(int customers = 0) {
+    if (customers > 0) Main()->totalCustomer = customers;
+    Press(h, "DoneButton");
+    for (int i = 0; i < Main()->totalCustomer; ++i) ServeOneCustomer(h);
+    ASSERT_TRUE(WaitFor(h, [] { return GameOverCleanUp::instance && GameOverCleanUp::instance->gameOverPopup->isVisible; },
+                        1 + 0.9 + 2 + 2.5 + 1));
+    // The popup's buttons come in after it.
+    Wait(h, 0.8);
+  }
+};
+
+TEST_F(LobbyRoad, IslandPlayThenHomeShowsTheMapAndAnnouncesTheEndlessMode) {
+  ASSERT_FALSE(StoredUnlocked(GameName::CoffeeMakerFun));
+  StartFromTheIsland();
+  PlayToThePopup();
+  EXPECT_TRUE(StoredUnlocked(GameName::FastFoodMaker));
+  EXPECT_TRUE(StoredUnlocked(GameName::CoffeeMakerFun));
+  EXPECT_TRUE(map().isMiniGameUnlocked);
+
+  Press(h, "HomeButton");
+  h.Seconds(0.3);
+  EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::None);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), Games::Lobby::kLobbySceneName);
+  EXPECT_TRUE(Shown(&map()));
+  h.Seconds(1.8);
+  EXPECT_EQ(SceneOf(GameName::CoffeeMaker), nullptr);
+  ASSERT_NE(Games::Lobby::NotificationManager::instance.get(), nullptr);
+  EXPECT_TRUE(map().notificationManager->isVisible);
+}
+
+TEST_F(LobbyRoad, NextLeavesTheFinishedLevelForTheFollowingGame) {
+  StartFromTheIsland();
+  PlayToThePopup(1);
+  Press(h, "NextButton");
+  EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::FastFoodMaker);
+  h.Seconds(2.5);
+  EXPECT_EQ(nextLoads, 1);
+  EXPECT_NE(SceneOf(GameName::FastFoodMaker), nullptr);
+  EXPECT_EQ(SceneOf(GameName::CoffeeMaker), nullptr);
+}
+
+// The replay is a fresh level: every cup kind can be ordered again and the customers count anew.
+TEST_F(LobbyRoad, ReplayStartsTheLevelAfresh) {
+  StartFromTheIsland();
+  PlayToThePopup(1);
+  const size_t kindsLeft = Main()->popupCup.size();
+  Press(h, "ReplayButton");
+  h.Seconds(4.5);
+  ASSERT_NE(SceneOf(GameName::CoffeeMaker), nullptr);
+  ASSERT_NE(Main(), nullptr);
+  EXPECT_EQ(Main()->customerCount, 0);
+  EXPECT_FALSE(Main()->_IsGameOver);
+  EXPECT_GT(Main()->popupCup.size(), kindsLeft);
+  FinishIntro(h);
+  ASSERT_TRUE(WaitForOrder(h));
+}
+
+}  // namespace
 }  // namespace coffee_test
