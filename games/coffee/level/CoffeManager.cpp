@@ -5,8 +5,8 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Tweens.h"
+#include "games/coffee/common/CoffeeCommon.h"
 #include "games/coffee/level/CoffeeStations.h"
 #include "shell/kit/Timer.h"
 #include "shell/kit/TutorialHand.h"
@@ -342,23 +342,7 @@ void CoffeManager::ButtonSelectDecoration(int decorationInex) {
 }
 
 engine::Routine CoffeManager::ChangeSpite(engine::Ref<engine::ui::Image> img, std::shared_ptr<engine::Sprite> sprite) {
-  if (!img.get()) co_return;
-  float alpha = img->color.a;
-  img->SetEnabled(true);
-  while (alpha > 0) {
-    co_await engine::EndOfFrame();
-    if (!img.get()) co_return;
-    alpha -= 5 * engine::Time::deltaTime();
-    img->color = engine::Color(1, 1, 1, alpha);
-  }
-  img->sprite = std::move(sprite);
-  while (alpha < 1) {
-    co_await engine::EndOfFrame();
-    if (!img.get()) co_return;
-    alpha += 2 * engine::Time::deltaTime();
-    img->color = engine::Color(1, 1, 1, alpha);
-  }
-  img->color = engine::Color::White();
+  co_await CoffeeShared::FadeToSprite(std::move(img), std::move(sprite));
 }
 
 // ---- navigation and sounds

@@ -13,6 +13,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
+#include "games/coffee/common/CoffeeCommon.h"
 #include "games/coffee/level/CoffeManager.h"
 #include "games/coffee/level/CoffeeStations.h"
 #include "shell/catalogue/GameName.h"
@@ -40,8 +41,7 @@ using SpritePtr = std::shared_ptr<engine::Sprite>;
 
 namespace {
 
-// The level's own drawings (assets/art/coffee, written by tools/art/make_coffee.mjs).
-SpritePtr Drawn(const std::string& name) { return Kit::Asset("art/coffee/" + name); }
+using CoffeeShared::Drawn;
 
 // ---- where things stand: canvas units, origin at the screen's middle, y up
 namespace place {
@@ -73,26 +73,6 @@ constexpr float kDecorationFirstX = 20;
 constexpr float kDecorationStep = 132;
 }  // namespace place
 
-// The cup kinds: the drawing (its name is the kind's id), the coffee shape inside it, its size
-// and the lifetime of the coffee stream that reaches into it.
-struct CupRow {
-  const char* cup;
-  const char* coffee;
-  bool shape;  // the pictures are shapes of the art folder (the glass), not the level's drawings
-  Vec2 size;
-};
-constexpr CupRow kCups[] = {
-    {"cup_sky", "cup_coffee", false, {170, 187}},       {"cup_pink", "cup_coffee", false, {170, 187}},
-    {"cup_green", "cup_coffee", false, {170, 187}},     {"cup_green_yellow", "cup_coffee", false, {170, 187}},
-    {"cup_blue", "cup_coffee", false, {170, 187}},      {"cup_yellow", "cup_coffee", false, {170, 187}},
-    {"glass_empty", "glass_fill", true, {124, 189}},
-};
-
-// The decorations: the same emoji in the bubble, on the button and on the coffee.
-constexpr const char* kDecorations[] = {"heart", "star", "cookie", "strawberry", "chocolate", "cherries"};
-
-const Color kCoffeeBrown = Color::Rgb(0x7A4A2A);
-
 // What the builders share while the scene is made.
 struct Level {
   Node* root = nullptr;
@@ -110,28 +90,7 @@ RectLayout* Target(Node* parent, const std::string& name, Vec2 pos, Vec2 size) {
   return Box(parent, name, pos, size)->Get<RectLayout>();
 }
 
-// A particle stream falling from a point (the emitter turned upside down).
-engine::ui::CanvasParticleSystem* Pour(Node* parent, const std::string& name, Vec2 pos, Color a, Color b, float size,
-                                       float rate, const char* picture = "particle_circle") {
-  const Kit::ParticlePreset preset{
-      .duration = 1.6f,
-      .rateOverTime = rate,
-      .lifetime = engine::MinMax(0.45f, 0.6f),
-      .speed = engine::MinMax(60, 120),
-      .size = engine::MinMax(size * 0.7f, size),
-      .rotation = engine::MinMax(0, 360),
-      .colour = engine::ColorRange(a, b),
-      .gravity = 700,
-      .shape = engine::EmitShape::Cone,
-      .radius = 14,
-      .worldSpace = true,
-      .picture = picture,
-  };
-  auto* p = Kit::MakeParticles(parent, name, pos, preset);
-  p->coneAngle = 12;
-  p->node()->SetLocalEulerAngles({0, 0, 180});
-  return p;
-}
+using CoffeeShared::Pour;
 
 void BuildCameraAndCanvas(Level& l) {
   const Kit::SceneCanvas c = Kit::CameraAndCanvas(l.root, "Coffee", Color::Rgb(0xFFE3C2));
@@ -156,11 +115,11 @@ void BuildManagers(Level& l) {
   m->tutorialFadeAnim = 0.4f;
   m->totalCustomer = 3;
   m->characterList = Games::CustomerLooks();
-  for (const char* d : kDecorations) {
+  for (const char* d : CoffeeShared::kDecorations) {
     m->coffeeDecorate.push_back(Kit::Emoji(d));
     m->decorationItemsList.push_back(Kit::Emoji(d));
   }
-  for (const CupRow& c : kCups) m->popupCup.push_back(c.shape ? Kit::Shape(c.cup) : Drawn(c.cup));
+  for (const auto& kind : CoffeeShared::kCupKinds) m->popupCup.push_back(CoffeeShared::CupPicture(kind));
   m->btnOnImg = Kit::Shape("machine_button_on");
   m->btnOffImg = Kit::Shape("machine_button_off");
 }
@@ -230,7 +189,7 @@ void BuildMachine(Level& l) {
   m->sugerParticle =
       Pour(l.play, "SugarPour", place::kMachineTop, Color::White(), Color::Rgb(0xE8EEF5), 12, 40);
   m->milkParticle = Pour(l.play, "MilkPour", place::kMachineTop, Color::White(), Color::Rgb(0xFFF7E8), 22, 50);
-  m->coffeeParticle = Pour(l.play, "CoffeeStream", place::kNozzle, kCoffeeBrown, Color::Rgb(0x5A3118), 18, 60);
+  m->coffeeParticle = Pour(l.play, "CoffeeStream", place::kNozzle, CoffeeShared::CoffeeBrown(), Color::Rgb(0x5A3118), 18, 60);
   l.stream->CoffeeParticleSystem = m->coffeeParticle;
 }
 
@@ -238,20 +197,14 @@ void BuildMachine(Level& l) {
 void BuildCups(Level& l) {
   l.anchors->targetCoffeeCup = Target(l.play, "DecorationSpot", place::kDecorationSpot, {220, 220});
   std::vector<Node*> made;
-  for (const CupRow& row : kCups) {
-    Node* n = Piece(l.play, row.cup, nullptr, place::kCupUnderMachine, row.size);
+  for (const auto& kind : CoffeeShared::kCupKinds) {
+    Node* n = Piece(l.play, kind.id, nullptr, place::kCupUnderMachine, kind.size);
     n->Get<Image>()->color = Color(1, 1, 1, 0);
     auto* c = n->Add<CoffeeFillCupPhase>();
-    c->fillCupId = row.cup;
-    Image* coffee = Picture(n, "Coffee", row.shape ? Kit::Shape(row.coffee) : Drawn(row.coffee), {0, 0}, row.size);
-    coffee->color = kCoffeeBrown;
-    coffee->type = engine::ui::ImageType::Filled;
-    coffee->fillMethod = engine::ui::FillMethod::Vertical;
-    coffee->fillOrigin = engine::ui::FillOrigin::Bottom;
-    coffee->fillAmount = 0;
-    c->coffee = coffee;
-    Picture(n, "Cup", row.shape ? Kit::Shape(row.cup) : Drawn(row.cup), {0, 0}, row.size);
-    c->decorationImg = Picture(n, "Decoration", nullptr, {-6, row.size.y * 0.22f}, {84, 84});
+    c->fillCupId = kind.id;
+    const CoffeeShared::CupPictures pictures = CoffeeShared::AddCupPictures(n, kind);
+    c->coffee = pictures.coffee;
+    c->decorationImg = pictures.decoration;
     n->SetActive(false);
     l.cups->largeCupParent.push_back(c);
     made.push_back(n);
@@ -289,8 +242,8 @@ void BuildStationPlaces(Level& l) {
 void BuildDecorationButtons(Level& l) {
   Node* holder = Box(l.play, "DecorationsButtons", {0, 0}, {10, 10});
   l.main->DecorationsButtonsHolder = holder;
-  for (int i = 0; i < static_cast<int>(std::size(kDecorations)); ++i)
-    Kit::RoundButton(holder, "Decoration" + std::to_string(i), Kit::Emoji(kDecorations[i]),
+  for (int i = 0; i < static_cast<int>(std::size(CoffeeShared::kDecorations)); ++i)
+    Kit::RoundButton(holder, "Decoration" + std::to_string(i), Kit::Emoji(CoffeeShared::kDecorations[i]),
                      {place::kDecorationFirstX + place::kDecorationStep * static_cast<float>(i), place::kDecorationRowY},
                      120);
 }
@@ -344,24 +297,17 @@ void BuildCustomerTemplate(Level& l) {
   auto* c = root->Add<CharacterAnim>();
   Node* body = Box(root, "CharacterParent", {0, 0}, place::kCustomerSize);
   c->characterParent = body;
-  engine::anim::SkeletonImage* figure = Games::MakeCustomerFigure(body, 0, place::kCustomerSize);
-  figure->catchesTouches = false;
-  auto* rig = figure->node()->Add<LeftCustomerRig>();
-  rig->character = figure;
+  const CoffeeShared::CustomerParts parts = CoffeeShared::MakeCustomer(root, body, place::kCustomerSize, false);
+  auto* rig = parts.figure->node()->Add<LeftCustomerRig>();
+  rig->character = parts.figure;
   rig->DelayInvok = 8;
-  c->characterImg = figure;
+  c->characterImg = parts.figure;
   c->sideCharacter = rig;
   c->delayCloudAnim = 0.3f;
-  auto cloud = [&](const std::string& name, const char* shape, Vec2 pos, Vec2 size) {
-    Image* img = Picture(root, name, Kit::Shape(shape), pos, size);
-    img->preserveAspect = false;
-    img->node()->SetLocalScale({0, 0, 1});
-    return img->node();
-  };
-  c->cloud1 = cloud("Cloud1", "cloud_puff", {200, 215}, {64, 48});
-  c->cloud2 = cloud("Cloud2", "cloud_puff", {260, 275}, {100, 75});
-  Node* big = cloud("Cloud3", "order_cloud", {440, 380}, {400, 275});
-  c->cloud3 = big;
+  c->cloud1 = parts.cloud1;
+  c->cloud2 = parts.cloud2;
+  c->cloud3 = parts.cloud3;
+  Node* big = parts.cloud3;
   c->cupImg = Picture(big, "OrderCup", nullptr, {-75, -5}, {140, 150});
   c->decorationImg = Picture(big, "OrderDecoration", nullptr, {85, -5}, {120, 120});
   l.main->customerObject = root;

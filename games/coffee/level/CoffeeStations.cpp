@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Tweens.h"
+#include "games/coffee/common/CoffeeCommon.h"
 #include "games/coffee/level/CoffeManager.h"
 #include "shell/sound/SoundController.h"
 
@@ -301,17 +302,14 @@ void CoffeeParticle::OnStart() {
 }
 
 void CoffeeParticle::SetCoffeeParticle() {
-  const std::pair<Node*, float> cups[] = {
-      {skycup.get(), skyCupCoffee},   {pinkCup.get(), pinkCupCoffee},   {greenCup.get(), greenCoffee},
-      {greenYellowCup.get(), GreenYellowCupCoffee}, {blueCup.get(), blueCupCoffee},
-      {YellowCup.get(), yellowCupCoffee}, {glass.get(), greenCoffee},
-  };
-  for (const auto& [cupNode, lifetime] : cups) {
-    if (!cupNode || !cupNode->activeInHierarchy()) continue;
-    if (auto* stream = CoffeeParticleSystem.get()) stream->startLifetime = engine::MinMax(lifetime);
-    if (auto* m = Main()) Play(m->coffeeParticle);
-    return;
-  }
+  const int cup = CoffeeShared::FirstActive(
+      {skycup.get(), pinkCup.get(), greenCup.get(), greenYellowCup.get(), blueCup.get(), YellowCup.get(), glass.get()});
+  if (cup < 0) return;
+  // The glass has no lifetime of its own: it takes the green cup's.
+  const float lifetimes[] = {skyCupCoffee,  pinkCupCoffee,   greenCoffee, GreenYellowCupCoffee,
+                             blueCupCoffee, yellowCupCoffee, greenCoffee};
+  if (auto* stream = CoffeeParticleSystem.get()) stream->startLifetime = engine::MinMax(lifetimes[cup]);
+  if (auto* m = Main()) Play(m->coffeeParticle);
 }
 
 // ---- the spare cup drag
