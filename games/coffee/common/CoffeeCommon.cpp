@@ -84,7 +84,7 @@ engine::Routine FadeToSprite(engine::Ref<Image> img, SpritePtr sprite) {
   img->color = Color::White();
 }
 
-CustomerParts MakeCustomer(Node* root, Node* body, Vec2 size, bool bubbleLeft, Vec2 bigCloud) {
+CustomerParts MakeCustomer(Node* root, Node* body, Vec2 size, bool bubbleLeft, const BubblePlace& place) {
   CustomerParts c;
   c.figure = Games::MakeCustomerFigure(body, 0, size);
   c.figure->catchesTouches = false;
@@ -95,9 +95,9 @@ CustomerParts MakeCustomer(Node* root, Node* body, Vec2 size, bool bubbleLeft, V
     img->node()->SetLocalScale({0, 0, 1});
     return img->node();
   };
-  c.cloud1 = cloud("Cloud1", "cloud_puff", {200, 215}, {64, 48});
-  c.cloud2 = cloud("Cloud2", "cloud_puff", {260, 275}, {100, 75});
-  c.cloud3 = cloud("Cloud3", "order_cloud", {440, 380}, bigCloud);
+  c.cloud1 = cloud("Cloud1", "cloud_puff", place.cloud1, {64, 48});
+  c.cloud2 = cloud("Cloud2", "cloud_puff", place.cloud2, {100, 75});
+  c.cloud3 = cloud("Cloud3", "order_cloud", place.cloud3, place.bigCloud);
   return c;
 }
 

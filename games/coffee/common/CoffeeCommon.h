@@ -77,7 +77,14 @@ struct CustomerParts {
   engine::Node* cloud2 = nullptr;
   engine::Node* cloud3 = nullptr;
 };
+// Where the bubble's clouds stand from the customer's middle (for a bubble on the right).
+struct BubblePlace {
+  engine::Vec2 cloud1{200, 215};
+  engine::Vec2 cloud2{260, 275};
+  engine::Vec2 cloud3{440, 380};
+  engine::Vec2 bigCloud{400, 275};
+};
 CustomerParts MakeCustomer(engine::Node* root, engine::Node* body, engine::Vec2 size, bool bubbleLeft,
-                           engine::Vec2 bigCloud = {400, 275});
+                           const BubblePlace& place = {});
 
 }  // namespace Games::CoffeeShared

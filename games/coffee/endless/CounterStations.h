@@ -1,0 +1,134 @@
+#pragma once
+// The stations of the coffee counter: the cups of the cup shelf (one goes onto the machine), the
+// large cups (one per kind: filled at the machine, put on the carpet, decorated, topped and served,
+// checked against the customers' orders, or thrown into the dustbin after a wrong serve), the
+// ice-cream bottle and the setter of the coffee and ice-cream streams.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Sprite.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Draggable.h"
+#include "engine/ui/Image.h"
+#include "shell/kit/DragPiece.h"
+
+namespace Games::CoffeeMakerMiniGame {
+
+// How many of the served sprites the order holds, every entry against every one: the serve matches
+// when each served sprite is ordered and the order holds no more than was served.
+bool OrderMatches(const std::vector<std::shared_ptr<engine::Sprite>>& order,
+                  const std::vector<std::shared_ptr<engine::Sprite>>& served);
+
+// A cup of the shelf: onto the machine it puts the large cup of its kind there.
+class CupShalfPhase : public Kit::DragPiece<CupShalfPhase> {
+  ENGINE_COMPONENT(CupShalfPhase)
+ public:
+  engine::Ref<engine::ui::Image> cupImg;
+  std::shared_ptr<engine::Sprite> cup;
+  engine::Color color = engine::Color::White();
+  std::string cupShalfName;
+  int index = 0;
+  engine::Sequence Sequence;
+
+  void FillCupTutorial();
+  void OnDragStart(const engine::ui::DragGesture& g);
+  void OnDrag(const engine::ui::DragGesture& g);
+  void OnDragEnd(const engine::ui::DragGesture& g);
+
+ protected:
+  void OnStart() override;
+};
+
+// A large cup of one kind.
+class FillCupPhase : public Kit::DragPiece<FillCupPhase> {
+  ENGINE_COMPONENT(FillCupPhase)
+ public:
+  static constexpr int kCarriedOrder = 20;
+  std::string fillCupName;
+  engine::Ref<engine::ui::Image> coffee;
+  engine::Ref<engine::ui::Image> decorationImg;
+  engine::Vec2 ObjServePos;
+  engine::Color decorationImgColor = engine::Color(1, 1, 1, 0);
+  engine::Ref<engine::ui::Image> IceCream;
+  engine::Ref<engine::ui::Image> fullCup;
+  engine::Ref<engine::ui::Image> fullDecorateImg;
+
+  void OnDragStart(const engine::ui::DragGesture& g);
+  void OnDrag(const engine::ui::DragGesture& g);
+  void OnDragEnd(const engine::ui::DragGesture& g);
+  engine::Routine DelayCupOff();
+  engine::Routine LeftCustomerCoinOn();
+  engine::Routine RightCustomerCoinOn();
+  engine::Routine DelayLeftIdleWrong();
+  engine::Routine DelayRightIdleWrong();
+  engine::Routine DelayDustbinMove();
+  engine::Routine DelaydustbinTutorial();
+  engine::Routine DelayDustbinCandyDown();
+  void ResetdustbinCandy();
+
+ protected:
+  void OnStart() override;
+
+ private:
+  void TutorialDrag(const engine::ui::DragGesture& g);
+  // A serve to one side (left: the left customer); true when it took the cup.
+  bool ServeTo(const engine::ui::DragGesture& g, bool left);
+};
+
+class LargeCupObjectParent : public engine::Component {
+  ENGINE_COMPONENT(LargeCupObjectParent)
+ public:
+  std::vector<engine::Ref<FillCupPhase>> largeCupParent;
+};
+
+class IceCreameDragBottle : public Kit::DragPiece<IceCreameDragBottle> {
+  ENGINE_COMPONENT(IceCreameDragBottle)
+ public:
+  bool _IsIceCreamDone = false;
+
+  void OnDragStart(const engine::ui::DragGesture& g);
+  void OnDrag(const engine::ui::DragGesture& g);
+  void OnDragEnd(const engine::ui::DragGesture& g);
+  engine::Routine DelayIceCreamOn();
+};
+
+}  // namespace Games::CoffeeMakerMiniGame
+
+// Sets the coffee and ice-cream streams for the cup on the machine.
+class CoffeeParticles : public engine::Component {
+  ENGINE_COMPONENT(CoffeeParticles)
+ public:
+  inline static engine::Ref<CoffeeParticles> instance;
+
+  engine::Ref<engine::Node> skycup;
+  engine::Ref<engine::Node> pinkCup;
+  engine::Ref<engine::Node> greenCup;
+  engine::Ref<engine::Node> greenYellowCup;
+  engine::Ref<engine::Node> blueCup;
+  engine::Ref<engine::Node> YellowCup;
+  engine::Ref<engine::Node> glass;
+  float skyCupCoffee = 0.3f;
+  float pinkCupCoffee = 0.3f;
+  float greenCoffee = 0.3f;
+  float GreenYellowCupCoffee = 0.3f;
+  float blueCupCoffee = 0.3f;
+  float yellowCupCoffee = 0.3f;
+  engine::Ref<engine::ParticleSystem> CoffeeParticleSystem;
+  engine::Ref<engine::ParticleSystem> IceCreamParticleSystem;
+  float skyBlueIceCream = 0.3f;
+  float cupIceCream = 0.3f;
+
+  void SetCoffeeParticle();
+  void SetIceCreamParticle();
+
+ protected:
+  void OnCreate() override { instance = this; }
+  void OnStart() override;
+};
