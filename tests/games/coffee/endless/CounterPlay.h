@@ -17,6 +17,7 @@
 #include "games/coffee/endless/CounterCustomers.h"
 #include "games/coffee/endless/CounterStations.h"
 #include "games/coffee/endless/GameOverMiniGameCoffee.h"
+#include "games/coffee/endless/MenuManager.h"
 #include "support/Harness.h"
 #include "support/Lobby.h"
 #include "support/Touch.h"
