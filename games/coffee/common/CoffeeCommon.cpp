@@ -101,4 +101,58 @@ CustomerParts MakeCustomer(Node* root, Node* body, Vec2 size, bool bubbleLeft, c
   return c;
 }
 
+engine::ui::RectLayout* Area(Node* parent, const std::string& name, Vec2 pos, Vec2 size) {
+  return Kit::Box(parent, name, pos, size)->Get<engine::ui::RectLayout>();
+}
+
+Node* Templates(Node* canvasNode) {
+  Node* n = Node::Create("Templates", canvasNode);
+  n->Add<engine::ui::RectLayout>();
+  n->SetActive(false);
+  return n;
+}
+
+void CounterRow(Node* play, float y) {
+  for (int i = -1; i <= 1; ++i)
+    Kit::Picture(play, "Counter" + std::to_string(i + 1), Kit::Shape("counter"), {900.0f * static_cast<float>(i), y},
+                 {904, 262})
+        ->preserveAspect = false;
+}
+
+Node* DecorationButtons(Node* play, Vec2 middle, float step, float size) {
+  Node* holder = Kit::Box(play, "DecorationsButtons", {0, 0}, {10, 10});
+  const int n = static_cast<int>(std::size(kDecorations));
+  const float first = middle.x - step * static_cast<float>(n - 1) / 2.0f;
+  for (int i = 0; i < n; ++i)
+    Kit::RoundButton(holder, "Decoration" + std::to_string(i), Kit::Emoji(kDecorations[i]),
+                     {first + step * static_cast<float>(i), middle.y}, size);
+  return holder;
+}
+
+void OrderLists(std::vector<SpritePtr>& coffeeDecorate, std::vector<SpritePtr>& decorationItemsList,
+                std::vector<SpritePtr>& popupCup) {
+  for (const char* d : kDecorations) {
+    coffeeDecorate.push_back(Kit::Emoji(d));
+    decorationItemsList.push_back(Kit::Emoji(d));
+  }
+  for (const auto& kind : kCupKinds) popupCup.push_back(CupPicture(kind));
+}
+
+bool CupStreams::SetStreamFor(engine::ParticleSystem* stream) const {
+  const int cup =
+      FirstActive({skycup.get(), pinkCup.get(), greenCup.get(), greenYellowCup.get(), blueCup.get(), YellowCup.get(), glass.get()});
+  if (cup < 0) return false;
+  const float lifetimes[] = {skyCupCoffee,  pinkCupCoffee,   greenCoffee, GreenYellowCupCoffee,
+                             blueCupCoffee, yellowCupCoffee, greenCoffee};
+  if (stream) stream->startLifetime = engine::MinMax(lifetimes[cup]);
+  return true;
+}
+
+void CupStreams::SetCups(const std::vector<Node*>& cups, float mugs, float green) {
+  engine::Ref<Node>* slots[] = {&skycup, &pinkCup, &greenCup, &greenYellowCup, &blueCup, &YellowCup, &glass};
+  for (size_t i = 0; i < std::size(slots) && i < cups.size(); ++i) *slots[i] = cups[i];
+  skyCupCoffee = pinkCupCoffee = GreenYellowCupCoffee = blueCupCoffee = yellowCupCoffee = mugs;
+  greenCoffee = green;
+}
+
 }  // namespace Games::CoffeeShared

@@ -5,15 +5,19 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/SkeletonImage.h"
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasParticles.h"
+#include "engine/render/Particles.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "shell/kit/CustomerFigure.h"
 
 namespace Games::CoffeeShared {
@@ -86,5 +90,68 @@ struct BubblePlace {
 };
 CustomerParts MakeCustomer(engine::Node* root, engine::Node* body, engine::Vec2 size, bool bubbleLeft,
                            const BubblePlace& place = {});
+
+// ---- pieces of both scenes' builders (canvas units)
+
+// An interface rectangle: a drop or serve area.
+engine::ui::RectLayout* Area(engine::Node* parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size);
+// The inactive parent of the scene's templates, in the canvas.
+engine::Node* Templates(engine::Node* canvasNode);
+// The shop counter across the bottom of the play area, its top at y + 130.
+void CounterRow(engine::Node* play, float y);
+// The decoration buttons in a row centred at `middle`: child i of the returned holder is the button
+// of decoration i.
+engine::Node* DecorationButtons(engine::Node* play, engine::Vec2 middle, float step, float size);
+// The order lists of a controller: the decorations for the coffee and for the bubble, and the cup
+// kinds.
+void OrderLists(std::vector<SpritePtr>& coffeeDecorate, std::vector<SpritePtr>& decorationItemsList,
+                std::vector<SpritePtr>& popupCup);
+
+// A customer template's figure, rig and bubble set on its component (`who` has the fields of a
+// coffee customer).
+template <class Rig, class Who>
+Rig* Dress(Who* who, const CustomerParts& parts, float cloudSeconds) {
+  auto* rig = parts.figure->node()->template Add<Rig>();
+  rig->character = parts.figure;
+  rig->DelayInvok = 8;
+  who->characterImg = parts.figure;
+  who->sideCharacter = rig;
+  who->delayCloudAnim = cloudSeconds;
+  who->cloud1 = parts.cloud1;
+  who->cloud2 = parts.cloud2;
+  who->cloud3 = parts.cloud3;
+  return rig;
+}
+
+// The cup objects of the seven kinds (settings) and how long the coffee stream's particles live for
+// each, so that the stream reaches down into that cup; the glass has no value of its own and takes
+// the green cup's.
+class CupStreams : public engine::Component {
+ public:
+  engine::Ref<engine::Node> skycup;
+  engine::Ref<engine::Node> pinkCup;
+  engine::Ref<engine::Node> greenCup;
+  engine::Ref<engine::Node> greenYellowCup;
+  engine::Ref<engine::Node> blueCup;
+  engine::Ref<engine::Node> YellowCup;
+  engine::Ref<engine::Node> glass;
+  float skyCupCoffee = 0.3f;
+  float pinkCupCoffee = 0.3f;
+  float greenCoffee = 0.3f;
+  float GreenYellowCupCoffee = 0.3f;
+  float blueCupCoffee = 0.3f;
+  float yellowCupCoffee = 0.3f;
+
+  // Sets the stream's start lifetime for the first active cup of the seven, in that order; false
+  // (nothing set) when none is active.
+  bool SetStreamFor(engine::ParticleSystem* stream) const;
+  // The builder's settings: the seven cup objects in the order of kCupKinds, the lifetime of the
+  // mugs' stream and of the green cup's.
+  void SetCups(const std::vector<engine::Node*>& cups, float mugs, float green);
+
+ protected:
+  CupStreams() = default;
+  CupStreams(const CupStreams&) = default;
+};
 
 }  // namespace Games::CoffeeShared

@@ -67,7 +67,7 @@ constexpr Vec2 kBottle{330, -200};
 constexpr Vec2 kBottleTarget{-430, 40};
 constexpr Vec2 kIceCreamStream{-330, 110};
 constexpr Vec2 kDustbin{455, -315};
-constexpr float kDecorationRowY = 392;
+constexpr Vec2 kDecorationRow{0, 392};
 constexpr float kDecorationStep = 120;
 constexpr Vec2 kHearts{-190, 492};
 constexpr Vec2 kPause{0, 492};
@@ -90,17 +90,12 @@ struct Counter {
   Node* scoreNode = nullptr;
 };
 
-RectLayout* Target(Node* parent, const std::string& name, Vec2 pos, Vec2 size) {
-  return Box(parent, name, pos, size)->Get<RectLayout>();
-}
 
 void BuildCanvasAndManagers(Counter& c) {
   const Kit::SceneCanvas sc = Kit::CameraAndCanvas(c.root, "CoffeeFun", Color::Rgb(0xFFE3C2));
   c.canvasNode = sc.canvasNode;
   c.canvasGroup = sc.group;
-  c.templates = Node::Create("Templates", c.canvasNode);
-  c.templates->Add<RectLayout>();
-  c.templates->SetActive(false);
+  c.templates = shared::Templates(c.canvasNode);
 
   Node* managers = Node::Create("Managers", c.root);
   c.anchors = managers->Add<TargetObjects>();
@@ -117,11 +112,7 @@ void BuildCanvasAndManagers(Counter& c) {
   m->tutorialAnim = 1;
   m->lives = 3;
   m->characterList = Games::CustomerLooks();
-  for (const char* d : shared::kDecorations) {
-    m->coffeeDecorate.push_back(Kit::Emoji(d));
-    m->decorationItemsList.push_back(Kit::Emoji(d));
-  }
-  for (const auto& kind : shared::kCupKinds) m->popupCup.push_back(shared::CupPicture(kind));
+  shared::OrderLists(m->coffeeDecorate, m->decorationItemsList, m->popupCup);
   // Half the orders come with an ice cream.
   m->IceCreamList = {nullptr, Kit::Emoji("soft_ice_cream")};
   m->btnOnImg = Kit::Shape("machine_button_on");
@@ -134,16 +125,13 @@ void BuildBackgroundAndCounter(Counter& c) {
   TargetObjects* a = c.anchors;
   a->leftCustomerBasePos = Box(c.play, "LeftCustomerBase", place::kLeftBase, place::kCustomerSize);
   a->rightCustomerBasePos = Box(c.play, "RightCustomerBase", place::kRightBase, place::kCustomerSize);
-  a->leftCustomrtTargetPos = Target(c.play, "LeftCustomerTarget", place::kLeftTarget, {360, 560});
-  a->rightCustomrtTargetPos = Target(c.play, "RightCustomerTarget", place::kRightTarget, {360, 560});
-  for (int i = -1; i <= 1; ++i)
-    Picture(c.play, "Counter" + std::to_string(i + 1), Kit::Shape("counter"),
-            {900.0f * static_cast<float>(i), place::kCounterY}, {904, 262})
-        ->preserveAspect = false;
+  a->leftCustomrtTargetPos = shared::Area(c.play, "LeftCustomerTarget", place::kLeftTarget, {360, 560});
+  a->rightCustomrtTargetPos = shared::Area(c.play, "RightCustomerTarget", place::kRightTarget, {360, 560});
+  shared::CounterRow(c.play, place::kCounterY);
   Picture(c.play, "WallShelf", Kit::Shape("shelf"), place::kShelf, {800, 130});
   a->cupShalfTarget = Box(c.play, "CupShelfPlace", place::kShelf, {10, 10});
   Picture(c.play, "CarpetPlate", Kit::Shape("plate"), {place::kCarpet.x, place::kCarpet.y - 70}, {260, 112});
-  a->cupCarpetTarget = Target(c.play, "Carpet", place::kCarpet, {220, 220});
+  a->cupCarpetTarget = shared::Area(c.play, "Carpet", place::kCarpet, {220, 220});
 }
 
 void BuildMachine(Counter& c) {
@@ -152,7 +140,7 @@ void BuildMachine(Counter& c) {
   Image* btn = Picture(c.play, "MachineButton", Kit::Shape("machine_button_off"), place::kMachineButton, {96, 100}, true);
   m->machineBtn = btn->node()->Add<engine::ui::Button>();
   m->machineBtn->onClick.AddListener(m, &CoffeeManager::TapOnMachineBtn);
-  c.anchors->fillCupTarget = Target(c.play, "MachineCupSpot", {0, -120}, {300, 340});
+  c.anchors->fillCupTarget = shared::Area(c.play, "MachineCupSpot", {0, -120}, {300, 340});
   c.anchors->largeCupTargetPos = Box(c.play, "LargeCupRest", place::kCupOnMachine, {10, 10});
   m->coffeeParticle =
       shared::Pour(c.play, "CoffeeStream", place::kNozzle, shared::CoffeeBrown(), Color::Rgb(0x5A3118), 18, 60);
@@ -192,15 +180,7 @@ void BuildLargeCups(Counter& c) {
     made.push_back(n);
   }
   CoffeeParticles* s = c.streams;
-  s->skycup = made[0];
-  s->pinkCup = made[1];
-  s->greenCup = made[2];
-  s->greenYellowCup = made[3];
-  s->blueCup = made[4];
-  s->YellowCup = made[5];
-  s->glass = made[6];
-  s->skyCupCoffee = s->pinkCupCoffee = s->GreenYellowCupCoffee = s->blueCupCoffee = s->yellowCupCoffee = 0.3f;
-  s->greenCoffee = 0.28f;
+  s->SetCups(made, 0.3f, 0.28f);
   s->skyBlueIceCream = 0.55f;
   s->cupIceCream = 0.5f;
 }
@@ -227,20 +207,14 @@ void BuildShelfTemplate(Counter& c) {
 }
 
 void BuildDecorationButtons(Counter& c) {
-  Node* holder = Box(c.play, "DecorationsButtons", {0, 0}, {10, 10});
-  c.main->DecorationsButtonsHolder = holder;
-  const int n = static_cast<int>(std::size(shared::kDecorations));
-  const float first = -place::kDecorationStep * (n - 1) / 2.0f;
-  for (int i = 0; i < n; ++i)
-    Kit::RoundButton(holder, "Decoration" + std::to_string(i), Kit::Emoji(shared::kDecorations[i]),
-                     {first + place::kDecorationStep * static_cast<float>(i), place::kDecorationRowY}, 110);
+  c.main->DecorationsButtonsHolder = shared::DecorationButtons(c.play, place::kDecorationRow, place::kDecorationStep, 110);
 }
 
 void BuildBottleAndDustbin(Counter& c) {
   Node* bottle = Piece(c.play, "IceCreamBottle", Kit::Shape("sauce_bottle_yellow"), place::kBottle, {96, 216});
   bottle->Add<IceCreameDragBottle>();
   c.main->iceCreamObj = bottle;
-  c.anchors->iceCreamTarget = Target(c.play, "IceCreamTarget", place::kBottleTarget, {220, 260});
+  c.anchors->iceCreamTarget = shared::Area(c.play, "IceCreamTarget", place::kBottleTarget, {220, 260});
   Image* bin = Picture(c.play, "Dustbin", Kit::Shape("dustbin_pink"), place::kDustbin, {150, 198});
   c.main->DustBin = bin;
   c.anchors->dustbinPocornTarget = Box(c.play, "DustbinSpot", place::kDustbin, {10, 10});
@@ -287,15 +261,7 @@ Node* CustomerTemplate(Counter& c, const std::string& name, bool bubbleLeft, boo
   who->characterParent = body;
   const shared::BubblePlace bubble{{70, 285}, {105, 330}, {0, 425}, {380, 250}};
   const shared::CustomerParts parts = shared::MakeCustomer(root, body, place::kCustomerSize, bubbleLeft, bubble);
-  auto* rig = parts.figure->node()->Add<Rig>();
-  rig->character = parts.figure;
-  rig->DelayInvok = 8;
-  who->characterImg = parts.figure;
-  who->sideCharacter = rig;
-  who->delayCloudAnim = 0.3f;
-  who->cloud1 = parts.cloud1;
-  who->cloud2 = parts.cloud2;
-  who->cloud3 = parts.cloud3;
+  shared::Dress<Rig>(who, parts, 0.3f);
   who->cupImg = Picture(parts.cloud3, "OrderCup", nullptr, {patience ? -105.0f : -60.0f, 0}, {110, 120});
   who->decorationImg = Picture(parts.cloud3, "OrderDecoration", nullptr, {patience ? 10.0f : 60.0f, 0}, {96, 96});
   if constexpr (requires { who->iceCream; }) {

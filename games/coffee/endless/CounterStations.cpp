@@ -443,16 +443,8 @@ void CoffeeParticles::OnStart() {
 }
 
 void CoffeeParticles::SetCoffeeParticle() {
-  const int cup = Games::CoffeeShared::FirstActive(
-      {skycup.get(), pinkCup.get(), greenCup.get(), greenYellowCup.get(), blueCup.get(), YellowCup.get(), glass.get()});
-  if (cup < 0) return;
-  // The glass has no lifetime of its own: it takes the green cup's.
-  const float lifetimes[] = {skyCupCoffee,  pinkCupCoffee,   greenCoffee, GreenYellowCupCoffee,
-                             blueCupCoffee, yellowCupCoffee, greenCoffee};
-  if (auto* stream = CoffeeParticleSystem.get()) {
-    stream->startLifetime = engine::MinMax(lifetimes[cup]);
-    stream->Play();
-  }
+  if (!SetStreamFor(CoffeeParticleSystem.get())) return;
+  if (auto* stream = CoffeeParticleSystem.get()) stream->Play();
 }
 
 void CoffeeParticles::SetIceCreamParticle() {

@@ -17,6 +17,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Draggable.h"
 #include "engine/ui/Image.h"
+#include "games/coffee/common/CoffeeCommon.h"
 #include "shell/kit/DragPiece.h"
 
 namespace Games::CoffeeMakerMiniGame {
@@ -102,24 +103,11 @@ class IceCreameDragBottle : public Kit::DragPiece<IceCreameDragBottle> {
 }  // namespace Games::CoffeeMakerMiniGame
 
 // Sets the coffee and ice-cream streams for the cup on the machine.
-class CoffeeParticles : public engine::Component {
+class CoffeeParticles : public Games::CoffeeShared::CupStreams {
   ENGINE_COMPONENT(CoffeeParticles)
  public:
   inline static engine::Ref<CoffeeParticles> instance;
 
-  engine::Ref<engine::Node> skycup;
-  engine::Ref<engine::Node> pinkCup;
-  engine::Ref<engine::Node> greenCup;
-  engine::Ref<engine::Node> greenYellowCup;
-  engine::Ref<engine::Node> blueCup;
-  engine::Ref<engine::Node> YellowCup;
-  engine::Ref<engine::Node> glass;
-  float skyCupCoffee = 0.3f;
-  float pinkCupCoffee = 0.3f;
-  float greenCoffee = 0.3f;
-  float GreenYellowCupCoffee = 0.3f;
-  float blueCupCoffee = 0.3f;
-  float yellowCupCoffee = 0.3f;
   engine::Ref<engine::ParticleSystem> CoffeeParticleSystem;
   engine::Ref<engine::ParticleSystem> IceCreamParticleSystem;
   float skyBlueIceCream = 0.3f;

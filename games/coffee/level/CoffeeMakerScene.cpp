@@ -68,8 +68,7 @@ constexpr Vec2 kMachineTop{560, 215};
 constexpr Vec2 kWallShelf{250, 190};
 constexpr Vec2 kSugarSpoon{140, 250};
 constexpr Vec2 kMilk{380, 275};
-constexpr float kDecorationRowY = 435;
-constexpr float kDecorationFirstX = 20;
+constexpr Vec2 kDecorationRow{350, 435};
 constexpr float kDecorationStep = 132;
 }  // namespace place
 
@@ -86,9 +85,6 @@ struct Level {
   CoffeeParticle* stream = nullptr;
 };
 
-RectLayout* Target(Node* parent, const std::string& name, Vec2 pos, Vec2 size) {
-  return Box(parent, name, pos, size)->Get<RectLayout>();
-}
 
 using CoffeeShared::Pour;
 
@@ -96,9 +92,7 @@ void BuildCameraAndCanvas(Level& l) {
   const Kit::SceneCanvas c = Kit::CameraAndCanvas(l.root, "Coffee", Color::Rgb(0xFFE3C2));
   l.canvasNode = c.canvasNode;
   l.canvasGroup = c.group;
-  l.templates = Node::Create("Templates", l.canvasNode);
-  l.templates->Add<RectLayout>();
-  l.templates->SetActive(false);
+  l.templates = CoffeeShared::Templates(l.canvasNode);
 }
 
 void BuildManagers(Level& l) {
@@ -115,11 +109,7 @@ void BuildManagers(Level& l) {
   m->tutorialFadeAnim = 0.4f;
   m->totalCustomer = 3;
   m->characterList = Games::CustomerLooks();
-  for (const char* d : CoffeeShared::kDecorations) {
-    m->coffeeDecorate.push_back(Kit::Emoji(d));
-    m->decorationItemsList.push_back(Kit::Emoji(d));
-  }
-  for (const auto& kind : CoffeeShared::kCupKinds) m->popupCup.push_back(CoffeeShared::CupPicture(kind));
+  CoffeeShared::OrderLists(m->coffeeDecorate, m->decorationItemsList, m->popupCup);
   m->btnOnImg = Kit::Shape("machine_button_on");
   m->btnOffImg = Kit::Shape("machine_button_off");
 }
@@ -132,14 +122,11 @@ void BuildBackground(Level& l) {
 void BuildCustomerPlace(Level& l) {
   l.anchors->customerBasePosition = Box(l.play, "CustomerBase", place::kCustomerBase, place::kCustomerSize);
   l.anchors->customerTargetPosition = Box(l.play, "CustomerTarget", place::kCustomerTarget, place::kCustomerSize);
-  l.anchors->TargetCustomerServe = Target(l.play, "CustomerServe", place::kCustomerTarget, {360, 560});
+  l.anchors->TargetCustomerServe = CoffeeShared::Area(l.play, "CustomerServe", place::kCustomerTarget, {360, 560});
 }
 
 void BuildCounterAndShelf(Level& l) {
-  for (int i = -1; i <= 1; ++i)
-    Picture(l.play, "Counter" + std::to_string(i + 1), Kit::Shape("counter"),
-            {900.0f * static_cast<float>(i), place::kCounterY}, {904, 262})
-        ->preserveAspect = false;
+  CoffeeShared::CounterRow(l.play, place::kCounterY);
   Picture(l.play, "WallShelf", Kit::Shape("shelf"), place::kWallShelf, {640, 130});
   // The plate of the decoration spot, under the cup.
   Picture(l.play, "DecorationPlate", Kit::Shape("plate"), {place::kDecorationSpot.x, place::kDecorationSpot.y - 70},
@@ -165,7 +152,7 @@ void BuildMixer(Level& l) {
   m->mixerGlassTop = lid->Add<engine::ui::Button>();
   m->mixerGlassTop->onClick.AddListener(m, &CoffeManager::TapOnGlassTop);
   m->mixerGlassTopTutorial = Box(l.play, "MixerGlassTopHint", place::kMixerLidMiddle, {10, 10});
-  l.anchors->targerCoffeBenasBowl = Target(l.play, "BeansTarget", place::kBeansPourSpot, {320, 260});
+  l.anchors->targerCoffeBenasBowl = CoffeeShared::Area(l.play, "BeansTarget", place::kBeansPourSpot, {320, 260});
   m->coffeebeansBowl = Pour(l.play, "BeansPour", {place::kMixerJar.x + 20, place::kMixerJar.y + 120},
                             Color::Rgb(0x8A5230), Color::Rgb(0x5A3118), 30, 14);
   m->curshCoffeeParticle = Pour(l.play, "MixerGrind", {place::kGroundCoffeeBowl.x, place::kGroundCoffeeBowl.y + 90},
@@ -181,9 +168,9 @@ void BuildMachine(Level& l) {
   m->machineBtnImg = btn->node()->Add<engine::ui::Button>();
   m->machineBtnImg->onClick.AddListener(m, &CoffeManager::TapOnMachineBtn);
   l.anchors->coffeeCupPos = Box(l.play, "CupUnderMachine", place::kCupUnderMachine, {10, 10});
-  l.anchors->targetCrushCoffeeBowl = Target(l.play, "GroundCoffeeTarget", place::kGroundCoffeePourSpot, {300, 240});
-  l.anchors->targetSugerSpoon = Target(l.play, "SugarTarget", place::kSugarPourSpot, {300, 240});
-  l.anchors->targetMilk = Target(l.play, "MilkTarget", place::kMilkPourSpot, {300, 260});
+  l.anchors->targetCrushCoffeeBowl = CoffeeShared::Area(l.play, "GroundCoffeeTarget", place::kGroundCoffeePourSpot, {300, 240});
+  l.anchors->targetSugerSpoon = CoffeeShared::Area(l.play, "SugarTarget", place::kSugarPourSpot, {300, 240});
+  l.anchors->targetMilk = CoffeeShared::Area(l.play, "MilkTarget", place::kMilkPourSpot, {300, 260});
   m->crushMachineBowlParticle = Pour(l.play, "GroundCoffeePour", place::kMachineTop, Color::Rgb(0x7A4A2A),
                                      Color::Rgb(0x4E2C15), 14, 40);
   m->sugerParticle =
@@ -195,7 +182,7 @@ void BuildMachine(Level& l) {
 
 // One cup object of each kind, under the machine, inactive until ordered.
 void BuildCups(Level& l) {
-  l.anchors->targetCoffeeCup = Target(l.play, "DecorationSpot", place::kDecorationSpot, {220, 220});
+  l.anchors->targetCoffeeCup = CoffeeShared::Area(l.play, "DecorationSpot", place::kDecorationSpot, {220, 220});
   std::vector<Node*> made;
   for (const auto& kind : CoffeeShared::kCupKinds) {
     Node* n = Piece(l.play, kind.id, nullptr, place::kCupUnderMachine, kind.size);
@@ -209,20 +196,7 @@ void BuildCups(Level& l) {
     l.cups->largeCupParent.push_back(c);
     made.push_back(n);
   }
-  CoffeeParticle* s = l.stream;
-  s->skycup = made[0];
-  s->pinkCup = made[1];
-  s->greenCup = made[2];
-  s->greenYellowCup = made[3];
-  s->blueCup = made[4];
-  s->YellowCup = made[5];
-  s->glass = made[6];
-  s->skyCupCoffee = 0.32f;
-  s->pinkCupCoffee = 0.32f;
-  s->greenCoffee = 0.3f;
-  s->GreenYellowCupCoffee = 0.32f;
-  s->blueCupCoffee = 0.32f;
-  s->yellowCupCoffee = 0.32f;
+  l.stream->SetCups(made, 0.32f, 0.3f);
   // The cup on the counter in front of the customer is not used by this level's play.
   l.main->customerCup = Box(l.play, "CustomerCup", {place::kCustomerTarget.x + 200, -250}, {10, 10});
   Image* onCup = Picture(l.play, "CoffeeDecoration", nullptr, {place::kDecorationSpot.x, place::kDecorationSpot.y + 40},
@@ -240,12 +214,8 @@ void BuildStationPlaces(Level& l) {
 
 // The decoration buttons, in a row at the top.
 void BuildDecorationButtons(Level& l) {
-  Node* holder = Box(l.play, "DecorationsButtons", {0, 0}, {10, 10});
-  l.main->DecorationsButtonsHolder = holder;
-  for (int i = 0; i < static_cast<int>(std::size(CoffeeShared::kDecorations)); ++i)
-    Kit::RoundButton(holder, "Decoration" + std::to_string(i), Kit::Emoji(CoffeeShared::kDecorations[i]),
-                     {place::kDecorationFirstX + place::kDecorationStep * static_cast<float>(i), place::kDecorationRowY},
-                     120);
+  l.main->DecorationsButtonsHolder =
+      CoffeeShared::DecorationButtons(l.play, place::kDecorationRow, place::kDecorationStep, 120);
 }
 
 // A pour item's template: its look catches the touch, a group fades it out.
@@ -298,15 +268,7 @@ void BuildCustomerTemplate(Level& l) {
   Node* body = Box(root, "CharacterParent", {0, 0}, place::kCustomerSize);
   c->characterParent = body;
   const CoffeeShared::CustomerParts parts = CoffeeShared::MakeCustomer(root, body, place::kCustomerSize, false);
-  auto* rig = parts.figure->node()->Add<LeftCustomerRig>();
-  rig->character = parts.figure;
-  rig->DelayInvok = 8;
-  c->characterImg = parts.figure;
-  c->sideCharacter = rig;
-  c->delayCloudAnim = 0.3f;
-  c->cloud1 = parts.cloud1;
-  c->cloud2 = parts.cloud2;
-  c->cloud3 = parts.cloud3;
+  CoffeeShared::Dress<LeftCustomerRig>(c, parts, 0.3f);
   Node* big = parts.cloud3;
   c->cupImg = Picture(big, "OrderCup", nullptr, {-75, -5}, {140, 150});
   c->decorationImg = Picture(big, "OrderDecoration", nullptr, {85, -5}, {120, 120});

@@ -302,13 +302,7 @@ void CoffeeParticle::OnStart() {
 }
 
 void CoffeeParticle::SetCoffeeParticle() {
-  const int cup = CoffeeShared::FirstActive(
-      {skycup.get(), pinkCup.get(), greenCup.get(), greenYellowCup.get(), blueCup.get(), YellowCup.get(), glass.get()});
-  if (cup < 0) return;
-  // The glass has no lifetime of its own: it takes the green cup's.
-  const float lifetimes[] = {skyCupCoffee,  pinkCupCoffee,   greenCoffee, GreenYellowCupCoffee,
-                             blueCupCoffee, yellowCupCoffee, greenCoffee};
-  if (auto* stream = CoffeeParticleSystem.get()) stream->startLifetime = engine::MinMax(lifetimes[cup]);
+  if (!SetStreamFor(CoffeeParticleSystem.get())) return;
   if (auto* m = Main()) Play(m->coffeeParticle);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Draggable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
+#include "games/coffee/common/CoffeeCommon.h"
 #include "shell/kit/DragPiece.h"
 
 namespace Games::CoffeeMaker {
@@ -103,24 +104,11 @@ class CoffeeLargeCupParent : public engine::Component {
 
 // Sets the coffee stream's length for the cup under the machine, so that it reaches into a cup of
 // that height, and plays it.
-class CoffeeParticle : public engine::Component {
+class CoffeeParticle : public CoffeeShared::CupStreams {
   ENGINE_COMPONENT(CoffeeParticle)
  public:
   inline static engine::Ref<CoffeeParticle> instance;
 
-  engine::Ref<engine::Node> skycup;
-  engine::Ref<engine::Node> pinkCup;
-  engine::Ref<engine::Node> greenCup;
-  engine::Ref<engine::Node> greenYellowCup;
-  engine::Ref<engine::Node> blueCup;
-  engine::Ref<engine::Node> YellowCup;
-  engine::Ref<engine::Node> glass;
-  float skyCupCoffee = 0.5f;
-  float pinkCupCoffee = 0.5f;
-  float greenCoffee = 0.5f;
-  float GreenYellowCupCoffee = 0.5f;
-  float blueCupCoffee = 0.5f;
-  float yellowCupCoffee = 0.5f;
   engine::Ref<engine::ParticleSystem> CoffeeParticleSystem;
 
   void SetCoffeeParticle();
