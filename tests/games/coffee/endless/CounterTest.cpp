@@ -311,6 +311,25 @@ INSTANTIATE_TEST_SUITE_P(Scores, GameOverBest,
                                            EndCase{"LowerScoreLeavesTheBest", 10, false, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A customer still walking in when the last life goes does not bring the game back when its
+// bubble opens: the counter stays over, and nobody new comes.
+TEST(CoffeeCounter, CustomerWalkingInAtTheLastLifeKeepsTheGameOver) {
+  Harness h;
+  LoadCounter(h);
+  PlayTutorial(h);
+  // The first left customer has just been made and walks in.
+  Main()->lives = 1;
+  Main()->LivesDrecreseText();
+  ASSERT_TRUE(Main()->_IsGameOver);
+  const int made = engine::Log::Count("child:");
+  engine::Ref<Node> left = Main()->Leftcustomer;
+  Wait(h, 8);
+  EXPECT_TRUE(Main()->_IsGameOver);
+  EXPECT_EQ(Main()->Leftcustomer.get(), left.get());
+  EXPECT_EQ(engine::Log::Count("child:"), made);
+  EXPECT_FALSE(Main()->_IsFirstCustomer);
+}
+
 TEST(CoffeeCounter, ReviveGivesThreeLivesAndNewCustomersAndKeepsTheScore) {
   Harness h;
   engine::Random::Seed(17);
