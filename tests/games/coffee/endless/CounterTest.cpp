@@ -97,6 +97,18 @@ TEST(CoffeeCounter, TutorialGuidesEveryStepAndNeedsTheIceCream) {
   EXPECT_FALSE(Main()->_IsTutorial);
 }
 
+// Every blink reveals the scene, the one of the way home too: only the first starts play.
+TEST(CoffeeCounter, OnlyTheFirstRevealStartsPlay) {
+  Harness h;
+  LoadCounter(h);
+  ASSERT_TRUE(WaitFor(h, [] { return TutorialCharacterAnim::Instance.get() != nullptr; }, 2));
+  engine::Ref<Node> tutorial = Main()->Tutorialcustomer;
+  Main()->AppearCanvas();
+  Wait(h, 1);
+  EXPECT_EQ(Main()->Tutorialcustomer.get(), tutorial.get());
+  EXPECT_EQ(TargetObjects::Instance->leftCustomerBasePos->childCount(), 1);
+}
+
 // ---- the order check
 
 struct MatchCase {
