@@ -1,6 +1,7 @@
 // What the mixer plays: pitch heard as height and length together, the clip unchanged at pitch 1,
 // clamped pitches, clean edges, lazy decoding and streamed clips that sound as decoded ones.
 #include <gtest/gtest.h>
+#include <SDL.h>
 
 #include <cmath>
 #include <limits>
@@ -227,6 +228,9 @@ TEST(PitchTest, RestartingASoundManyTimesInOneFrameKeepsOneVoice) {
 }
 
 TEST(PitchTest, WithoutASoundDeviceAClipKeepsItsLengthAndIsNeverDecoded) {
+  // A test before this one in the same run may have opened the device on the dummy driver.
+  Audio::Close();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
   ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   testing_support::Harness h;
   listening::TempAssets assets;
