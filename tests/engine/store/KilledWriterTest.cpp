@@ -132,7 +132,11 @@ TEST(storeKilledWriter, BothStoresOpenWholeAfterEveryKill) {
   WriterLauncher launcher;
   ASSERT_TRUE(launcher.ok());
   Log::SetEcho(false);
-  store_test::TempFolder root;
+  // A killed process loses nothing the system already holds, so the files may live in memory
+  // where there is such a folder: the writers' syncs to disk would only slow the kills down.
+  std::error_code ec;
+  const bool inMemory = fs::is_directory("/dev/shm", ec);
+  store_test::TempFolder root(inMemory ? fs::path("/dev/shm") : fs::temp_directory_path());
   fs::path folder;
   constexpr int kKills = 300;
   for (int kill = 0; kill < kKills; ++kill) {
