@@ -1,8 +1,6 @@
 #pragma once
 // The sandwich and burger stations: the two managers (order, filling sequencer, top-bread shelf,
 // hints, reset), the filling buttons, the patty drags and the bread drags.
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Draggable.h"
 #include "engine/ui/Image.h"
+#include "games/fastfood/common/Fillings.h"
 #include "games/fastfood/level/LevelData.h"
 #include "shell/kit/DragPiece.h"
 
@@ -23,18 +22,10 @@ namespace Games::FastFoodMaker {
 
 class HotDogSouse;
 
-// The fillings of a sandwich or burger order come from a standard-library generator made anew for
-// every order, seeded from `source`: the clock by default; tests put a fixed seed in.
-struct FillingSeed {
-  inline static std::function<std::uint32_t()> source;
-  static std::uint32_t Next();
-};
-
-// rnd.Next(m) of the fillings' generator: an integer in [0, m).
-int NextInt(std::mt19937& rnd, int maxExclusive);
-
-// `n` distinct filling indices (0 to 7) in the order first drawn, then shuffled with `rnd`.
-std::vector<int> GenerateFillings(std::mt19937& rnd, int n);
+// The fillings' generator and its draw, shared with the counter.
+using Games::FastFood::FillingSeed;
+using Games::FastFood::GenerateFillings;
+using Games::FastFood::NextInt;
 
 class BurgerManager : public engine::Component {
   ENGINE_COMPONENT(BurgerManager)

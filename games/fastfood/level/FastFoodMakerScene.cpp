@@ -19,7 +19,8 @@
 #include "engine/ui/RectLayout.h"
 #include "games/fastfood/level/BurgerStations.h"
 #include "games/fastfood/level/Customer.h"
-#include "games/fastfood/level/FastFoodArt.h"
+#include "games/fastfood/common/FastFoodArt.h"
+#include "games/fastfood/common/SceneParts.h"
 #include "games/fastfood/level/FastFoodMainManager.h"
 #include "games/fastfood/level/FriesStation.h"
 #include "games/fastfood/level/HotDogStation.h"
@@ -45,7 +46,21 @@ using engine::ui::RectLayout;
 using SpritePtr = std::shared_ptr<engine::Sprite>;
 namespace anim = engine::anim;
 
+namespace art = Games::FastFood::art;
+using Games::FastFood::AnimController;
+using Games::FastFood::Bubble;
+using Games::FastFood::BubblePic;
+using Games::FastFood::HeldPicture;
+using Games::FastFood::OilBubbles;
+using Games::FastFood::ShelfNode;
+using Games::FastFood::ShelfPiece;
+using Games::FastFood::SqueezeClip;
+using Games::FastFood::SqueezeObject;
+
 namespace {
+
+// Where the order bubble stands, from the middle of the customer.
+constexpr Vec2 kBubbleAt{380, 330};
 
 // The served tray's place, from the middle of the customer's place.
 constexpr Vec2 kCustomerHands{0, -70};
@@ -58,23 +73,7 @@ using Kit::Piece;
 using Kit::RoundButton;
 using Kit::Stretch;
 
-// The drag picture over a shelf piece: shown (bigger, the piece lifted) only while it is carried.
-Image* HeldPicture(Node* piece, Vec2 size) {
-  Image* img = Picture(piece, "Held", nullptr, {0, 0}, size * 1.12f);
-  img->color.a = 0;
-  return img;
-}
-
 // ---- animations
-
-std::shared_ptr<anim::AnimatorController> Controller(const std::vector<std::shared_ptr<anim::AnimationClip>>& clips,
-                                                     bool idleFirst) {
-  auto c = std::make_shared<anim::AnimatorController>();
-  auto& layer = c->AddLayer("Base");
-  if (idleFirst) layer.AddState("Idle", nullptr);
-  for (const auto& clip : clips) layer.AddState(clip->name, clip);
-  return c;
-}
 
 // A knife chops the whole item into its slices (a cut popup's animation).
 std::shared_ptr<anim::AnimationClip> ChopClip(const std::string& name) {
@@ -105,52 +104,10 @@ std::shared_ptr<anim::AnimationClip> ChopClip(const std::string& name) {
   return clip;
 }
 
-// The bottle squeezes twice and drops fall (a sauce bottle's squeeze).
-std::shared_ptr<anim::AnimationClip> SqueezeClip(const std::string& name, float length) {
-  auto clip = std::make_shared<anim::AnimationClip>(name);
-  const float beat = length / 3;
-  {
-    auto& bottle = clip->AddCurve("Bottle", "scale");
-    for (int i = 0; i < 3; ++i)
-      bottle.Key(beat * i, {1, 1, 1}).Key(beat * (i + 0.4f), {1.12f, 0.9f, 1}).Key(beat * (i + 0.9f), {1, 1, 1});
-  }
-  {
-    auto& drops = clip->AddCurve("Drops", "position");
-    for (int i = 0; i < 3; ++i)
-      drops.Key(beat * i, {0, -90, 0}).Key(beat * (i + 0.95f), {0, -190, 0}, anim::Interpolation::Step);
-  }
-  {
-    auto& fade = clip->AddCurve("Drops", "color.a");
-    for (int i = 0; i < 3; ++i)
-      fade.Key(beat * i, {1}).Key(beat * (i + 0.7f), {1}).Key(beat * (i + 0.95f), {0}, anim::Interpolation::Step);
-  }
-  clip->SetLength(length);
-  return clip;
-}
-
 // ---- particles
 
 engine::ui::CanvasParticleSystem* DoneBurst(Node* parent) {
   return Kit::MakeParticles(parent, "DoneParticle", {0, 0}, Kit::kSuccessBurst);
-}
-
-// The bubbles of the frying oil.
-const Kit::ParticlePreset kOilBubbles{
-    .loop = true,
-    .playOnStart = true,
-    .rateOverTime = 16,
-    .lifetime = engine::MinMax(0.5f, 0.9f),
-    .speed = engine::MinMax(40, 90),
-    .size = engine::MinMax(10, 22),
-    .colour = engine::ColorRange(Color(1, 0.97f, 0.8f, 0.9f), Color(1, 0.85f, 0.45f, 0.9f)),
-    .shape = engine::EmitShape::Box,
-    .boxSize = {200, 10},
-    .picture = "particle_circle",
-    .fadeOut = true,
-};
-
-engine::ui::CanvasParticleSystem* OilBubbles(Node* parent, Vec2 pos) {
-  return Kit::MakeParticles(parent, "FriesOil", pos, kOilBubbles);
 }
 
 engine::ui::CanvasParticleSystem* Confetti(Node* parent) {
@@ -158,29 +115,6 @@ engine::ui::CanvasParticleSystem* Confetti(Node* parent) {
 }
 
 // ---- the customer
-
-struct BubbleParts {
-  Image* bubble;
-  Node* node;
-};
-
-BubbleParts Bubble(Node* customer, const std::string& name) {
-  // The thought cloud, up to the right of the customer's head, with two puffs leading to it.
-  Image* cloud = Picture(customer, name, art::Shape("order_cloud"), {380, 330}, {440, 300});
-  cloud->color.a = 0;
-  Image* puff1 = Picture(cloud->node(), "Puff1", art::Shape("cloud_puff"), {-205, -150}, {56, 42});
-  Image* puff2 = Picture(cloud->node(), "Puff2", art::Shape("cloud_puff"), {-160, -118}, {80, 60});
-  puff1->color.a = 0;
-  puff2->color.a = 0;
-  return {cloud, cloud->node()};
-}
-
-Image* BubblePic(Node* bubble, const std::string& name, SpritePtr sprite, Vec2 pos, Vec2 size, bool active = true) {
-  Image* img = Picture(bubble, name, std::move(sprite), pos, size);
-  img->color.a = 0;
-  if (!active) img->node()->SetActive(false);
-  return img;
-}
 
 Node* CustomerTemplate(Node* templates) {
   Node* root = Box(templates, "CustomerObj", {0, 0}, {460, 720});
@@ -199,32 +133,32 @@ Node* CustomerTemplate(Node* templates) {
 
   const SpritePtr green = art::Drawn("bottle_green");
   // Fries: the full box and the ordered sauce.
-  BubbleParts fries = Bubble(root, "FriesBubble");
-  c->frechFriespopUpImg = fries.bubble;
-  BubblePic(fries.node, "Fries", art::Drawn("fries_box_full"), {-55, 0}, {140, 166});
-  c->frechFriesSouce = BubblePic(fries.node, "Souce", green, {85, -6}, {64, 144});
+  Image* fries = Bubble(root, "FriesBubble", kBubbleAt);
+  c->frechFriespopUpImg = fries;
+  BubblePic(fries->node(), "Fries", art::Drawn("fries_box_full"), {-55, 0}, {140, 166});
+  c->frechFriesSouce = BubblePic(fries->node(), "Souce", green, {85, -6}, {64, 144});
 
   // Hot dog: the layers at the dish's own offsets (scaled), the topping hidden until ordered.
-  BubbleParts hot = Bubble(root, "HotDogBubble");
-  c->hotDogPopUpImg = hot.bubble;
+  Image* hot = Bubble(root, "HotDogBubble", kBubbleAt);
+  c->hotDogPopUpImg = hot;
   const Vec2 hs{250, 115};
-  c->hotDogBreadDown = BubblePic(hot.node, "BreadDown", art::Drawn("hotdog_bun_bottom"), {-45, -8}, hs);
-  c->hotdogBun = BubblePic(hot.node, "Bun", art::Drawn("sausage_grilled"), {-45, -3}, hs);
-  c->hotdogCabage = BubblePic(hot.node, "Cabage", art::Drawn("topping_cabbage"), {-45, 2}, hs, false);
-  c->hotdogCheese = BubblePic(hot.node, "Cheese", art::Drawn("topping_cheese"), {-45, 2}, hs, false);
-  c->hotDogBreadUp = BubblePic(hot.node, "BreadUp", art::Drawn("hotdog_bun_top"), {-45, 12}, hs);
-  c->hotdogSouce = BubblePic(hot.node, "Souce", green, {125, -6}, {56, 126});
+  c->hotDogBreadDown = BubblePic(hot->node(), "BreadDown", art::Drawn("hotdog_bun_bottom"), {-45, -8}, hs);
+  c->hotdogBun = BubblePic(hot->node(), "Bun", art::Drawn("sausage_grilled"), {-45, -3}, hs);
+  c->hotdogCabage = BubblePic(hot->node(), "Cabage", art::Drawn("topping_cabbage"), {-45, 2}, hs, false);
+  c->hotdogCheese = BubblePic(hot->node(), "Cheese", art::Drawn("topping_cheese"), {-45, 2}, hs, false);
+  c->hotDogBreadUp = BubblePic(hot->node(), "BreadUp", art::Drawn("hotdog_bun_top"), {-45, 12}, hs);
+  c->hotdogSouce = BubblePic(hot->node(), "Souce", green, {125, -6}, {56, 126});
 
   // Sandwich and burger: an exploded stack, the fillings filled in from below.
   auto stack = [&](const std::string& name, SpritePtr bottom, SpritePtr top, engine::Ref<Image>& down,
                    std::vector<engine::Ref<Image>>& items, engine::Ref<Image>& up, engine::Ref<Image>& souce) {
-    BubbleParts b = Bubble(root, name);
-    down = BubblePic(b.node, "BreadDown", std::move(bottom), {-45, -78}, {190, 58});
+    Image* b = Bubble(root, name, kBubbleAt);
+    down = BubblePic(b->node(), "BreadDown", std::move(bottom), {-45, -78}, {190, 58});
     for (int i = 0; i < 3; ++i)
-      items.push_back(BubblePic(b.node, "Item" + std::to_string(i), nullptr, {-45, -40.0f + 32 * i}, {180, 36}, false));
-    up = BubblePic(b.node, "BreadUp", std::move(top), {-45, 66}, {190, 66});
-    souce = BubblePic(b.node, "Souce", green, {125, -6}, {56, 126});
-    return b.bubble;
+      items.push_back(BubblePic(b->node(), "Item" + std::to_string(i), nullptr, {-45, -40.0f + 32 * i}, {180, 36}, false));
+    up = BubblePic(b->node(), "BreadUp", std::move(top), {-45, 66}, {190, 66});
+    souce = BubblePic(b->node(), "Souce", green, {125, -6}, {56, 126});
+    return b;
   };
   c->sandwichPopupImg = stack("SandwichBubble", art::Drawn("toast_bottom"), art::Drawn("toast_top"),
                               c->sandwichBreadDown, c->sandwichItem, c->sandwichBreadUp, c->sandwichSouce);
@@ -234,26 +168,6 @@ Node* CustomerTemplate(Node* templates) {
 }
 
 // ---- the shelves
-
-// A piece of a shelf: an invisible touch area over its stock picture, which stays on the shelf,
-// and the drag picture, shown while one is carried.
-Node* ShelfNode(Node* shelf, const std::string& name, const SpritePtr& look, Vec2 pos, Vec2 size) {
-  Node* n = Piece(shelf, name, nullptr, pos, size);
-  n->Get<Image>()->color = Color(1, 1, 1, 0);
-  Image* stock = Picture(n, "Stock", look, {0, 0}, size);
-  stock->node()->Add<PinnedPicture>();
-  return n;
-}
-
-template <class Item>
-Item* ShelfPiece(Node* shelf, const std::string& name, SpritePtr look, Vec2 pos, Vec2 size) {
-  Node* n = ShelfNode(shelf, name, look, pos, size);
-  auto* item = n->Add<Item>();
-  item->stock = n->Find("Stock")->Get<Image>();
-  item->boxImg = HeldPicture(n, size);
-  item->box = look;
-  return item;
-}
 
 Node* FoodShelfTemplate(Node* templates) {
   Node* root = Box(templates, "FoodShelf", {0, 0}, {820, 10});
@@ -321,17 +235,6 @@ anim::Animator* CutPopup(Node* layer, const std::string& name, SpritePtr whole, 
   (void)knife;
   auto* animator = cut->Add<anim::Animator>(controller);
   return animator;
-}
-
-Node* SqueezeObject(Node* parent, const std::string& name, SpritePtr bottle, Color sauce, Vec2 pos,
-                    const std::shared_ptr<anim::AnimatorController>& controller, engine::Ref<anim::Animator>& out) {
-  Node* n = Box(parent, name, pos, {120, 240});
-  Image* b = Picture(n, "Bottle", std::move(bottle), {0, 0}, {78, 176});
-  b->node()->SetLocalEulerAngles({0, 0, 180});
-  Image* drops = Picture(n, "Drops", engine::Sprite::Circle(28, sauce), {0, -90}, {22, 30});
-  (void)drops;
-  out = n->Add<anim::Animator>(controller);
-  return n;
 }
 
 }  // namespace
@@ -647,7 +550,7 @@ void BuildFriesStation(Level& l) {
 
 // The squeezes of the two bottles over the dish, and the burst of a finished step.
 void BuildSqueezesAndBurst(Level& l) {
-  auto squeeze = Controller({SqueezeClip("Start_1", 1.0f), SqueezeClip("Start_2", 1.2f)}, true);
+  auto squeeze = AnimController({SqueezeClip("Start_1", 1.0f), SqueezeClip("Start_2", 1.2f)}, true);
   SqueezeObject(l.play, "GreenSqueeze", l.greenBottle, Color::Rgb(0x43A047), place::kSauceSpot, squeeze,
                 l.main->greenSouceAnim);
   SqueezeObject(l.play, "RedSqueeze", l.redBottle, Color::Rgb(0xE53935), place::kSauceSpot, squeeze,
@@ -663,14 +566,14 @@ void BuildCutPopups(Level& l) {
   l.main->canvasAnimation = cutsGroup;
   Image* dim = Picture(cuts, "Dim", nullptr, {0, 0}, {2600, 1600}, true);
   dim->color = Color(0.18f, 0.08f, 0.05f, 0.55f);
-  auto chop = Controller({ChopClip("Cut")}, false);
+  auto chop = AnimController({ChopClip("Cut")}, false);
   Node* popup = nullptr;
   l.cutting->cabageCuting =
       CutPopup(cuts, "Cabage", art::Emoji("lettuce"), art::Drawn("topping_cabbage"), chop, &popup);
   l.cutting->cabagePopup = popup;
   l.cutting->cheeseCuting = CutPopup(cuts, "Cheese", art::Emoji("cheese"), art::Drawn("topping_cheese"), chop, &popup);
   l.cutting->cheesePopup = popup;
-  auto tap = Controller({ChopClip("Tap")}, true);
+  auto tap = AnimController({ChopClip("Tap")}, true);
   // The whole item on the board, by filling (the patties have no popup).
   const std::vector<std::pair<std::string, SpritePtr>> wholes = {{"Egg", art::Emoji("egg")},
                                                                  {"AlooTikki", nullptr},

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Draggable.h"
 #include "engine/ui/RectLayout.h"
+#include "games/fastfood/common/SceneParts.h"
 #include "games/fastfood/level/LevelData.h"
 #include "shell/kit/DragPiece.h"
 
@@ -33,17 +34,7 @@ using Kit::StationDrop;
 using Kit::TouchOver;
 using Kit::WorldPos;
 
-// A picture that stays where it stood on its first frame while its parent moves: the stock of a
-// shelf piece, which stays on the shelf while one is carried away.
-class PinnedPicture : public engine::Component {
-  ENGINE_COMPONENT(PinnedPicture)
- protected:
-  void OnStart() override { home_ = node()->position(); }
-  void OnLateUpdate() override { node()->SetPosition(home_); }
-
- private:
-  engine::Vec3 home_;
-};
+using Games::FastFood::PinnedPicture;
 
 class FastFoodMainManager;
 
