@@ -1,0 +1,412 @@
+#pragma once
+// The counter's stations: fries (box, raw fries, fryer, scoop, fries sauces), hot dog (bread,
+// sausage on the grill, top bread) with the two sauce bottles every other dish uses too, burger
+// and sandwich (breads, patties on the grill, the orders' fillings), and the filling buttons with
+// their drag objects. Nothing is checked while a dish is built; the dish check comes at its end.
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Draggable.h"
+#include "engine/ui/Image.h"
+#include "games/fastfood/common/Fillings.h"
+#include "games/fastfood/endless/CounterData.h"
+#include "shell/kit/DragPiece.h"
+
+namespace Games::FastFoodMiniGame {
+
+using Games::FastFood::FillingSeed;
+
+class FriesSouce;
+class HotDogSouse;
+
+// ---------------------------------------------------------------- fries
+
+class FrechFriesManager : public engine::Component {
+  ENGINE_COMPONENT(FrechFriesManager)
+  ENGINE_OPS(FrechFriesManager, engine::Component, {"TapFriesTool", &FrechFriesManager::TapFriesTool})
+ public:
+  inline static engine::Ref<FrechFriesManager> Instance;
+
+  int FrechFriesCurrentPhase = 0;
+  engine::Ref<engine::Node> friesObj;
+  engine::Ref<engine::ui::Image> largeFriesBox;
+  engine::Ref<engine::ui::Image> largeFriesChips;
+  std::shared_ptr<engine::Sprite> brownFries;
+  std::shared_ptr<engine::Sprite> friesOil;
+  std::shared_ptr<engine::Sprite> friesWithBowl;
+  std::shared_ptr<engine::Sprite> emptyBox;
+  engine::Ref<engine::Node> friesScoop;
+  engine::Ref<engine::Node> ScoopObj;
+  engine::Ref<engine::ui::Button> friesBtn;
+  engine::Ref<FriesSouce> friesredSouce;
+  engine::Ref<FriesSouce> friesgreenSouce;
+  int friesRandomSouce = 0;
+
+  void TapFriesTool();
+  void StopTutorial();
+  void CreateFriesScoopBox();
+  void FriesBoxTutorial();
+  void FriesTutorial();
+  void TapFriesMachienTutorial();
+  void FriesScoopTutorial();
+  void FriesSouceTutorial();
+  void FriesServe();
+  void ResetFries();
+
+ protected:
+  void OnCreate() override { Instance = this; }
+  void OnStart() override;
+};
+
+// The empty fries box on the start shelf.
+class FriesBox : public Kit::PicturePiece<FriesBox, 2> {
+  ENGINE_COMPONENT(FriesBox)
+ public:
+  void OnDrag(const engine::ui::DragGesture& g);
+  void OnDragEnd(const engine::ui::DragGesture& g);
+};
+
+// The raw fries on the start shelf.
+class Friesitem : public Kit::DragPiece<Friesitem> {
+  ENGINE_COMPONENT(Friesitem)
+ public:
+  engine::Ref<engine::ui::Image> friesImg;
+  std::shared_ptr<engine::Sprite> fries;
+
+  void OnDragStart(const engine::ui::DragGesture& g);
+  void OnDrag(const engine::ui::DragGesture& g);
+  void OnDragEnd(const engine::ui::DragGesture& g);
+  engine::Routine DelayFriesBoil();
+  engine::Routine DelayTutorial();
+
+ protected:
+  void OnStart() override;
+};
+
+// The scoop, put up by the fryer button.
+class FriesScoop : public Kit::DragPiece<FriesScoop> {
+  ENGINE_COMPONENT(FriesScoop)
+ public:
+  void OnDrag(const engine::ui::DragGesture& g);
+  engine::Routine DelayOpenBox();
+};
+
+// A fries sauce bottle: index 0 the green one, 1 the red one.
+class FriesSouce : public Kit::CarriedPiece<FriesSouce, 5> {
+  ENGINE_COMPONENT(FriesSouce)
+  ENGINE_OPS(FriesSouce, engine::Component, {"DelayDragOn", &FriesSouce::DelayDragOn})
+ public:
+  int index = 0;
+
+  void OnDrag(const engine::ui::DragGesture& g);
+  void DelayDragOn();
+};
+
+// Plays the cutting sound (bound in the scene).
+class FoodCutAudio : public engine::Component {
+  ENGINE_COMPONENT(FoodCutAudio)
+ public:
+  void PlaySound();
+};
+
+// ---------------------------------------------------------------- hot dog and the bottles
+
+class HotDogManager : public engine::Component {
+  ENGINE_COMPONENT(HotDogManager)
+ public:
+  inline static engine::Ref<HotDogManager> Instance;
+
+  int randomSouce = 0;
+  engine::Ref<engine::Node> hotDogBreadDown;
+  engine::Ref<engine::Node> BreadDown;
+  engine::Ref<engine::Node> hotDogBun;
+  engine::Ref<engine::Node> Bun;
+  engine::Ref<engine::Node> hotDogBreadUp;
+  engine::Ref<engine::Node> Breadup;
+  engine::Ref<HotDogSouse> redSouce;
+  engine::Ref<HotDogSouse> greenSouce;
+
+  void SetLeftCustomerHotDogItems();
+  void SetRightCustomerHotDogItems();
+  void HotDogBreadUp();
+  void StopTutorial();
+  void BreaddownTutorial();
+  void BunTutorial();
+  void BurnBunTutorial();
+  void BreadUpTutorial();
+  void SouceTutorial();
+  void ResetHotDog();
+
+ protected:
+  void OnCreate() override { Instance = this; }
+  void OnStart() override;
+};
+
+// The hot dog's bottom bread on the start shelf.
+class HotDogBreadDown : public Kit::PicturePiece<HotDogBreadDown, 2> {
+  ENGINE_COMPONENT(HotDogBreadDown)
+ public:
+  void OnDrag(const engine::ui::DragGesture& g);
+};
+
+// The raw sausage on the start shelf; it can be dragged once the bottom bread is on the dish.
+class HotDogBun : public Kit::PicturePiece<HotDogBun, 2> {
+  ENGINE_COMPONENT(HotDogBun)
+ public:
+  std::shared_ptr<engine::Sprite> bunBurn;
+
+  void OnDrag(const engine::ui::DragGesture& g);
+  engine::Routine DelayBunBurn();
+
+ protected:
+  void OnStart() override;
+};
+
+// The sausage layer on the grill, then on the bread.
+class HotDogBunBurn : public Kit::DragPiece<HotDogBunBurn> {
+  ENGINE_COMPONENT(HotDogBunBurn)
+ public:
+  void OnDrag(const engine::ui::DragGesture& g);
+};
+
+// The hot dog's top bread on the top-bread shelf.
+class HotDogBreadUpDrag : public Kit::PicturePiece<HotDogBreadUpDrag, 2> {
+  ENGINE_COMPONENT(HotDogBreadUpDrag)
+ public:
+  void OnDrag(const engine::ui::DragGesture& g);
+};
+
+// A sauce bottle of the hot dog, the sandwich and the burger: index 0 green, any other red.
+class HotDogSouse : public Kit::CarriedPiece<HotDogSouse, 5> {
+  ENGINE_COMPONENT(HotDogSouse)
+ public:
+  int index = 0;
+
+  void OnDrag(const engine::ui::DragGesture& g);
+  // The done sparkle over the dish.
+  void DoneParticle();
+
+ private:
+  // The squeeze of this bottle, then the sauce layer placed by `place`, faded in, and `done`.
+  void Squeeze(const char* clip, bool burgerLayer, std::function<void(engine::Node*)> place,
+               std::function<void()> done);
+  // Upright again and back to its rest place; `arrived` (optional) when it is there.
+  void GoBack(std::function<void()> arrived);
+};
+
+// ---------------------------------------------------------------- burger and sandwich
+
+// What the burger and the sandwich manager both are; each says its own differences.
+class BreadStationBase : public engine::Component {
+ public:
+  int randomSouce = 0;
+  std::mt19937 rnd;
+  std::vector<int> stuffIndexList;
+  int currentStuffIndex = 0;
+  int count = 0;
+  engine::Ref<engine::Node> breadDown;
+  engine::Ref<engine::Node> breadDownObj;
+  engine::Ref<HotDogSouse> redSouce;
+  engine::Ref<HotDogSouse> greenSouce;
+
+  std::vector<int> GenerateRandom(int n) { return Games::FastFood::GenerateFillings(rnd, n); }
+  void DoNextStuff();
+  void AlooTikkiTutorial();
+  void MeatTutorial();
+  void AlooTikkiBurnTutorial();
+  void MeatBurnTutorial();
+  void BreaddownTutorial();
+  void SouceTutorial();
+  void StopTutorial();
+
+  virtual MainItemType Dish() const = 0;
+  virtual void BreadUpTutorial() = 0;
+
+ protected:
+  BreadStationBase() = default;
+  BreadStationBase(const BreadStationBase&) = default;
+  void OnStart() override;
+  // Draws an order for the customer of one slot into its bubble and order list.
+  void SetCustomerItems(bool left);
+  // The station's part of a reset.
+  void ResetStation();
+  virtual void Finish() = 0;
+};
+
+class MinGameBurgerManager : public BreadStationBase {
+  ENGINE_COMPONENT(MinGameBurgerManager)
+ public:
+  inline static engine::Ref<MinGameBurgerManager> Instance;
+
+  engine::Ref<engine::Node> breadUp;
+  engine::Ref<engine::Node> breadUpObj;
+
+  void SetLeftCustomerBurgerItems() { SetCustomerItems(true); }
+  void SetRightCustomerBurgerItems() { SetCustomerItems(false); }
+  MainItemType Dish() const override { return MainItemType::Burger; }
+  void BreadUpTutorial() override;
+  void ResetData();
+
+ protected:
+  void OnCreate() override { Instance = this; }
+  void Finish() override;
+};
+
+class SandwichManager : public BreadStationBase {
+  ENGINE_COMPONENT(SandwichManager)
+ public:
+  inline static engine::Ref<SandwichManager> Instance;
+
+  engine::Ref<engine::Node> sandwichBreadUp;
+  engine::Ref<engine::Node> sandwichBreadup;
+
+  void SetLeftCustomerSandwichItems() { SetCustomerItems(true); }
+  void SetRightCustomerSandwichItems() { SetCustomerItems(false); }
+  MainItemType Dish() const override { return MainItemType::Sandwich; }
+  void BreadUpTutorial() override;
+  void ResetSandwich();
+
+ protected:
+  void OnCreate() override { Instance = this; }
+  void Finish() override;
+};
+
+// The burger's bottom bun on the start shelf.
+class BurgerBreadDown : public Kit::PicturePiece<BurgerBreadDown, 2> {
+  ENGINE_COMPONENT(BurgerBreadDown)
+ public:
+  void OnDrag(const engine::ui::DragGesture& g);
+};
+
+// The sandwich's bottom bread on the start shelf.
+class SandwichBreadDown : public Kit::PicturePiece<SandwichBreadDown, 2> {
+  ENGINE_COMPONENT(SandwichBreadDown)
+ public:
+  void OnDrag(const engine::ui::DragGesture& g);
+};
+
+// The burger's top bun on the top-bread shelf.
+class BurgerBreadUpDrag : public Kit::PicturePiece<BurgerBreadUpDrag, 2> {
+  ENGINE_COMPONENT(BurgerBreadUpDrag)
+ public:
+  void OnDrag(const engine::ui::DragGesture& g);
+};
+
+// The sandwich's top bread on the top-bread shelf.
+class SandWichBreadUpDrag : public Kit::PicturePiece<SandWichBreadUpDrag, 2> {
+  ENGINE_COMPONENT(SandWichBreadUpDrag)
+ public:
+  void OnDrag(const engine::ui::DragGesture& g);
+};
+
+// The raw veggie patty (a filling button's drag object), to the grill.
+class AlooTikki : public Kit::PicturePiece<AlooTikki, 2> {
+  ENGINE_COMPONENT(AlooTikki)
+ public:
+  void OnDrag(const engine::ui::DragGesture& g);
+};
+
+// The raw meat patty (a filling button's drag object), to the grill.
+class Meat : public Kit::PicturePiece<Meat, 2> {
+  ENGINE_COMPONENT(Meat)
+ public:
+  void OnDrag(const engine::ui::DragGesture& g);
+};
+
+// The cooked veggie patty on the grill, to the dish.
+class AlooTikkiBurn : public Kit::DragPiece<AlooTikkiBurn> {
+  ENGINE_COMPONENT(AlooTikkiBurn)
+ public:
+  engine::Ref<engine::ui::Image> alooTikkiBurnImg;
+  std::shared_ptr<engine::Sprite> alooTikkioBurn;
+  float height = 16;
+  float width = 76;
+
+  void OnDragStart(const engine::ui::DragGesture& g);
+  void OnDrag(const engine::ui::DragGesture& g);
+  void OnDragEnd(const engine::ui::DragGesture& g);
+};
+
+// The cooked meat patty on the grill, to the dish.
+class MeatBurn : public Kit::DragPiece<MeatBurn> {
+  ENGINE_COMPONENT(MeatBurn)
+ public:
+  engine::Ref<engine::ui::Image> meatBurnImg;
+  std::shared_ptr<engine::Sprite> meatburn;
+  float height = 16;
+  float width = 76;
+
+  void OnDragStart(const engine::ui::DragGesture& g);
+  void OnDrag(const engine::ui::DragGesture& g);
+  void OnDragEnd(const engine::ui::DragGesture& g);
+};
+
+// ---------------------------------------------------------------- fillings
+
+// A filling button of the filling shelf: it makes a fresh drag object for every dish.
+class StuffItems : public engine::Component {
+  ENGINE_COMPONENT(StuffItems)
+ public:
+  inline static engine::Ref<StuffItems> Instance;
+
+  StuffItemsModel model;
+  engine::Ref<engine::Node> dragPrefab;
+  engine::Ref<engine::Node> dragObj;
+
+  void ResetData();
+  void ResetHotDogData();
+  void CreatDragObj();
+  void OffDragObj();
+  void RemoveDragItem();
+  engine::Routine DelayDragItemsOn();
+
+ protected:
+  void OnCreate() override { Instance = this; }
+
+ private:
+  engine::Node* MakeDragObj();
+};
+
+// The shared steps of the plain filling drags; each class only names its hint and whether it is
+// a hot-dog topping.
+template <class Self, bool kTopping>
+class FillingDrag : public Kit::PicturePiece<Self, 2> {
+ public:
+  void OnDrag(const engine::ui::DragGesture& g);
+
+ protected:
+  void OnStart() override {
+    Kit::PicturePiece<Self, 2>::OnStart();
+    Kit::SetAlpha(this->boxImg.get(), 0);
+  }
+};
+
+class EggStuff : public FillingDrag<EggStuff, false> {
+  ENGINE_COMPONENT(EggStuff)
+};
+class OnionStuff : public FillingDrag<OnionStuff, false> {
+  ENGINE_COMPONENT(OnionStuff)
+};
+class TomatoStuff : public FillingDrag<TomatoStuff, false> {
+  ENGINE_COMPONENT(TomatoStuff)
+};
+class BitStuff : public FillingDrag<BitStuff, false> {
+  ENGINE_COMPONENT(BitStuff)
+};
+class CabageStuff : public FillingDrag<CabageStuff, true> {
+  ENGINE_COMPONENT(CabageStuff)
+};
+class CheeseStuff : public FillingDrag<CheeseStuff, true> {
+  ENGINE_COMPONENT(CheeseStuff)
+};
+
+}  // namespace Games::FastFoodMiniGame

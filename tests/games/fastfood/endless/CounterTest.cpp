@@ -1,0 +1,348 @@
+// The fast-food counter played through its real components: the tutorial customer at every start,
+// the two slots and their dish kinds, serves, wrong serves, the dustbin, time-outs, the game over
+// with its dialog and best score, the revive, and the faults the counter mends.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "CounterPlay.h"
+#include "engine/core/Log.h"
+#include "engine/store/Preferences.h"
+#include "engine/ui/Group.h"
+#include "shell/views/UIPopUPMenu.h"
+
+namespace counter_test {
+namespace {
+
+bool DragOn(const engine::Component* c) {
+  auto* d = c ? c->node()->Get<engine::ui::Draggable>() : nullptr;
+  return d && d->enabled();
+}
+
+int Customers(bool left) {
+  auto* a = MiniGameTargetManager::Instance.get();
+  Node* base = left ? a->leftCustomerBasePos.get() : a->rightCusomerBasePos->node();
+  int alive = 0;
+  for (const auto& c : base->children())
+    if (!c->destroyPending()) ++alive;
+  return alive;
+}
+
+// ---- the tutorial and the start of play
+
+class TutorialSeeds : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(TutorialSeeds, TutorialCustomerIsServedThenTwoCustomersFollow) {
+  Harness h;
+  engine::Random::Seed(GetParam());
+  LoadCounter(h);
+  Reveal(h);
+  ASSERT_TRUE(Main()->isTutorial);
+  auto* tutorial = LeftCustomerAnim::Instance.get();
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_NE(tutorial->type, MainItemType::HotDog);
+  Wait(h, 1.3);
+  // The order is up, without hearts; no slot takes serves and the right slot stays empty.
+  EXPECT_FALSE(OrderOf(true).empty());
+  EXPECT_FALSE(tutorial->healthPanel->activeSelf());
+  Wait(h, 3);
+  EXPECT_FALSE(Main()->_isFirstCustomer);
+  EXPECT_EQ(RightCustomerAnim::Instance.get(), nullptr);
+  EXPECT_EQ(Main()->lives, 3);
+  EXPECT_EQ(Main()->score, 0);
+
+  PlayOrder(h, OrderOf(true));
+  ASSERT_TRUE(DragOn(Dish()));
+  Serve(h, "TutorialCustomerTarget");
+  EXPECT_EQ(Main()->score, 0);  // the tutorial scores nothing
+  Wait(h, 2 * 0.5 + 1 + 0.5 + 1.0 + 1.5 + 0.1);
+  // The tutorial is over: a new left customer walks in at once, the right one 3 s later.
+  EXPECT_FALSE(Main()->isTutorial);
+  EXPECT_NE(LeftCustomerAnim::Instance.get(), tutorial);
+  EXPECT_EQ(RightCustomerAnim::Instance.get(), nullptr);
+  Wait(h, 3.0);
+  EXPECT_NE(RightCustomerAnim::Instance.get(), nullptr);
+  EXPECT_EQ(Customers(true), 1);
+  EXPECT_EQ(Customers(false), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialSeeds, ::testing::Values(1u, 2u, 5u, 11u));
+
+// A new kind never equals the other slot's last kind: a draw equal to it moves up by one, so a
+// hot dog comes only from a burger drawn against a burger.
+struct KindCase {
+  MainItemType otherLast;
+  std::set<MainItemType> possible;
+};
+
+class SlotKinds : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(SlotKinds, LeftKindSkipsTheRightSlotsLastKind) {
+  const KindCase k = GetParam();
+  Harness h;
+  engine::Random::Seed(3);
+  LoadCounter(h);
+  h.Frames(2);
+  std::set<MainItemType> seen;
+  for (int i = 0; i < 60; ++i) {
+    Main()->secondPopcornIndex = static_cast<int>(k.otherLast);
+    Main()->CreateLeftCustomer();
+    seen.insert(LeftCustomerAnim::Instance->type);
+    EXPECT_EQ(Main()->popcornIndex, static_cast<int>(LeftCustomerAnim::Instance->type));
+    engine::Destroy(Main()->leftCustomer);
+    h.Frame();
+  }
+  EXPECT_EQ(seen, k.possible);
+}
+
+using MT = MainItemType;
+INSTANTIATE_TEST_SUITE_P(Kinds, SlotKinds,
+                         ::testing::Values(KindCase{MT::FrechFries, {MT::Sandwich, MT::Burger}},
+                                           KindCase{MT::Sandwich, {MT::FrechFries, MT::Burger}},
+                                           KindCase{MT::Burger, {MT::FrechFries, MT::Sandwich, MT::HotDog}},
+                                           KindCase{MT::HotDog, {MT::FrechFries, MT::Sandwich, MT::Burger}}));
+
+// ---- serving
+
+struct CounterPlay : ::testing::Test {
+  Harness h;
+  double made = 0;  // when the first left customer after the tutorial was made
+  void SetUp() override {
+    engine::Log::SetEcho(false);
+    engine::Random::Seed(7);
+    Games::FastFood::FillingSeed::source = [] { return 777u; };
+    LoadCounter(h);
+    Reveal(h);
+    made = PlayTutorial(h);
+    ASSERT_FALSE(Main()->isTutorial);
+    WaitUntilServable(h);
+    ASSERT_TRUE(Main()->_isFirstCustomer);
+  }
+  void TearDown() override {
+    Games::FastFood::FillingSeed::source = nullptr;
+    engine::Log::SetEcho(true);
+  }
+
+  // A dish for the left order built and dropped on the right customer (not its order).
+  void WrongServeToTheRight() {
+    Wait(h, 3.0);
+    ASSERT_TRUE(Main()->_IsSecondCustomer);
+    PlayOrder(h, OrderOf(true));
+    ASSERT_NE(Dish()->dishResult, DishResult::RightCustomer);
+    Serve(h, TargetOf(false));
+  }
+};
+
+TEST_F(CounterPlay, CorrectServeScoresFiveAndTheCustomerIsReplaced) {
+  CustomerAnimBase* served = LeftCustomerAnim::Instance.get();
+  PlayOrder(h, OrderOf(true));
+  ASSERT_EQ(Dish()->dishResult, DishResult::LeftCustomer);
+  Serve(h, TargetOf(true));
+  EXPECT_EQ(Main()->score, 5);
+  EXPECT_EQ(Main()->scorText->text, "5");
+  EXPECT_EQ(Main()->lives, 3);
+  EXPECT_FALSE(DragOn(Dish()));
+  // The slot stops taking serves d later; the next customer comes d + 1 s + 1.5 s after the serve.
+  Wait(h, 0.6);
+  EXPECT_FALSE(Main()->_isFirstCustomer);
+  Wait(h, 2.5);
+  EXPECT_NE(LeftCustomerAnim::Instance.get(), served);
+  EXPECT_EQ(Customers(true), 1);
+  // The dish is back at rest, empty, with a new start shelf.
+  WaitForNextDish(h);
+  EXPECT_EQ(MiniGameTargetManager::Instance->dishPos->childCount(), 0);
+  EXPECT_FLOAT_EQ(Main()->dish->Get<engine::ui::Group>()->alpha, 1);
+  EXPECT_NE(Live("FriesBox"), nullptr);
+}
+
+TEST_F(CounterPlay, WrongServeCostsALifeOpensTheBinAndTheDishComesBack) {
+  WrongServeToTheRight();
+  EXPECT_EQ(Main()->lives, 2);
+  EXPECT_FALSE(Main()->heartList[2]->enabled());
+  EXPECT_TRUE(Main()->heartList[1]->enabled());
+  EXPECT_TRUE(Main()->DustBin->enabled());
+  EXPECT_EQ(Main()->score, 0);
+  // The right customer does not leave.
+  EXPECT_TRUE(Main()->_IsSecondCustomer);
+  Wait(h, 2.1);
+  auto* a = MiniGameTargetManager::Instance.get();
+  EXPECT_NEAR(Main()->dish->position().x, a->dishBasePos->position().x, 1);
+  EXPECT_TRUE(DragOn(Dish()));
+  // Still the left customer's dish: served there it scores.
+  Serve(h, TargetOf(true));
+  EXPECT_EQ(Main()->score, 5);
+}
+
+TEST_F(CounterPlay, BinningClosesTheBinAndCostsNothing) {
+  WrongServeToTheRight();
+  Wait(h, 2.1 + 0.6);
+  DragOnto(h, "Dish", "DustbinMouth");
+  EXPECT_FALSE(DragOn(Dish()));
+  Wait(h, 1.0 + 1.0 + 0.1);
+  // Fallen below the screen (world height -50) and still open until 3 s after the drop.
+  EXPECT_NEAR(Main()->dish->position().y, -50, 1);
+  EXPECT_TRUE(Main()->DustBin->enabled());
+  Wait(h, 1.0);
+  EXPECT_FALSE(Main()->DustBin->enabled());
+  EXPECT_EQ(Main()->lives, 2);
+  EXPECT_EQ(Main()->score, 0);
+  WaitForNextDish(h);
+  EXPECT_EQ(MiniGameTargetManager::Instance->dishPos->childCount(), 0);
+  EXPECT_NE(Live("BurgerBreadDown"), nullptr);
+}
+
+// With three hearts of 10 s the time-out comes 1.2 s + 0.5 s + 30 s after the customer's first
+// frame; it costs a life and the next customer comes 1.5 s later.
+TEST_F(CounterPlay, ACustomerWhosePatienceRunsOutCostsALife) {
+  CustomerAnimBase* waiting = LeftCustomerAnim::Instance.get();
+  const double timeOut = made + kPatience;
+  Wait(h, timeOut - engine::Time::time() - 0.2);
+  EXPECT_EQ(Main()->lives, 3);
+  EXPECT_TRUE(Main()->_isFirstCustomer);
+  Wait(h, 0.4);
+  EXPECT_EQ(Main()->lives, 2);
+  EXPECT_EQ(LeftCustomerAnim::Instance.get(), waiting);
+  EXPECT_TRUE(waiting->_DoneCustomerProgess);
+  Wait(h, 1.5);
+  EXPECT_NE(LeftCustomerAnim::Instance.get(), waiting);
+  EXPECT_EQ(Customers(true), 1);
+}
+
+// A customer served just before its patience ends leaves happy: no life is lost, and only one
+// customer takes its place (not one for the serve and one more for the time-out).
+TEST_F(CounterPlay, AServedCustomerNoLongerTimesOut) {
+  CustomerAnimBase* first = LeftCustomerAnim::Instance.get();
+  // Close to the end of its patience: served a moment before it.
+  const double timeOut = made + kPatience;
+  PlayOrder(h, OrderOf(true));
+  ASSERT_EQ(Dish()->dishResult, DishResult::LeftCustomer);
+  Wait(h, timeOut - engine::Time::time() - 0.5);
+  ASSERT_EQ(LeftCustomerAnim::Instance.get(), first);
+  Serve(h, TargetOf(true));
+  ASSERT_EQ(Main()->score, 5);
+  ASSERT_LT(engine::Time::time(), timeOut);
+  // The leave and the replacement, 3 s after the serve (the right customer's own time-out follows
+  // 3 s after the left one's).
+  Wait(h, timeOut + 2.9 - engine::Time::time());
+  EXPECT_EQ(Main()->lives, 3);
+  EXPECT_EQ(Customers(true), 1);
+}
+
+// ---- game over, best score and revive
+
+TEST_F(CounterPlay, ThreeLostLivesEndPlayTheDialogKeepsTheBestScoreAndARevivePlaysOn) {
+  engine::Preferences::SetInt("BestScoreFastFoodMiniGame", 3);
+  PlayOrder(h, OrderOf(true));
+  Serve(h, TargetOf(true));
+  ASSERT_EQ(Main()->score, 5);
+  engine::Log::Clear();
+  Main()->LivesDrecreseText();
+  Main()->LivesDrecreseText();
+  Main()->LivesDrecreseText();
+  Main()->LivesDrecreseText();  // a loss after the last changes nothing
+  EXPECT_EQ(Main()->lives, -1);
+  EXPECT_FALSE(Main()->heartList[0]->enabled());
+  EXPECT_EQ(engine::Log::Count("game over"), 1);
+  EXPECT_TRUE(Main()->_IsGameOver);
+  Wait(h, 0.6);
+  EXPECT_FLOAT_EQ(Main()->dish->Get<engine::ui::Group>()->alpha, 0);
+  EXPECT_FALSE(Dialog()->gameOverPopup->isVisible);
+  Wait(h, 2.6);
+  ASSERT_TRUE(Dialog()->gameOverPopup->isVisible);
+  EXPECT_EQ(Dialog()->currentText->text, "5");
+  EXPECT_EQ(Dialog()->bestText->text, "5");
+  EXPECT_EQ(engine::Preferences::GetInt("BestScoreFastFoodMiniGame", 0), 5);
+  // Both customers stay at their bases: nobody new comes.
+  Wait(h, 5);
+  EXPECT_EQ(Customers(true), 1);
+  EXPECT_EQ(Customers(false), 1);
+
+  // The reward arrives (from the ad service's thread): applied on the dialog's next frame.
+  Dialog()->GiveOneMoreChance();
+  h.Frames(2);
+  EXPECT_EQ(Main()->lives, 3);
+  EXPECT_EQ(Main()->score, 5);
+  for (const auto& heart : Main()->heartList) EXPECT_TRUE(heart->enabled());
+  EXPECT_FALSE(Main()->isTutorial);
+  EXPECT_TRUE(Lists()->rightCustomer.empty());
+  Wait(h, 1.3);
+  EXPECT_FALSE(Dialog()->gameOverPopup->isVisible);
+  EXPECT_FLOAT_EQ(Main()->dish->Get<engine::ui::Group>()->alpha, 1);
+  EXPECT_NE(Live("FriesBox"), nullptr);
+  EXPECT_FALSE(OrderOf(true).empty());
+  Wait(h, 2.0);
+  EXPECT_EQ(Customers(true), 1);
+  EXPECT_EQ(Customers(false), 1);
+  // Play goes on: the next correct serve adds to the kept score.
+  WaitUntilServable(h);
+  PlayOrder(h, OrderOf(true));
+  Serve(h, TargetOf(true));
+  EXPECT_EQ(Main()->score, 10);
+}
+
+// A burger begun while no customer takes serves yet (the first one is still walking in) gets its
+// fillings as soon as one does: they no longer stay hidden for the whole dish.
+TEST(Counter, FillingsOfADishBegunBeforeAnyCustomerWaitsAppearWhenOneDoes) {
+  Harness h;
+  engine::Random::Seed(7);
+  LoadCounter(h);
+  Reveal(h);
+  PlayTutorial(h);
+  ASSERT_FALSE(Main()->_isFirstCustomer);
+  ASSERT_FALSE(Main()->_IsSecondCustomer);
+  DragOnto(h, "BurgerBreadDown", "DishSpot");
+  ASSERT_TRUE(Main()->isburger);
+  Wait(h, 0.3);
+  EXPECT_EQ(Live("EggStuff(Clone)"), nullptr);
+  Wait(h, 1.6);
+  ASSERT_TRUE(Main()->_isFirstCustomer);
+  for (StuffItemType kind : {StuffItemType::Egg, StuffItemType::Cheese, StuffItemType::Meat})
+    EXPECT_NE(Live(FillingPiece(kind)), nullptr) << static_cast<int>(kind);
+  // The burger can be finished: a filling, the sauce, the top bun.
+  PlayFilling(h, StuffItemType::Egg);
+  DragOnto(h, "GreenSouce", "SauceSpot");
+  Wait(h, 2.5);
+  DragOnto(h, "BurgerBreadUpDrag", "DishSpot");
+  EXPECT_TRUE(DragOn(Dish()));
+  EXPECT_EQ(MiniGameTargetManager::Instance->dishPos->childCount(), 4);
+}
+
+TEST(Counter, AScoreOfZeroIsNeverStoredAsBest) {
+  Harness h;
+  LoadCounter(h);
+  Reveal(h);
+  for (int i = 0; i < 3; ++i) Main()->LivesDrecreseText();
+  Wait(h, 3.2);
+  ASSERT_TRUE(Dialog()->gameOverPopup->isVisible);
+  EXPECT_FALSE(engine::Preferences::HasKey("BestScoreFastFoodMiniGame"));
+  EXPECT_EQ(Dialog()->bestText->text, "0");
+}
+
+// The blink of the way home reveals the scene once more while it is still loaded: play does not
+// start a second time (no second tutorial customer, no second start shelf).
+TEST(Counter, ASecondRevealStartsNothing) {
+  Harness h;
+  LoadCounter(h);
+  Reveal(h);
+  Wait(h, 2);
+  Reveal(h);
+  Wait(h, 2);
+  EXPECT_EQ(Customers(true), 1);
+  EXPECT_EQ(MiniGameTargetManager::Instance->frechFriesItemsParent->childCount(), 1);
+}
+
+TEST(Counter, WithoutTheLobbyTheButtonsDoNothing) {
+  Harness h;
+  LoadCounter(h);
+  Reveal(h);
+  Main()->ReStart();
+  Main()->HomeButton();
+  Dialog()->HomeButton();
+  Dialog()->ReplayButton();
+  Wait(h, 3);
+  EXPECT_NE(Counter(), nullptr);
+  EXPECT_EQ(engine::SceneManager::sceneCount(), 2);
+}
+
+}  // namespace
+}  // namespace counter_test

@@ -1,0 +1,74 @@
+// Pictures of the counter drawn headless at 1280 x 720: the tutorial customer with the hand, both
+// customers with their orders and hearts, a dish of each kind on its way, a wrong serve with the
+// dustbin open, and the game-over dialog, written to the picture folder (fastfood_counter_*.png).
+// Each picture's state is checked too.
+#include <gtest/gtest.h>
+
+#include "CounterPlay.h"
+#include "engine/core/Log.h"
+#include "engine/render/Display.h"
+#include "shell/views/UIPopUPMenu.h"
+#include "support/Pictures.h"
+
+namespace counter_test {
+namespace {
+
+void Take(const std::string& name) { EXPECT_TRUE(testing_support::Screenshot("fastfood_counter_" + name + ".png")) << name; }
+
+TEST(FastFoodCounterScreens, TutorialPlayDishesWrongServeAndGameOver) {
+  Harness h;
+  engine::Log::SetEcho(false);
+  engine::Random::Seed(5);
+  Games::FastFood::FillingSeed::source = [] { return 4242u; };
+  engine::Display display(testing_support::PictureScreen());
+  ASSERT_TRUE(display.ok());
+  // Only the pictures are drawn (each screenshot draws its frame), not every frame of the play.
+  h.engine().RemoveSystem("render.draw");
+  LoadCounter(h);
+  Reveal(h);
+  Wait(h, 1.2 + 0.4 + 0.2);
+  ASSERT_TRUE(Main()->isTutorial);
+  EXPECT_TRUE(Main()->tutorial->enabled());
+  Take("01_tutorial");
+  PlayTutorial(h);
+  WaitUntilServable(h);
+  Wait(h, 3.0);
+  ASSERT_TRUE(Main()->_isFirstCustomer);
+  ASSERT_TRUE(Main()->_IsSecondCustomer);
+  Take("02_two_customers");
+
+  // Each customer's dish, the one who came first first; a picture on the way of each.
+  for (bool left : {true, false}) {
+    const std::vector<StuffItemType> order = OrderOf(left);
+    PlayOrder(h, order);
+    EXPECT_EQ(Dish()->dishResult, left ? DishResult::LeftCustomer : DishResult::RightCustomer)
+        << "order " << KindsText(order) << "dish " << KindsText(DishKinds());
+    Take(std::string("03_dish_ready_") + (left ? "left" : "right"));
+    Serve(h, TargetOf(left));
+    Wait(h, 0.3);
+    Take(std::string("04_served_") + (left ? "left" : "right"));
+    WaitForNextDish(h);
+  }
+  EXPECT_EQ(Main()->score, 10);
+
+  // A hot dog half made: bread on the dish, the sausage on the grill.
+  DragOnto(h, "HotDogBreadDown", "DishSpot");
+  DragOnto(h, "HotDogBun", "GrillTop");
+  Wait(h, 1.0);
+  Take("05_hotdog_grilling");
+  Wait(h, 1.2);
+  DragOnto(h, "HotDogBunBurn(Clone)", "DishSpot");
+  h.Frames(2);
+  Take("06_hotdog_toppings");
+
+  // The last life ends play: the dialog with the score.
+  for (int i = 0; i < 3; ++i) Main()->LivesDrecreseText();
+  Wait(h, 0.5 + 2.5 + 0.8);
+  ASSERT_TRUE(Dialog()->gameOverPopup->isVisible);
+  Take("07_game_over");
+  Games::FastFood::FillingSeed::source = nullptr;
+  engine::Log::SetEcho(true);
+}
+
+}  // namespace
+}  // namespace counter_test
