@@ -228,6 +228,92 @@ TEST_F(CounterPlay, AServedCustomerNoLongerTimesOut) {
   EXPECT_EQ(Customers(true), 1);
 }
 
+// ---- building: what may go on a dish and where each layer lies
+
+// The local heights of the dish's layers above the first one.
+std::vector<float> StackHeights() {
+  std::vector<float> ys;
+  Node* layers = MiniGameTargetManager::Instance->dishPos.get();
+  for (const auto& c : layers->children()) ys.push_back(c->localPosition().y - layers->GetChild(0)->localPosition().y);
+  return ys;
+}
+
+TEST_F(CounterPlay, AHotDogTakesOneToppingAndItsLayersStackInOrder) {
+  DragOnto(h, "HotDogBreadDown", "DishSpot");
+  // Only the hot dog's own pieces stay on the start shelf; no filling can be dragged yet.
+  EXPECT_EQ(Live("BurgerBreadDown"), nullptr);
+  EXPECT_EQ(Live("FriesBox"), nullptr);
+  EXPECT_EQ(Live("CheeseStuff(Clone)"), nullptr);
+  DragOnto(h, "HotDogBun", "GrillTop");
+  Wait(h, 2.1);
+  DragOnto(h, "HotDogBunBurn(Clone)", "DishSpot");
+  h.Frames(2);
+  // The two toppings are offered, nothing else.
+  EXPECT_NE(Live("CheeseStuff(Clone)"), nullptr);
+  EXPECT_NE(Live("CabageStuff(Clone)"), nullptr);
+  EXPECT_EQ(Live("EggStuff(Clone)"), nullptr);
+  DragOnto(h, "CabageStuff(Clone)", "DishSpot");
+  h.Frames(2);
+  EXPECT_EQ(Live("CheeseStuff(Clone)"), nullptr);
+  DragOnto(h, "HotDogBreadUpDrag", "DishSpot");
+  DragOnto(h, "RedSouce", "SauceSpot");
+  Wait(h, 1.0 + 0.5 + 0.1);
+  EXPECT_EQ(DishKinds(), (std::vector<StuffItemType>{StuffItemType::hotdogBread, StuffItemType::hotdogBun,
+                                                     StuffItemType::Cabage, StuffItemType::hotdogBread,
+                                                     StuffItemType::redSouce}));
+  // World heights above the bottom bread: sausage 5, top bread 20, sauce 20 (drawn above it); the
+  // topping 10 local units (30 world) above the sausage.
+  HotDogManager* hd = HotDogManager::Instance.get();
+  const float b = hd->BreadDown->position().y;
+  EXPECT_NEAR(hd->Bun->position().y - b, 5, 0.5f);
+  EXPECT_NEAR(hd->Breadup->position().y - b, 20, 0.5f);
+  EXPECT_NEAR(Main()->RedSouceObj->position().y - b, 20, 0.5f);
+  EXPECT_NEAR(StackHeights()[2] - StackHeights()[1], 10, 0.01f);
+  EXPECT_TRUE(DragOn(Dish()));
+}
+
+// Fillings go on in any order and number; each sits 10 above the one before. The sandwich's top
+// bread sits 10 above the last filling and its sauce 15 above that filling, drawn on top; the
+// burger's sauce sits 10 above the last filling and its top bun on it.
+struct StackCase {
+  const char* name;
+  bool burger;
+  std::vector<StuffItemType> fillings;
+  std::vector<float> heights;
+};
+
+class Stacks : public CounterPlay, public ::testing::WithParamInterface<StackCase> {};
+
+TEST_P(Stacks, LayersLieWhereTheDishNeedsThem) {
+  const StackCase c = GetParam();
+  std::vector<StuffItemType> order{c.burger ? StuffItemType::burgerBread : StuffItemType::sandwichBread};
+  order.insert(order.end(), c.fillings.begin(), c.fillings.end());
+  if (c.burger) {
+    order.push_back(StuffItemType::greenSouce);
+    order.push_back(StuffItemType::burgerBread);
+  } else {
+    order.push_back(StuffItemType::sandwichBread);
+    order.push_back(StuffItemType::greenSouce);
+  }
+  PlayOrder(h, order);
+  EXPECT_EQ(DishKinds(), order);
+  const std::vector<float> ys = StackHeights();
+  ASSERT_EQ(ys.size(), c.heights.size());
+  for (size_t i = 0; i < ys.size(); ++i) EXPECT_NEAR(ys[i], c.heights[i], 0.01f) << i;
+  EXPECT_TRUE(DragOn(Dish()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dishes, Stacks,
+    ::testing::Values(StackCase{"SandwichTwo", false, {StuffItemType::Egg, StuffItemType::Tomato}, {0, 10, 20, 30, 35}},
+                      StackCase{"SandwichPatty", false, {StuffItemType::Meat}, {0, 10, 20, 25}},
+                      StackCase{"BurgerThree",
+                                true,
+                                {StuffItemType::AlooTikki, StuffItemType::Onion, StuffItemType::Cheese},
+                                {0, 10, 20, 30, 40, 40}},
+                      StackCase{"BurgerOne", true, {StuffItemType::Bit}, {0, 10, 20, 20}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- game over, best score and revive
 
 TEST_F(CounterPlay, ThreeLostLivesEndPlayTheDialogKeepsTheBestScoreAndARevivePlaysOn) {
@@ -235,6 +321,11 @@ TEST_F(CounterPlay, ThreeLostLivesEndPlayTheDialogKeepsTheBestScoreAndARevivePla
   PlayOrder(h, OrderOf(true));
   Serve(h, TargetOf(true));
   ASSERT_EQ(Main()->score, 5);
+  // A sandwich is begun when play ends: its fillings wait on their buttons.
+  WaitForNextDish(h);
+  DragOnto(h, "SandwichBreadDown", "DishSpot");
+  Wait(h, 0.3);
+  ASSERT_NE(Live("EggStuff(Clone)"), nullptr);
   engine::Log::Clear();
   Main()->LivesDrecreseText();
   Main()->LivesDrecreseText();
@@ -265,6 +356,11 @@ TEST_F(CounterPlay, ThreeLostLivesEndPlayTheDialogKeepsTheBestScoreAndARevivePla
   for (const auto& heart : Main()->heartList) EXPECT_TRUE(heart->enabled());
   EXPECT_FALSE(Main()->isTutorial);
   EXPECT_TRUE(Lists()->rightCustomer.empty());
+  // Nothing of the dish cut short stays: no fillings to drag, an empty dish that cannot be dragged.
+  EXPECT_EQ(Live("EggStuff(Clone)"), nullptr);
+  EXPECT_EQ(MiniGameTargetManager::Instance->dishPos->childCount(), 0);
+  EXPECT_FALSE(DragOn(Dish()));
+  EXPECT_FALSE(Main()->isSandwich);
   Wait(h, 1.3);
   EXPECT_FALSE(Dialog()->gameOverPopup->isVisible);
   EXPECT_FLOAT_EQ(Main()->dish->Get<engine::ui::Group>()->alpha, 1);
