@@ -16,7 +16,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "games/fastfood/common/FastFoodArt.h"
+#include "games/fastfood/common/OrderBubbles.h"
 #include "games/fastfood/common/SceneParts.h"
+#include "games/fastfood/common/Shelves.h"
 #include "games/fastfood/endless/Customers.h"
 #include "games/fastfood/endless/GameOverMiniGameFood.h"
 #include "games/fastfood/endless/MiniGameMainManager.h"
@@ -93,22 +95,9 @@ constexpr Vec2 kFriesScoopBase{-40, 60};
 }  // namespace place
 
 // The fillings, in the order of the data models and of their buttons.
-struct FillingRow {
-  StuffItemType type;
-  const char* slice;  // the drawing of its slice (the layer and the bubble picture)
-  const char* icon;   // the emoji on its button, or null when the button shows a drawing:
-  const char* drawnIcon;
-};
-constexpr FillingRow kFillings[] = {
-    {StuffItemType::Egg, "slice_egg", "egg", nullptr},
-    {StuffItemType::AlooTikki, "slice_aloo_tikki", "potato", nullptr},
-    {StuffItemType::Cabage, "slice_cabbage", "lettuce", nullptr},
-    {StuffItemType::Onion, "slice_onion", "onion", nullptr},
-    {StuffItemType::Tomato, "slice_tomato", "tomato", nullptr},
-    {StuffItemType::Cheese, "slice_cheese", "cheese", nullptr},
-    {StuffItemType::Meat, "slice_meat", "meat", nullptr},
-    {StuffItemType::Bit, "slice_beet", nullptr, "beet"},
-};
+using FillingRow = Games::FastFood::FillingLook;
+constexpr const auto& kFillings = Games::FastFood::kFillingLooks;
+StuffItemType TypeOf(const FillingRow& f) { return static_cast<StuffItemType>(f.type); }
 
 // What the builders share while the scene is made.
 struct Counter {
@@ -168,8 +157,8 @@ void BuildManagers(Counter& c) {
     MainItemsModel sandwich{MainItemType::Sandwich, {}};
     MainItemsModel burger{MainItemType::Burger, {}};
     for (const FillingRow& f : kFillings) {
-      sandwich.stuffItemsModels.push_back({f.type, art::Drawn(f.slice)});
-      burger.stuffItemsModels.push_back({f.type, art::Drawn(f.slice)});
+      sandwich.stuffItemsModels.push_back({TypeOf(f), art::Drawn(f.slice)});
+      burger.stuffItemsModels.push_back({TypeOf(f), art::Drawn(f.slice)});
     }
     MainItemsModel hotDog{MainItemType::HotDog,
                           {{StuffItemType::Cabage, art::Drawn("topping_cabbage")},
@@ -271,11 +260,11 @@ Node* FillingDragTemplate(Counter& c, const FillingRow& row, const char* name) {
   const SpritePtr slice = art::Drawn(row.slice);
   Node* n = Piece(c.templates, name, slice, {0, 0}, {104, 104});
   n->Get<Image>()->preserveAspect = true;
-  Picture(n, "Icon", row.icon ? art::Emoji(row.icon) : art::Drawn(row.drawnIcon), {0, 10}, {76, 76});
+  Picture(n, "Icon", parts::IconOf(row), {0, 10}, {76, 76});
   auto* d = n->Add<Drag>();
   d->boxImg = parts::HeldPicture(n, {120, 120});
   d->box = slice;
-  Tag(n, row.type, slice);
+  Tag(n, TypeOf(row), slice);
   return n;
 }
 
@@ -290,7 +279,7 @@ Node* RawPattyTemplate(Counter& c, const char* name, const char* look, StuffItem
 }
 
 Node* DragTemplateFor(Counter& c, const FillingRow& row) {
-  switch (row.type) {
+  switch (TypeOf(row)) {
     case StuffItemType::Egg: return FillingDragTemplate<EggStuff>(c, row, "EggStuff");
     case StuffItemType::Onion: return FillingDragTemplate<OnionStuff>(c, row, "OnionStuff");
     case StuffItemType::Tomato: return FillingDragTemplate<TomatoStuff>(c, row, "TomatoStuff");
@@ -309,12 +298,12 @@ void BuildFillingShelf(Counter& c) {
   Node* bar = Box(c.play, "Fillings", place::kFillingsBar, {980, 128});
   for (size_t i = 0; i < std::size(kFillings); ++i) {
     const FillingRow& row = kFillings[i];
-    const SpritePtr icon = row.icon ? art::Emoji(row.icon) : art::Drawn(row.drawnIcon);
+    const SpritePtr icon = parts::IconOf(row);
     const Vec2 pos{place::kFillingFirstX + place::kFillingStep * static_cast<float>(i), 0};
     Image* slot = Picture(bar, "Filling" + std::to_string(i), art::Shape("round_button"), pos, {108, 112});
     Picture(slot->node(), "Icon", icon, {0, 4}, {64, 64})->color.a = 0.55f;
     auto* stuff = slot->node()->Add<StuffItems>();
-    stuff->model = {row.type, art::Drawn(row.slice)};
+    stuff->model = {TypeOf(row), art::Drawn(row.slice)};
     stuff->dragPrefab = DragTemplateFor(c, row);
     c.main->stuffItemsBtn.push_back(stuff);
   }
@@ -457,49 +446,12 @@ Node* CustomerTemplate(Counter& c, const std::string& name, bool left) {
   a->delayRegenaratetime = 1.5f;
 
   const float side = left ? 1.0f : -1.0f;
-  const Vec2 at{place::kBubble.x * side, place::kBubble.y};
-  auto bubble = [&](const std::string& n) {
-    Image* b = parts::Bubble(root, n, at, !left);
-    b->node()->SetLocalScale({0.8f, 0.8f, 1});
-    return b;
-  };
-  using parts::BubblePic;
-  // Fries: the full box and the ordered sauce.
-  Image* fries = bubble("FriesBubble");
-  a->frechFriespopUpImg = fries;
-  BubblePic(fries->node(), "Fries", art::Drawn("fries_box_full"), {-55, 0}, {140, 166});
-  a->frechFriesSouce = BubblePic(fries->node(), "Souce", c.greenBottle, {85, -6}, {64, 144});
-  Tag(a->frechFriesSouce->node(), StuffItemType::greenSouce);
-  // Hot dog: the layers at the dish's own offsets, the topping hidden until ordered.
-  Image* hot = bubble("HotDogBubble");
-  a->hotDogPopUpImg = hot;
-  const Vec2 hs{250, 115};
-  a->hotDogBreadDown = BubblePic(hot->node(), "BreadDown", art::Drawn("hotdog_bun_bottom"), {-45, -8}, hs);
-  a->hotdogBun = BubblePic(hot->node(), "Bun", art::Drawn("sausage_grilled"), {-45, -3}, hs);
-  a->hotdogCabage = BubblePic(hot->node(), "Cabage", art::Drawn("topping_cabbage"), {-45, 2}, hs, false);
-  a->hotdogCheese = BubblePic(hot->node(), "Cheese", art::Drawn("topping_cheese"), {-45, 2}, hs, false);
-  a->hotDogBreadUp = BubblePic(hot->node(), "BreadUp", art::Drawn("hotdog_bun_top"), {-45, 12}, hs);
-  a->hotdogSouce = BubblePic(hot->node(), "Souce", c.greenBottle, {125, -6}, {56, 126});
-  Tag(a->hotdogSouce->node(), StuffItemType::greenSouce);
-  // Sandwich and burger: an exploded stack, the fillings filled in from below.
-  auto stack = [&](const std::string& n, SpritePtr bottom, SpritePtr top, engine::Ref<Image>& down,
-                   std::vector<engine::Ref<Image>>& items, engine::Ref<Image>& up, engine::Ref<Image>& souce) {
-    Image* b = bubble(n);
-    down = BubblePic(b->node(), "BreadDown", std::move(bottom), {-45, -78}, {190, 58});
-    for (int i = 0; i < 3; ++i) {
-      Image* item = BubblePic(b->node(), "Item" + std::to_string(i), nullptr, {-45, -40.0f + 32 * i}, {180, 36}, false);
-      Tag(item->node(), StuffItemType::Egg);
-      items.emplace_back(item);
-    }
-    up = BubblePic(b->node(), "BreadUp", std::move(top), {-45, 66}, {190, 66});
-    souce = BubblePic(b->node(), "Souce", c.greenBottle, {125, -6}, {56, 126});
-    Tag(souce->node(), StuffItemType::greenSouce);
-    return b;
-  };
-  a->sandwichPopupImg = stack("SandwichBubble", art::Drawn("toast_bottom"), art::Drawn("toast_top"),
-                              a->sandwichBreadDown, a->sandwichItem, a->sandwichBreadUp, a->sandwichSouce);
-  a->burgerPopupImg = stack("BurgerBubble", art::Drawn("bun_bottom"), art::Drawn("bun_top"), a->burgerBreadDown,
-                            a->burgerItem, a->burgerBreadUp, a->burgerSouce);
+  parts::OrderBubbles(root, a, {place::kBubble.x * side, place::kBubble.y}, !left, 0.8f, c.greenBottle);
+  // The order writes the kinds of the sauce and filling pictures into their tags.
+  for (Image* img : {a->frechFriesSouce.get(), a->hotdogSouce.get(), a->sandwichSouce.get(), a->burgerSouce.get()})
+    Tag(img->node(), StuffItemType::greenSouce);
+  for (const auto* items : {&a->sandwichItem, &a->burgerItem})
+    for (const auto& item : *items) Tag(item->node(), StuffItemType::Egg);
   // The patience hearts above the head, hidden until the order is up.
   Image* panel = Picture(root, "HealthPanel", art::Shape("panel"), place::kHearts, {230, 84});
   panel->preserveAspect = false;
@@ -513,53 +465,23 @@ Node* CustomerTemplate(Counter& c, const std::string& name, bool left) {
   return root;
 }
 
+// The start shelf's six pieces side by side on the plank; the top breads likewise, since the
+// shelf shows all three for a moment before it keeps the dish's own.
 Node* StartShelfTemplate(Counter& c) {
-  Node* root = Box(c.templates, "FoodShelf", {0, 0}, {1300, 10});
-  auto* shelf = root->Add<FastFoodShlf>();
-  using parts::HeldPicture;
-  using parts::ShelfNode;
-  using parts::ShelfPiece;
-  {
-    Node* n = ShelfNode(root, "FriesBox", art::Drawn("fries_box_empty"), {-540, 56}, {96, 112});
-    auto* item = n->Add<FriesBox>();
-    item->stock = n->Find("Stock")->Get<Image>();
-    item->boxImg = HeldPicture(n, {96, 112});
-    item->box = art::Drawn("fries_box_empty");
-    shelf->friesBox = item;
-  }
-  {
-    Node* n = ShelfNode(root, "Friesitem", art::Drawn("fries_raw"), {-370, 52}, {118, 110});
-    auto* item = n->Add<Friesitem>();
-    item->stock = n->Find("Stock")->Get<Image>();
-    item->friesImg = HeldPicture(n, {118, 110});
-    item->fries = art::Drawn("fries_raw");
-    shelf->friesitem = item;
-  }
-  shelf->hotDogBreadDown =
-      ShelfPiece<HotDogBreadDown>(root, "HotDogBreadDown", art::Drawn("hotdog_bun_bottom"), {-150, 40}, {200, 92});
-  {
-    auto* bun = ShelfPiece<HotDogBun>(root, "HotDogBun", art::Drawn("sausage_raw"), {80, 40}, {200, 92});
-    bun->bunBurn = art::Drawn("sausage_grilled");
-    shelf->hotDogBun = bun;
-  }
-  shelf->sandwichBreadDown =
-      ShelfPiece<SandwichBreadDown>(root, "SandwichBreadDown", art::Drawn("toast_bottom"), {310, 30}, {190, 56});
-  shelf->burgerBreadDown =
-      ShelfPiece<BurgerBreadDown>(root, "BurgerBreadDown", art::Drawn("bun_bottom"), {530, 34}, {190, 64});
-  return root;
+  return parts::StartShelf<FastFoodShlf>(c.templates, {.shelf = {1300, 10},
+                                                        .friesBox = {{-540, 56}, {96, 112}},
+                                                        .friesitem = {{-370, 52}, {118, 110}},
+                                                        .hotDogBreadDown = {{-150, 40}, {200, 92}},
+                                                        .hotDogBun = {{80, 40}, {200, 92}},
+                                                        .sandwichBreadDown = {{310, 30}, {190, 56}},
+                                                        .burgerBreadDown = {{530, 34}, {190, 64}}});
 }
 
 Node* TopBreadShelfTemplate(Counter& c) {
-  Node* root = Box(c.templates, "BreadUpShelf", {0, 0}, {1300, 10});
-  auto* shelf = root->Add<FastFoodShalfBreadUP>();
-  using parts::ShelfPiece;
-  shelf->hotDogBreadUpDrag =
-      ShelfPiece<HotDogBreadUpDrag>(root, "HotDogBreadUpDrag", art::Drawn("hotdog_bun_top"), {-300, 46}, {220, 100});
-  shelf->sandWichBreadUpDrag =
-      ShelfPiece<SandWichBreadUpDrag>(root, "SandWichBreadUpDrag", art::Drawn("toast_top"), {0, 34}, {210, 62});
-  shelf->burgerBreadUpDrag =
-      ShelfPiece<BurgerBreadUpDrag>(root, "BurgerBreadUpDrag", art::Drawn("bun_top"), {300, 46}, {210, 96});
-  return root;
+  return parts::TopBreadShelf<FastFoodShalfBreadUP>(c.templates, {.shelf = {1300, 10},
+                                                                   .hotDogBreadUp = {{-300, 46}, {220, 100}},
+                                                                   .sandwichBreadUp = {{0, 34}, {210, 62}},
+                                                                   .burgerBreadUp = {{300, 46}, {210, 96}}});
 }
 
 // A layer of the dish, in the layer parent's units, with its kind.

@@ -20,7 +20,9 @@
 #include "games/fastfood/level/BurgerStations.h"
 #include "games/fastfood/level/Customer.h"
 #include "games/fastfood/common/FastFoodArt.h"
+#include "games/fastfood/common/OrderBubbles.h"
 #include "games/fastfood/common/SceneParts.h"
+#include "games/fastfood/common/Shelves.h"
 #include "games/fastfood/level/FastFoodMainManager.h"
 #include "games/fastfood/level/FriesStation.h"
 #include "games/fastfood/level/HotDogStation.h"
@@ -48,12 +50,8 @@ namespace anim = engine::anim;
 
 namespace art = Games::FastFood::art;
 using Games::FastFood::AnimController;
-using Games::FastFood::Bubble;
-using Games::FastFood::BubblePic;
 using Games::FastFood::HeldPicture;
 using Games::FastFood::OilBubbles;
-using Games::FastFood::ShelfNode;
-using Games::FastFood::ShelfPiece;
 using Games::FastFood::SqueezeClip;
 using Games::FastFood::SqueezeObject;
 
@@ -131,88 +129,28 @@ Node* CustomerTemplate(Node* templates) {
   c->popupAnim = 0.4f;
   c->delayCustomerCall = 0.5f;
 
-  const SpritePtr green = art::Drawn("bottle_green");
-  // Fries: the full box and the ordered sauce.
-  Image* fries = Bubble(root, "FriesBubble", kBubbleAt);
-  c->frechFriespopUpImg = fries;
-  BubblePic(fries->node(), "Fries", art::Drawn("fries_box_full"), {-55, 0}, {140, 166});
-  c->frechFriesSouce = BubblePic(fries->node(), "Souce", green, {85, -6}, {64, 144});
-
-  // Hot dog: the layers at the dish's own offsets (scaled), the topping hidden until ordered.
-  Image* hot = Bubble(root, "HotDogBubble", kBubbleAt);
-  c->hotDogPopUpImg = hot;
-  const Vec2 hs{250, 115};
-  c->hotDogBreadDown = BubblePic(hot->node(), "BreadDown", art::Drawn("hotdog_bun_bottom"), {-45, -8}, hs);
-  c->hotdogBun = BubblePic(hot->node(), "Bun", art::Drawn("sausage_grilled"), {-45, -3}, hs);
-  c->hotdogCabage = BubblePic(hot->node(), "Cabage", art::Drawn("topping_cabbage"), {-45, 2}, hs, false);
-  c->hotdogCheese = BubblePic(hot->node(), "Cheese", art::Drawn("topping_cheese"), {-45, 2}, hs, false);
-  c->hotDogBreadUp = BubblePic(hot->node(), "BreadUp", art::Drawn("hotdog_bun_top"), {-45, 12}, hs);
-  c->hotdogSouce = BubblePic(hot->node(), "Souce", green, {125, -6}, {56, 126});
-
-  // Sandwich and burger: an exploded stack, the fillings filled in from below.
-  auto stack = [&](const std::string& name, SpritePtr bottom, SpritePtr top, engine::Ref<Image>& down,
-                   std::vector<engine::Ref<Image>>& items, engine::Ref<Image>& up, engine::Ref<Image>& souce) {
-    Image* b = Bubble(root, name, kBubbleAt);
-    down = BubblePic(b->node(), "BreadDown", std::move(bottom), {-45, -78}, {190, 58});
-    for (int i = 0; i < 3; ++i)
-      items.push_back(BubblePic(b->node(), "Item" + std::to_string(i), nullptr, {-45, -40.0f + 32 * i}, {180, 36}, false));
-    up = BubblePic(b->node(), "BreadUp", std::move(top), {-45, 66}, {190, 66});
-    souce = BubblePic(b->node(), "Souce", green, {125, -6}, {56, 126});
-    return b;
-  };
-  c->sandwichPopupImg = stack("SandwichBubble", art::Drawn("toast_bottom"), art::Drawn("toast_top"),
-                              c->sandwichBreadDown, c->sandwichItem, c->sandwichBreadUp, c->sandwichSouce);
-  c->burgerPopupImg = stack("BurgerBubble", art::Drawn("bun_bottom"), art::Drawn("bun_top"), c->burgerBreadDown,
-                            c->burgerItem, c->burgerBreadUp, c->burgerSouce);
+  Games::FastFood::OrderBubbles(root, c, kBubbleAt, false, 1.0f, art::Drawn("bottle_green"));
   return root;
 }
 
 // ---- the shelves
 
 Node* FoodShelfTemplate(Node* templates) {
-  Node* root = Box(templates, "FoodShelf", {0, 0}, {820, 10});
-  auto* shelf = root->Add<FastFoodShlf>();
   // Every piece stands on the plank (the shelf's origin).
-  {
-    Node* n = ShelfNode(root, "FriesBox", art::Drawn("fries_box_empty"), {-190, 66}, {112, 132});
-    auto* item = n->Add<FriesBox>();
-    item->stock = n->Find("Stock")->Get<Image>();
-    item->boxImg = HeldPicture(n, {112, 132});
-    item->box = art::Drawn("fries_box_empty");
-    shelf->friesBox = item;
-  }
-  {
-    Node* n = ShelfNode(root, "Friesitem", art::Drawn("fries_raw"), {150, 62}, {140, 130});
-    auto* item = n->Add<Friesitem>();
-    item->stock = n->Find("Stock")->Get<Image>();
-    item->friesImg = HeldPicture(n, {140, 130});
-    item->fries = art::Drawn("fries_raw");
-    shelf->friesitem = item;
-  }
-  shelf->hotDogBreadDown =
-      ShelfPiece<HotDogBreadDown>(root, "HotDogBreadDown", art::Drawn("hotdog_bun_bottom"), {-190, 30}, {270, 125});
-  {
-    auto* bun = ShelfPiece<HotDogBun>(root, "HotDogBun", art::Drawn("sausage_raw"), {160, 20}, {270, 125});
-    bun->bunBurn = art::Drawn("sausage_grilled");
-    shelf->hotDogBun = bun;
-  }
-  shelf->sandwichBreadDown =
-      ShelfPiece<SandwichBreadDown>(root, "SandwichBreadDown", art::Drawn("toast_bottom"), {0, 40}, {246, 72});
-  shelf->burgerBreadDown =
-      ShelfPiece<BurgerBreadDown>(root, "BurgerBreadDown", art::Drawn("bun_bottom"), {0, 42}, {240, 80});
-  return root;
+  return Games::FastFood::StartShelf<FastFoodShlf>(templates, {.shelf = {820, 10},
+                                                               .friesBox = {{-190, 66}, {112, 132}},
+                                                               .friesitem = {{150, 62}, {140, 130}},
+                                                               .hotDogBreadDown = {{-190, 30}, {270, 125}},
+                                                               .hotDogBun = {{160, 20}, {270, 125}},
+                                                               .sandwichBreadDown = {{0, 40}, {246, 72}},
+                                                               .burgerBreadDown = {{0, 42}, {240, 80}}});
 }
 
 Node* BreadUpShelfTemplate(Node* templates) {
-  Node* root = Box(templates, "BreadUpShelf", {0, 0}, {820, 10});
-  auto* shelf = root->Add<FastFoodShalfBreadUP>();
-  shelf->hotDogBreadUpDrag =
-      ShelfPiece<HotDogBreadUpDrag>(root, "HotDogBreadUpDrag", art::Drawn("hotdog_bun_top"), {0, 14}, {270, 125});
-  shelf->sandWichBreadUpDrag =
-      ShelfPiece<SandWichBreadUpDrag>(root, "SandWichBreadUpDrag", art::Drawn("toast_top"), {0, 40}, {246, 72});
-  shelf->burgerBreadUpDrag =
-      ShelfPiece<BurgerBreadUpDrag>(root, "BurgerBreadUpDrag", art::Drawn("bun_top"), {0, 56}, {240, 110});
-  return root;
+  return Games::FastFood::TopBreadShelf<FastFoodShalfBreadUP>(templates, {.shelf = {820, 10},
+                                                                          .hotDogBreadUp = {{0, 14}, {270, 125}},
+                                                                          .sandwichBreadUp = {{0, 40}, {246, 72}},
+                                                                          .burgerBreadUp = {{0, 56}, {240, 110}}});
 }
 
 // A layer of the dish, in the layer parent's units (a third of the screen's).
@@ -276,22 +214,9 @@ constexpr Vec2 kFriesRedSauce{922, -228};
 }  // namespace place
 
 // The fillings, in the order of the data models and of their buttons.
-struct FillingRow {
-  StuffItemType type;
-  const char* slice;      // the drawing of its slice
-  const char* icon;       // the emoji on its button, or null when the button shows a drawing:
-  const char* drawnIcon;  // that drawing
-};
-constexpr FillingRow kFillings[] = {
-    {StuffItemType::Egg, "slice_egg", "egg", nullptr},
-    {StuffItemType::AlooTikki, "slice_aloo_tikki", "potato", nullptr},
-    {StuffItemType::Cabage, "slice_cabbage", "lettuce", nullptr},
-    {StuffItemType::Onion, "slice_onion", "onion", nullptr},
-    {StuffItemType::Tomato, "slice_tomato", "tomato", nullptr},
-    {StuffItemType::Cheese, "slice_cheese", "cheese", nullptr},
-    {StuffItemType::Meat, "slice_meat", "meat", nullptr},
-    {StuffItemType::Bit, "slice_beet", nullptr, "beet"},
-};
+using FillingRow = Games::FastFood::FillingLook;
+constexpr const auto& kFillings = Games::FastFood::kFillingLooks;
+inline StuffItemType TypeOf(const FillingRow& f) { return static_cast<StuffItemType>(f.type); }
 
 // What the builders share while the scene is made.
 struct Level {
@@ -339,8 +264,8 @@ void BuildManagers(Level& l) {
     MainItemsModel sandwich{MainItemType::Sandwich, {}};
     MainItemsModel burger{MainItemType::Burger, {}};
     for (const FillingRow& f : kFillings) {
-      sandwich.stuffItemsModels.push_back({f.type, art::Drawn(f.slice)});
-      burger.stuffItemsModels.push_back({f.type, art::Drawn(f.slice)});
+      sandwich.stuffItemsModels.push_back({TypeOf(f), art::Drawn(f.slice)});
+      burger.stuffItemsModels.push_back({TypeOf(f), art::Drawn(f.slice)});
     }
     MainItemsModel hotDog{MainItemType::HotDog,
                           {{StuffItemType::Cabage, art::Drawn("topping_cabbage")},
@@ -453,17 +378,17 @@ void BuildFillingsBar(Level& l) {
   Node* bar = Box(l.play, "Fillings", place::kFillingsBar, {1060, 140});
   for (size_t i = 0; i < std::size(kFillings); ++i) {
     const FillingRow& row = kFillings[i];
-    const SpritePtr icon = row.icon ? art::Emoji(row.icon) : art::Drawn(row.drawnIcon);
+    const SpritePtr icon = Games::FastFood::IconOf(row);
     const Vec2 pos{place::kFillingFirstX + place::kFillingStep * static_cast<float>(i), 0};
     engine::ui::Button* button = RoundButton(bar, "Filling" + std::to_string(i), icon, pos, 112);
     button->interactable = false;
     auto* stuff = button->node()->Add<StuffItems>();
     stuff->model = l.data->mainItemsModels[1].stuffItemsModels[i];
-    stuff->isDragabble = row.type == StuffItemType::AlooTikki || row.type == StuffItemType::Meat;
+    stuff->isDragabble = TypeOf(row) == StuffItemType::AlooTikki || TypeOf(row) == StuffItemType::Meat;
     if (stuff->isDragabble) {
       // Never pressed itself (its raw patty is dragged instead): it looks like a button that is off.
       button->node()->Get<Image>()->color = button->colors.disabledColor;
-      stuff->dragPrefab = RawPatty(l, button, row.type == StuffItemType::Meat, pos);
+      stuff->dragPrefab = RawPatty(l, button, TypeOf(row) == StuffItemType::Meat, pos);
     } else {
       button->onClick.AddListener(stuff, &StuffItems::TapOnStuff);
     }
