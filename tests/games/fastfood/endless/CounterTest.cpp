@@ -30,17 +30,23 @@ int Customers(bool left) {
 
 // ---- the tutorial and the start of play
 
-class TutorialSeeds : public ::testing::TestWithParam<unsigned> {};
+// Seeds that give the tutorial customer each of its three dishes (never a hot dog).
+struct TutorialCase {
+  unsigned seed;
+  MainItemType dish;
+};
+
+class TutorialSeeds : public ::testing::TestWithParam<TutorialCase> {};
 
 TEST_P(TutorialSeeds, TutorialCustomerIsServedThenTwoCustomersFollow) {
   Harness h;
-  engine::Random::Seed(GetParam());
+  engine::Random::Seed(GetParam().seed);
   LoadCounter(h);
   Reveal(h);
   ASSERT_TRUE(Main()->isTutorial);
   auto* tutorial = LeftCustomerAnim::Instance.get();
   ASSERT_NE(tutorial, nullptr);
-  EXPECT_NE(tutorial->type, MainItemType::HotDog);
+  EXPECT_EQ(tutorial->type, GetParam().dish);
   Wait(h, 1.3);
   // The order is up, without hearts; no slot takes serves and the right slot stays empty.
   EXPECT_FALSE(OrderOf(true).empty());
@@ -66,7 +72,9 @@ TEST_P(TutorialSeeds, TutorialCustomerIsServedThenTwoCustomersFollow) {
   EXPECT_EQ(Customers(false), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TutorialSeeds, ::testing::Values(1u, 2u, 5u, 11u));
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialSeeds,
+                         ::testing::Values(TutorialCase{1, MainItemType::Sandwich}, TutorialCase{2, MainItemType::Burger},
+                                           TutorialCase{5, MainItemType::FrechFries}));
 
 // A new kind never equals the other slot's last kind: a draw equal to it moves up by one, so a
 // hot dog comes only from a burger drawn against a burger.

@@ -70,5 +70,31 @@ TEST(FastFoodCounterScreens, TutorialPlayDishesWrongServeAndGameOver) {
   engine::Log::SetEcho(true);
 }
 
+// The tutorial sandwich: the first ordered filling is on the bread, the hand shows the next one.
+TEST(FastFoodCounterScreens, TutorialSandwichFilling) {
+  Harness h;
+  engine::Log::SetEcho(false);
+  engine::Random::Seed(1);
+  Games::FastFood::FillingSeed::source = [] { return 4242u; };
+  engine::Display display(testing_support::PictureScreen());
+  ASSERT_TRUE(display.ok());
+  h.engine().RemoveSystem("render.draw");
+  LoadCounter(h);
+  Reveal(h);
+  Wait(h, 1.2 + 0.2);
+  ASSERT_EQ(LeftCustomerAnim::Instance->type, MainItemType::Sandwich);
+  const std::vector<StuffItemType> order = OrderOf(true);
+  ASSERT_GE(order.size(), 5u);
+  DragOnto(h, "SandwichBreadDown", "DishSpot");
+  Wait(h, 0.3);
+  PlayFilling(h, order[1]);
+  Wait(h, 0.3);
+  EXPECT_TRUE(Main()->tutorial->enabled());
+  EXPECT_EQ(DishKinds().size(), 2u);
+  Take("08_tutorial_sandwich_filling");
+  Games::FastFood::FillingSeed::source = nullptr;
+  engine::Log::SetEcho(true);
+}
+
 }  // namespace
 }  // namespace counter_test
