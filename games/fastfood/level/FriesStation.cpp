@@ -1,6 +1,7 @@
 #include "games/fastfood/level/FriesStation.h"
 
 #include "engine/core/Log.h"
+#include "games/fastfood/common/FriesSteps.h"
 #include "games/fastfood/level/Customer.h"
 #include "shell/kit/DragPiece.h"
 #include "games/fastfood/level/FastFoodMainManager.h"
@@ -17,21 +18,11 @@ using engine::ui::DragGesture;
 // ---- the manager
 
 void FrechFriesManager::OnStart() {
-  if (auto* img = largeFriesChips.get()) img->SetEnabled(false);
-  if (auto* img = largeFriesBox.get()) img->SetEnabled(false);
-  if (auto* b = friesBtn.get()) b->interactable = false;
-  SetDragOf(friesredSouce.get(), false);
-  SetDragOf(friesgreenSouce.get(), false);
+  Games::FastFood::FriesStationStart(this);
 }
 
 void FrechFriesManager::TapFriesTool() {
-  if (auto* m = Main())
-    if (auto* p = m->friesOilPaticle.get()) p->node()->SetActive(false);
-  if (auto* img = largeFriesChips.get()) img->SetEnabled(false);
-  StopTutorial();
-  CreateFriesScoopBox();
-  if (auto* b = friesBtn.get()) b->interactable = false;
-  FrechFriesCurrentPhase += 1;
+  Games::FastFood::TapFryer(this, Main());
 }
 
 void FrechFriesManager::CreateFriesScoopBox() {
@@ -147,54 +138,18 @@ void Friesitem::OnStart() {
 }
 
 void Friesitem::OnDragStart(const DragGesture&) {
-  ObjFirstPos = node()->position().xy();
-  if (auto* img = friesImg.get()) {
-    img->sprite = fries;
-    SetAlpha(img, 1);
-  }
-  OverrideSorting(node(), true, 3);
+  Games::FastFood::FriesPickedUp(this);
 }
 
 void Friesitem::OnDrag(const DragGesture& g) {
   auto* a = Anchors();
   auto* manager = FrechFriesManager::Instance.get();
   auto* m = Main();
-  if (!a || !manager || !m) return;
-  const StationDrop inOil{.target = a->frechFriesPos.get(),
-                          .allowed = manager->FrechFriesCurrentPhase == 1,
-                          .withRotation = false,
-                          .sound = [m] { m->DoneSound(); },
-                          .particles = m->doneParticle.get(),
-                          .stopHint = [manager] { manager->StopTutorial(); },
-                          .nextLayer =
-                              [this, m] {
-                                if (auto* oil = m->friesOilPaticle.get()) {
-                                  oil->node()->SetActive(true);
-                                  oil->Play();
-                                }
-                                StartRoutine(DelayFriesBoil());
-                              },
-                          .nextHint = [this] { StartRoutine(DelayTutorial()); }};
-  DropOnStation(this, g, inOil);
+  if (a && manager && m) Games::FastFood::FriesIntoFryer(this, g, manager, m, a);
 }
 
 engine::Routine Friesitem::DelayFriesBoil() {
-  auto* manager = FrechFriesManager::Instance.get();
-  if (!manager) co_return;
-  if (auto* chips = manager->largeFriesChips.get()) {
-    chips->SetEnabled(true);
-    chips->catchesTouches = false;
-    chips->sprite = manager->brownFries;
-  }
-  if (auto* img = friesImg.get()) img->SetEnabled(false);
-  co_await engine::Wait(1.0);
-  manager = FrechFriesManager::Instance.get();
-  if (!manager) co_return;
-  if (auto* chips = manager->largeFriesChips.get()) chips->sprite = manager->friesOil;
-  co_await engine::Wait(1.0);
-  manager = FrechFriesManager::Instance.get();
-  if (manager)
-    if (auto* b = manager->friesBtn.get()) b->interactable = true;
+  return Games::FastFood::FriesBoil(FrechFriesManager::Instance, friesImg);
 }
 
 engine::Routine Friesitem::DelayTutorial() {
@@ -213,29 +168,11 @@ void FriesScoop::OnDrag(const DragGesture& g) {
   auto* a = Anchors();
   auto* manager = FrechFriesManager::Instance.get();
   auto* m = Main();
-  if (!a || !manager || !m) return;
-  const StationDrop onBox{.target = a->friesScoopTargetPos.get(),
-                          .sound = [m] { m->RandomHappySound(); },
-                          .stopHint = [manager] { manager->StopTutorial(); },
-                          .nextLayer = [this] { StartRoutine(DelayOpenBox()); },
-                          .nextHint = [manager] { manager->FriesSouceTutorial(); }};
-  if (!DropOnStation(this, g, onBox)) return;
-  engine::Destroy(manager->friesObj);
+  if (a && manager && m) Games::FastFood::ScoopOnBox(this, g, manager, m, a);
 }
 
 engine::Routine FriesScoop::DelayOpenBox() {
-  co_await engine::Wait(0.5);
-  auto* manager = FrechFriesManager::Instance.get();
-  auto* m = Main();
-  if (!manager || !m) co_return;
-  if (auto* box = manager->largeFriesBox.get()) {
-    box->sprite = manager->friesWithBowl;
-    m->SuccessSound();
-    PlayAt(m->doneParticle.get(), box->node()->position());
-  }
-  SetDragOf(manager->friesredSouce.get(), true);
-  SetDragOf(manager->friesgreenSouce.get(), true);
-  node()->SetActive(false);
+  return Games::FastFood::FillBox(FrechFriesManager::Instance, FastFoodMainManager::Instance, engine::Ref<Node>(node()));
 }
 
 // ---- the sauce bottles
