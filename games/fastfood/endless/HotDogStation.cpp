@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "games/fastfood/common/GrillSteps.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Tweens.h"
 #include "games/fastfood/endless/Customers.h"
@@ -147,32 +148,12 @@ void HotDogBun::OnDrag(const DragGesture& g) {
   auto* m = Main();
   auto* hotDog = HotDogManager::Instance.get();
   if (!a || !m || !hotDog) return;
-  const StationDrop onGrill{.target = a->hotDogBun.get(),
-                            .sound = [m] { m->RandomHappySound(); },
-                            .stopHint = [hotDog] { hotDog->StopTutorial(); },
-                            .nextLayer = [&] {
-                              if (Node* layer = MakeLayer(hotDog->hotDogBun.get())) {
-                                PlaceWorld(layer, WorldPos(a->hotDogBun.get()));
-                                SetDrag(layer->Get<engine::ui::Draggable>(), false);
-                                hotDog->Bun = layer;
-                              }
-                            }};
-  if (!DropOnStation(this, g, onGrill)) return;
-  StartRoutine(DelayBunBurn());
+  if (Games::FastFood::SausageOnGrill(this, g, hotDog, m, a, [](Node* templ) { return MakeLayer(templ); }))
+    StartRoutine(DelayBunBurn());
 }
 
 engine::Routine HotDogBun::DelayBunBurn() {
-  engine::Log::Write("burn:");
-  auto* m = Main();
-  co_await engine::Wait(m ? m->delayBurn : 0);
-  auto* hotDog = HotDogManager::Instance.get();
-  if (!hotDog) co_return;
-  if (Node* bun = hotDog->Bun.get()) {
-    if (auto* img = bun->Get<engine::ui::Image>()) img->sprite = bunBurn;
-    SetDrag(bun->Get<engine::ui::Draggable>(), true);
-  }
-  hotDog->BurnBunTutorial();
-  if (auto* fries = FrechFriesManager::Instance.get()) engine::Destroy(fries->friesObj);
+  return Games::FastFood::GrillSausage(HotDogManager::Instance, MiniGameMainManager::Instance, FrechFriesManager::Instance, bunBurn);
 }
 
 // ---- the grilled sausage
