@@ -15,6 +15,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ struct AudioState {
   float streamLongerThan = 10;
   std::map<std::string, std::weak_ptr<AudioClip>, std::less<>> cache;
   std::vector<Ref<AudioSource>> sources;              // sources that have played, for the per-frame advance
-  std::vector<std::shared_ptr<AudioClip>> keepAlive;  // clips stay cached for the whole run
+  std::vector<std::shared_ptr<AudioClip>> keepAlive;  // clips stay cached until a scene that used them goes
   double carry = 0;                                   // frames of mix owed to the clock
   std::vector<int16_t> mixed;
 };
@@ -71,6 +72,9 @@ void InstallSystem() {
     if (S().withoutDevice) MixTheFrame(dt);
     Mixer::Get().Reap();
   });
+  // What a scene played goes with it: clips nothing holds any more (their sources were the scene's)
+  // let go of their samples; voices still sounding keep theirs until they end.
+  SceneManager::sceneUnloaded().Subscribe([](Scene*) { Audio::ReleaseUnheldClips(); });
 }
 
 void FillDevice(void* /*user*/, Uint8* stream, int bytes) {
@@ -178,6 +182,11 @@ int Audio::mixRate() { return audio::kMixRate; }
 
 float Audio::streamLongerThan() { return S().streamLongerThan; }
 void Audio::SetStreamLongerThan(float seconds) { S().streamLongerThan = seconds; }
+
+void Audio::ReleaseUnheldClips() {
+  std::erase_if(S().keepAlive, [](const std::shared_ptr<AudioClip>& c) { return c.use_count() == 1; });
+  std::erase_if(S().cache, [](const auto& e) { return e.second.expired(); });
+}
 
 size_t Audio::decodedBytes() {
   size_t total = 0;

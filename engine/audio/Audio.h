@@ -81,6 +81,9 @@ class Audio {
   static void SetStreamLongerThan(float seconds);
   // Bytes of decoded samples held by all loaded clips.
   static size_t decodedBytes();
+  // Forgets the clips nobody holds any more (done when a scene is unloaded): loaded again, and
+  // decoded again on their next play, when asked for.
+  static void ReleaseUnheldClips();
 };
 
 // The global listener: one volume over every source (0..1).

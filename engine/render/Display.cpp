@@ -10,15 +10,39 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Platform.h"
 #include "engine/render/RenderInternal.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Text.h"
 
 namespace engine {
 namespace {
 Display* gDisplay = nullptr;
 unsigned long long gGeneration = 1;
 constexpr const char* kDrawSystem = "render.draw";
+constexpr const char* kReleaseSystem = "render.release";
+// Frames after a scene unload before what was not drawn since goes: the way home shows the map by
+// then, so only pictures nobody looks at are let go.
+constexpr int kReleaseAfterFrames = 30;
+
+struct Release {
+  int framesLeft = 0;               // counting down to the release; 0: none planned
+  unsigned long long since = 0;     // pictures not drawn since this screen picture number go
+  Event<Scene*>::Token token = 0;
+  Engine* engine = nullptr;         // the engine subscribed to
+};
+Release gRelease;
+
+// What a scene drew and left behind goes a little after the scene: pictures of sprites still held
+// (by the lobby, say) and of text not drawn since, then the memory freed with them.
+void ReleaseLeftBehind() {
+  Sprite::ReleasePicturesNotDrawnSince(gRelease.since);
+  Text::ReleaseNotDrawnSince(gRelease.since);
+  Platform::ReleaseFreedMemory();
+}
 
 bool HeadlessDriver() {
   const char* d = std::getenv("SDL_VIDEODRIVER");
@@ -119,7 +143,12 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
 Display::~Display() {
   if (gDisplay == this) gDisplay = nullptr;
   render_detail::ForgetRetiredTextures();
-  if (Engine* e = Engine::Current(); e && e->HasSystem(kDrawSystem)) e->RemoveSystem(kDrawSystem);
+  if (Engine* e = Engine::Current()) {
+    if (e->HasSystem(kDrawSystem)) e->RemoveSystem(kDrawSystem);
+    if (e->HasSystem(kReleaseSystem)) e->RemoveSystem(kReleaseSystem);
+    if (gRelease.engine == e) SceneManager::sceneUnloaded().Unsubscribe(gRelease.token);
+  }
+  gRelease = {};
   ++gGeneration;  // every device texture goes with the renderer
   if (canvas_) SDL_DestroyTexture(canvas_);
   if (renderer_) {
@@ -234,6 +263,21 @@ bool Display::EnsureCanvas() {
 
 void Display::Attach() {
   Engine* e = Engine::Current();
+  if (e && ok() && !e->HasSystem(kReleaseSystem)) {
+    gRelease = {};
+    gRelease.engine = e;
+    gRelease.token = SceneManager::sceneUnloaded().Subscribe([](Scene*) {
+      gRelease.framesLeft = kReleaseAfterFrames;
+      gRelease.since = Renderer::targetSerial() + 1;
+    });
+    // After the frame's drawing, so nothing let go is on a list being drawn.
+    e->AddSystem(
+        kReleaseSystem, Phase::Draw,
+        [] {
+          if (gRelease.framesLeft > 0 && --gRelease.framesLeft == 0) ReleaseLeftBehind();
+        },
+        1);
+  }
   // Headless displays draw only when a picture is asked for.
   if (!e || !ok() || (headless_ && !options_.keepFrames) || e->HasSystem(kDrawSystem)) return;
   e->AddSystem(kDrawSystem, Phase::Draw, [] {

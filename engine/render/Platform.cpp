@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -43,6 +47,12 @@ void Platform::Vibrate() {
     }
   }
   if (s.haptic) SDL_HapticRumblePlay(s.haptic, 0.75f, 200);
+}
+
+void Platform::ReleaseFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 int Platform::vibrationCount() { return S().vibrations; }

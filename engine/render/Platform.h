@@ -22,6 +22,9 @@ class Platform {
   // Frames per second the app loop aims at (default 60; 0 or less: as fast as it can).
   static void SetTargetFrameRate(int fps);
   static int targetFrameRate();
+  // Hands memory the program freed back to the system where the allocator keeps it (glibc's
+  // malloc_trim); nothing elsewhere. Called after a scene's pictures, text and sounds went.
+  static void ReleaseFreedMemory();
   // No screen (SDL_VIDEODRIVER dummy or offscreen).
   static bool headless();
   // Clears the quit flag, the settings and the vibration count (tests).

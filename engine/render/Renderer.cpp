@@ -396,9 +396,19 @@ void Renderer::Clear(Color color) {
   --drawCalls_;
 }
 
+Vec2 Renderer::RestPixels(Vec2 units) const {
+  // A picture at rest is seldom larger than the screen; pop-ins and overshoots stay inside it.
+  constexpr float kLargestRest = 1.5f;
+  const Vec2 px{std::fabs(units.x) * pixelScale_, std::fabs(units.y) * pixelScale_};
+  const float limit = kLargestRest * static_cast<float>(std::max(targetW_, targetH_));
+  if (limit <= 0 || std::max(px.x, px.y) > limit) return {};
+  return px;
+}
+
 void Renderer::DrawSprite(Sprite& sprite, const Affine2& m, Color tint, bool flipX, bool flipY, BlendMode blend) {
   const Vec2 size = sprite.size();
-  SpriteFrame f = sprite.FrameFor(size.x * m.ScaleX(), size.y * m.ScaleY(), size.x * pixelScale_, size.y * pixelScale_);
+  const Vec2 rest = RestPixels(size);
+  SpriteFrame f = sprite.FrameFor(size.x * m.ScaleX(), size.y * m.ScaleY(), rest.x, rest.y);
   if (!f.texture) return;
   if (flipX) std::swap(f.uvMin.x, f.uvMax.x);
   if (flipY) std::swap(f.uvMin.y, f.uvMax.y);
@@ -411,7 +421,8 @@ void Renderer::DrawSprite(Sprite& sprite, const Affine2& m, Color tint, bool fli
 }
 
 void Renderer::DrawSpriteRect(Sprite& sprite, const Affine2& m, UnitRect r, Color tint) {
-  SpriteFrame f = sprite.FrameFor(r.w * m.ScaleX(), r.h * m.ScaleY(), r.w * pixelScale_, r.h * pixelScale_);
+  const Vec2 rest = RestPixels({r.w, r.h});
+  SpriteFrame f = sprite.FrameFor(r.w * m.ScaleX(), r.h * m.ScaleY(), rest.x, rest.y);
   if (!f.texture) return;
   DrawQuad(f.texture, m, r, f.uvMin, f.uvMax, tint);
 }
@@ -426,7 +437,8 @@ void Renderer::DrawSpriteSliced(Sprite& sprite, const Affine2& m, UnitRect r, Co
   if (tint.a <= 0) return;
   // The corners keep their size in units; the picture's resolution follows the largest corner.
   const float sx = m.ScaleX(), sy = m.ScaleY();
-  SpriteFrame f = sprite.FrameFor(size.x * sx, size.y * sy, size.x * pixelScale_, size.y * pixelScale_);
+  const Vec2 rest = RestPixels(size);
+  SpriteFrame f = sprite.FrameFor(size.x * sx, size.y * sy, rest.x, rest.y);
   if (!f.texture) return;
   float l = b.left, rt = b.right, bt = b.bottom, tp = b.top;
   if (l + rt > r.w && l + rt > 0) {

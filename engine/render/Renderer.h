@@ -85,6 +85,11 @@ class Renderer {
   int targetHeight() const { return targetH_; }
   // Pixels per interface unit of the current target (Screen::scale() for the screen).
   float pixelScale() const { return pixelScale_; }
+  // The pixels `units` cover on this target at rest (unscaled by their nodes), the size a picture
+  // keeps through a pop-in; zero when that would be far larger than the target, as for art drawn
+  // through a small scale at rest (a picture's own pixels shown as a hundredth of a world unit),
+  // where only the size drawn tells.
+  Vec2 RestPixels(Vec2 units) const;
 
   // ---- primitives
   // Triangles (three indices each). Null texture: flat colour.

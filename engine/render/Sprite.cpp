@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderInternal.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -27,6 +29,12 @@ constexpr float kDownscaleLimit = 2.0f;
 constexpr float kRestLimit = 2.0f;
 
 unsigned long long gUseClock = 0;
+
+// Vector sprites that hold pictures, for letting go of those not drawn for a while.
+std::unordered_set<Sprite*>& WithPictures() {
+  static std::unordered_set<Sprite*> s;
+  return s;
+}
 
 // Rasterizes SVG text to w x h pixels (0, 0: its own size).
 std::shared_ptr<Texture> RasterizeSvg(const std::string& svg, int w, int h) {
@@ -173,7 +181,8 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string svgText, std::string name, V
     if (!natural) return nullptr;
     size = {static_cast<float>(natural->width()), static_cast<float>(natural->height())};
     natural->name = s->name_;
-    s->rasters_[std::max(natural->width(), natural->height())] = {natural, ++gUseClock};
+    const int side = std::max(natural->width(), natural->height());
+    s->KeepRaster(side, std::move(natural));
   }
   s->size_ = size;
   s->ownLonger_ = own.x > 0 && own.y > 0 ? std::max(own.x, own.y) : std::max(size.x, size.y);
@@ -242,6 +251,7 @@ SpriteFrame Sprite::FrameFor(float pixelWidth, float pixelHeight, float restWidt
       }
   if (best) {
     best->lastUse = ++gUseClock;
+    best->drawnAt = Renderer::targetSerial();
     return {best->texture.get(), {0, 0}, {1, 1}};
   }
   const int side = static_cast<int>(std::ceil(want - 1e-3f));
@@ -257,8 +267,28 @@ SpriteFrame Sprite::FrameFor(float pixelWidth, float pixelHeight, float restWidt
     rasters_.erase(oldest);
   }
   Texture* raw = t.get();
-  rasters_[side] = {std::move(t), ++gUseClock};
+  KeepRaster(side, std::move(t));
   return {raw, {0, 0}, {1, 1}};
+}
+
+void Sprite::KeepRaster(int side, std::shared_ptr<Texture> texture) {
+  rasters_[side] = {std::move(texture), ++gUseClock, Renderer::targetSerial()};
+  WithPictures().insert(this);
+}
+
+Sprite::~Sprite() {
+  if (!rasters_.empty()) WithPictures().erase(this);
+}
+
+int Sprite::ReleasePicturesNotDrawnSince(unsigned long long serial) {
+  int released = 0;
+  auto& all = WithPictures();
+  for (auto it = all.begin(); it != all.end();) {
+    auto& rasters = (*it)->rasters_;
+    released += static_cast<int>(std::erase_if(rasters, [&](const auto& e) { return e.second.drawnAt < serial; }));
+    it = rasters.empty() ? all.erase(it) : std::next(it);
+  }
+  return released;
 }
 
 std::shared_ptr<Texture> Sprite::texture() {

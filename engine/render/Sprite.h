@@ -85,6 +85,15 @@ class Sprite {
   // Number of rasterizations made so far (vector sprites).
   int rasterCount() const { return static_cast<int>(rasters_.size()); }
 
+  // Lets go of the pictures of every vector sprite not drawn since the screen's picture number
+  // `serial` (Renderer::targetSerial()): sprites a scene left behind in the lobby, or hidden views,
+  // make theirs again from their source when next drawn. Returns the number of pictures let go.
+  static int ReleasePicturesNotDrawnSince(unsigned long long serial);
+
+  ~Sprite();
+  Sprite(const Sprite&) = delete;
+  Sprite& operator=(const Sprite&) = delete;
+
  private:
   Sprite() = default;
   std::string name_;
@@ -96,7 +105,9 @@ class Sprite {
   struct Raster {
     std::shared_ptr<Texture> texture;
     unsigned long long lastUse = 0;
+    unsigned long long drawnAt = 0;  // Renderer::targetSerial() of its last use
   };
+  void KeepRaster(int side, std::shared_ptr<Texture> texture);
   std::map<int, Raster> rasters_;  // by the longer side in pixels
 };
 

@@ -22,7 +22,11 @@ constexpr size_t kCacheLimit = 512;
 constexpr size_t kCacheBytes = 24u << 20;  // pictures kept for reuse, at most
 
 struct Cache {
-  std::map<std::pair<int, int>, TTF_Font*> fonts;  // (face, pixel size)
+  struct Font {
+    TTF_Font* font = nullptr;
+    unsigned long long usedAt = 0;  // Renderer::targetSerial() of its last use
+  };
+  std::map<std::pair<int, int>, Font> fonts;  // (face, pixel size)
   std::list<std::string> order;  // most recent first
   struct Item {
     TextImage image;
@@ -32,7 +36,8 @@ struct Cache {
   std::unordered_map<std::string, Item> items;
   size_t bytes = 0;
   ~Cache() {
-    for (auto& [k, f] : fonts) TTF_CloseFont(f);
+    for (auto& [k, f] : fonts)
+      if (f.font) TTF_CloseFont(f.font);
   }
 };
 Cache& C() {
@@ -53,10 +58,13 @@ TTF_Font* FontAt(FontFace face, int px) {
   if (!render_detail::EnsureTtf()) return nullptr;
   auto key = std::make_pair(static_cast<int>(face), px);
   auto& fonts = C().fonts;
-  if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+  if (auto it = fonts.find(key); it != fonts.end()) {
+    it->second.usedAt = Renderer::targetSerial();
+    return it->second.font;
+  }
   TTF_Font* f = TTF_OpenFont(Text::FontPath(face).c_str(), px);
   if (!f) Log::Write("Text: cannot open font " + Text::FontPath(face) + ": " + TTF_GetError());
-  fonts[key] = f;
+  fonts[key] = {f, Renderer::targetSerial()};
   return f;
 }
 
@@ -158,6 +166,26 @@ float Text::LineHeight(const TextStyle& style) {
 }
 
 int Text::cacheSize() { return static_cast<int>(C().items.size()); }
+
+void Text::ReleaseNotDrawnSince(unsigned long long serial) {
+  Cache& c = C();
+  for (auto it = c.order.begin(); it != c.order.end();) {
+    auto item = c.items.find(*it);
+    if (item->second.lastDrawn >= serial) {
+      ++it;
+      continue;
+    }
+    c.bytes -= std::min(c.bytes, Bytes(item->second.image));
+    c.items.erase(item);
+    it = c.order.erase(it);
+  }
+  // A picture let go is made again with its font, which is then opened again.
+  std::erase_if(c.fonts, [&](auto& e) {
+    if (e.second.usedAt >= serial) return false;
+    if (e.second.font) TTF_CloseFont(e.second.font);
+    return true;
+  });
+}
 
 void Text::ClearCache() {
   C().items.clear();

@@ -45,6 +45,9 @@ class Text {
 
   static int cacheSize();
   static void ClearCache();
+  // Lets go of the pictures of text not drawn since the screen's picture number `serial`
+  // (Renderer::targetSerial()), and of the font sizes only they used: what a scene left behind.
+  static void ReleaseNotDrawnSince(unsigned long long serial);
 };
 
 }  // namespace engine

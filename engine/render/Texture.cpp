@@ -16,6 +16,7 @@ namespace {
 unsigned long long gNextId = 1;
 size_t gHeldBytes = 0;    // approximate: counted at creation, upload and release
 size_t gDeviceBytes = 0;
+int gLive = 0;
 std::vector<SDL_Texture*> gRetired;  // device textures let go while a frame was being drawn
 }  // namespace
 
@@ -28,8 +29,9 @@ void render_detail::ForgetRetiredTextures() { gRetired.clear(); }
 
 size_t Texture::heldBytes() { return gHeldBytes; }
 size_t Texture::deviceBytes() { return gDeviceBytes; }
+int Texture::liveCount() { return gLive; }
 
-Texture::Texture() : id_(gNextId++) {}
+Texture::Texture() : id_(gNextId++) { ++gLive; }
 
 Color32 Color32::From(Color c) {
   auto b = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -80,6 +82,7 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
 }
 
 Texture::~Texture() {
+  --gLive;
   gHeldBytes -= std::min(gHeldBytes, pixels_.size());
   // Device textures of a closed display were freed with its renderer. One let go while a frame is
   // being drawn may still be on that frame's list: it goes when the frame is done.

@@ -89,6 +89,8 @@ class Texture {
   // Pixels of every texture alive kept in memory / held by the display, bytes (figures).
   static size_t heldBytes();
   static size_t deviceBytes();
+  // Textures alive now (a figure: what a scene loaded goes with it).
+  static int liveCount();
 
  private:
   Texture();

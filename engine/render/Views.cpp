@@ -54,7 +54,8 @@ void PolygonView::Draw(Renderer& r, const Affine2& worldToTarget) {
   Texture* tex = nullptr;
   if (sprite) {
     const Vec2 s = sprite->size();
-    tex = sprite->FrameFor(s.x * m.ScaleX(), s.y * m.ScaleY(), s.x * r.pixelScale(), s.y * r.pixelScale()).texture;
+    const Vec2 rest = r.RestPixels(s);
+    tex = sprite->FrameFor(s.x * m.ScaleX(), s.y * m.ScaleY(), rest.x, rest.y).texture;
     if (!tex) return;
   } else if (texture) {
     tex = texture.get();

@@ -173,8 +173,8 @@ SpriteFrame Image::Frame(Renderer& r, const Affine2& localToTarget) const {
   const bool tiled = type == ImageType::Simple && !(uvRect == Rect{0, 0, 1, 1});
   const float tw = tiled && std::fabs(uvRect.width) > 1e-6f ? dr.width / std::fabs(uvRect.width) : dr.width;
   const float th = tiled && std::fabs(uvRect.height) > 1e-6f ? dr.height / std::fabs(uvRect.height) : dr.height;
-  return sprite->FrameFor(tw * localToTarget.ScaleX(), th * localToTarget.ScaleY(), tw * r.pixelScale(),
-                          th * r.pixelScale());
+  const Vec2 rest = r.RestPixels({tw, th});
+  return sprite->FrameFor(tw * localToTarget.ScaleX(), th * localToTarget.ScaleY(), rest.x, rest.y);
 }
 
 void Image::Prepare(Renderer& r, const Affine2& localToTarget) {

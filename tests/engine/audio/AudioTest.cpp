@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Scene.h"
 #include "support/Harness.h"
 
 using namespace engine;
@@ -131,6 +132,45 @@ TEST(AudioClipTest, LoadsByPathOnceAndReportsTheLength) {
   AudioListener::SetVolume(0.25f);
   EXPECT_FLOAT_EQ(AudioListener::volume(), 0.25f);
   AudioListener::SetVolume(1);
+  if (before)
+    ::setenv("SNACK_ASSETS", saved.c_str(), 1);
+  else
+    ::unsetenv("SNACK_ASSETS");
+  fs::remove_all(dir);
+}
+
+TEST(AudioClipTest, ClipsALeftScenePlayedGoWithItAndTheLobbysStay) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("snack-audio-scene-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "Sounds");
+  WriteWav(dir / "Sounds" / "Music.wav", 0.5f);
+  WriteWav(dir / "Sounds" / "Level.wav", 0.5f);
+  const char* before = std::getenv("SNACK_ASSETS");
+  const std::string saved = before ? before : "";
+  ::setenv("SNACK_ASSETS", dir.c_str(), 1);
+  {
+    testing_support::Harness h;
+    auto play = [](const char* name, const char* path) {
+      auto* source = Node::Create(name)->Add<AudioSource>();
+      source->clip = Audio::LoadClip(path);
+      source->Play();
+    };
+    SceneManager::Register("Lobby", [&](Scene&) { play("Music", "Sounds/Music"); });
+    SceneManager::Register("Level", [&](Scene&) { play("Cheer", "Sounds/Level"); });
+    SceneManager::LoadAsync("Lobby", LoadMode::Single);
+    h.Frames(2);
+    const size_t lobby = Audio::decodedBytes();
+    auto level = SceneManager::LoadAsync("Level", LoadMode::Additive);
+    h.Frames(2);
+    ASSERT_TRUE(level->isDone());
+    std::weak_ptr<AudioClip> cheer = Audio::LoadClip("Sounds/Level");
+    ASSERT_GT(Audio::decodedBytes(), lobby) << "played, so decoded";
+    SceneManager::UnloadAsync(level->scene());
+    h.Seconds(1);
+    EXPECT_TRUE(cheer.expired()) << "the level's clip went with it";
+    EXPECT_EQ(Audio::decodedBytes(), lobby) << "the lobby's music stays decoded";
+    EXPECT_GT(lobby, 0u);
+  }
   if (before)
     ::setenv("SNACK_ASSETS", saved.c_str(), 1);
   else
