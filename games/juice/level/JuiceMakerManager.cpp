@@ -1,0 +1,390 @@
+#include "games/juice/level/JuiceMakerManager.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Tweens.h"
+#include "games/juice/level/CharacterAnim.h"
+#include "games/juice/level/Stations.h"
+#include "shell/kit/DragPiece.h"
+#include "shell/kit/TutorialHand.h"
+#include "shell/sound/SoundController.h"
+#include "shell/views/ViewMainMenu.h"
+
+namespace Games::JuiceMakerRecipe {
+
+using engine::Node;
+using engine::Vec3;
+using Kit::WorldPos;
+
+namespace {
+
+JuiceMakerTargetManager* Anchors() { return JuiceMakerTargetManager::instance.get(); }
+
+Games::Lobby::SoundController* Sounds() { return Games::Lobby::SoundController::instance.get(); }
+
+void EnableButton(const engine::Ref<engine::ui::Button>& b, bool on) {
+  if (auto* button = b.get()) button->SetEnabled(on);
+}
+
+void Activate(const engine::Ref<engine::ui::Button>& b, bool on) {
+  if (auto* button = b.get()) button->node()->SetActive(on);
+}
+
+Vec3 PosOf(const engine::Ref<engine::ui::Button>& b) { return b ? WorldPos(b->node()) : Vec3{}; }
+
+}  // namespace
+
+// ---- the scene contract
+
+void JuiceMakerManager::OnDisable() {
+  GameSceneController::OnDisable();
+  if (auto* s = Sounds()) s->StopJuiceMachineSound();
+}
+
+void JuiceMakerManager::OnStart() {
+  engine::Input::SetMultiTouchEnabled(false);
+  InitialStationState();
+}
+
+void JuiceMakerManager::InitialStationState() {
+  EnableButton(mixerTop, false);
+  if (auto* g = mixer.get()) g->alpha = 0;
+  Activate(tableTopBtn, false);
+  EnableButton(tableTopBtn, false);
+  Activate(machineBtnOff, false);
+  EnableButton(machineBtnOff, false);
+  EnableButton(machineBtnOn, false);
+  Activate(mixerTopBtnCrush, false);
+  if (Node* g = glass.get())
+    if (auto* group = g->Get<engine::ui::Group>()) {
+      group->alpha = 0;
+      group->interactable = false;
+      group->catchesTouches = false;
+    }
+  if (auto* hand = tutorial.get()) hand->SetEnabled(false);
+  if (auto* m = juiceMilk.get()) m->fillAmount = 0;
+  if (auto* g = glassJuice.get()) g->fillAmount = 0;
+  if (Node* j = mixerJuice.get()) j->SetActive(false);
+  Kit::SetDragOf(milkDrag.get(), false);
+  Kit::SetDragOf(soyamilk.get(), false);
+}
+
+void JuiceMakerManager::StartGame() { StartRoutine(DelayStart()); }
+
+engine::Routine JuiceMakerManager::DelayStart() {
+  co_await engine::Wait(0.5);
+  CreateCustomer();
+}
+
+void JuiceMakerManager::OnSceneLoaded(engine::Scene* scene, engine::LoadMode mode) {
+  GameSceneController::SceneLoaded(scene, mode);
+}
+
+void JuiceMakerManager::AppearCanvas() { GameSceneController::Reveal(); }
+
+// ---- customers
+
+const JuiceMakerGameManager::MainItemsModel* JuiceMakerManager::Recipe() const {
+  auto* data = JuiceMakerGameManager::instance.get();
+  if (!data || randomfruit < 0 || randomfruit >= static_cast<int>(data->mainItemsModelList.size())) return nullptr;
+  return &data->mainItemsModelList[static_cast<size_t>(randomfruit)];
+}
+
+void JuiceMakerManager::CreateCustomer() {
+  auto* anchors = Anchors();
+  auto* data = JuiceMakerGameManager::instance.get();
+  Node* templ = customer.get();
+  if (!anchors || !data || !templ) return;
+  // The scene is checked to hold a recipe for every customer; should the pool still run dry, the
+  // level ends rather than bring a customer with nothing to order.
+  if (data->mainItemsModelList.empty()) {
+    engine::Log::Write("JuiceMaker: no recipe left for a customer; the level ends");
+    if (!_IsGameOver) StartRoutine(GameOver());
+    return;
+  }
+  Node* made = Node::Clone(*templ, anchors->customerBasePos.get());
+  customerObj = made;
+  made->SetLocalScale({1, 1, 1});
+  made->SetLocalPosition({0, 0, 0});
+  if (anchors->customerTargetPos)
+    engine::Tween::Move(made, anchors->customerTargetPos->node()->position(), static_cast<float>(characterSwipDelay));
+
+  if (auto* anim = CharacterAnim::Instance.get()) {
+    if (!characterList.empty())
+      if (auto* figure = anim->characterImg.get()) {
+        figure->skeletonData = characterList[static_cast<size_t>(Kit::RandomIndex(static_cast<int>(characterList.size())))];
+        figure->Clear();
+        figure->Initialize(true);
+      }
+    if (auto* rig = anim->sideCharacter.get()) rig->IdelAnim();
+  }
+
+  randomfruit = Kit::RandomIndex(static_cast<int>(data->mainItemsModelList.size()));
+  if (const auto* recipe = Recipe()) {
+    if (auto* img = panelfruit.get()) img->sprite = recipe->fruit;
+    if (auto* img = panelrandomitem.get()) img->sprite = recipe->randomItem;
+    if (auto* img = panelmilk.get()) img->sprite = recipe->milk;
+    if (auto* img = juiceColor.get()) img->color = recipe->juiceColor;
+  }
+  customerCount += 1;
+}
+
+void JuiceMakerManager::CreateFruitShalf() {
+  auto* anchors = Anchors();
+  if (!anchors || !fruitShalf.get()) return;
+  Node* made = Node::Clone(*fruitShalf.get(), anchors->fruitShalfTarget.get());
+  made->SetLocalPosition({0, 0, 0});
+  made->SetLocalScale({1, 1, 1});
+  fruitShalfObj = made;
+}
+
+engine::Routine JuiceMakerManager::DelayCustomerMove() {
+  if (auto* data = JuiceMakerGameManager::instance.get())
+    if (randomfruit >= 0 && randomfruit < static_cast<int>(data->mainItemsModelList.size()))
+      data->mainItemsModelList.erase(data->mainItemsModelList.begin() + randomfruit);
+  co_await engine::Wait(1.0);
+  auto* main = instance.get();
+  if (main && main->customerCount == main->totalCustomer) main->StartRoutine(main->GameOver());
+}
+
+void JuiceMakerManager::ResetData() {
+  auto* anchors = Anchors();
+  if (!anchors) return;
+  for (Node* mark : {panelFruitDone ? panelFruitDone->node() : nullptr, panelRandomDone ? panelRandomDone->node() : nullptr,
+                     panelMilkDone ? panelMilkDone->node() : nullptr})
+    if (mark) mark->Get<engine::ui::Image>()->fillAmount = 0;
+  if (Node* holder = anchors->bowlFruitItem1.get()) {
+    holder->SetActive(true);
+    holder->SetParent(anchors->fruitBowlTargetParent.get());
+    Kit::PlaceWorld(holder, WorldPos(anchors->fruitBowlBasePos.get()));
+    holder->SetRotation(engine::Quat::Euler({0, 0, 0}));
+  }
+  if (auto* b = mixerTop.get()) {
+    b->node()->SetActive(true);
+    Kit::PlaceWorld(b->node(), WorldPos(anchors->mixerTapTarget.get()));
+  }
+  if (Node* n = mixerCupFrontPart.get()) n->SetParent(anchors->mixerFrontParent.get());
+  if (Node* n = mixerCupBackPart.get()) n->SetParent(anchors->mixerBackParent.get());
+  if (Node* n = mixerJuice.get()) n->SetParent(anchors->mixerAnimParent.get());
+  if (auto* b = mixerTopBtnCrush.get()) Kit::PlaceWorld(b->node(), WorldPos(anchors->mixerTapTarget.get()));
+  if (auto* b = tableTopBtn.get()) Kit::PlaceWorld(b->node(), WorldPos(anchors->mixerTabTableTaarget.get()));
+  EnableButton(mixerTopBtnCrush, true);
+  if (auto* m = juiceMilk.get()) engine::ui::TweenAlpha(m, 1, 0.5f);
+  if (Node* j = mixerJuice.get())
+    if (auto* img = j->Get<engine::ui::Image>()) engine::ui::TweenFillAmount(img, 1, 0.5f);
+  if (Node* g = glass.get()) {
+    Kit::PlaceWorld(g, WorldPos(anchors->glassBasePos.get()));
+    g->SetLocalScale({1, 1, 1});
+    if (auto* group = g->Get<engine::ui::Group>()) {
+      group->interactable = false;
+      group->catchesTouches = false;
+    }
+  }
+  InitialStationState();
+}
+
+engine::Routine JuiceMakerManager::GameOver() {
+  _IsGameOver = true;
+  if (auto* p = gameOver.get()) p->Play();
+  PlayEndSound();
+  // The endless juice game first, then cotton candy; nothing again once the endless game is open.
+  UnlockAfterLevel({.logUnlock = true, .endlessFirst = true});
+  ShowLevelComplete();
+  co_return;
+}
+
+// ---- the blender's lid and power buttons
+
+void JuiceMakerManager::MixerTopClick() {
+  EnableButton(mixerTop, false);
+  ButtonSound();
+  HappySound();
+  StopTutorial();
+  engine::Log::Write("fruit: ");
+  auto* anchors = Anchors();
+  Node* lid = mixerTop ? mixerTop->node() : nullptr;
+  if (!anchors || !lid) return;
+  engine::Tween::Move(lid, WorldPos(anchors->mixerTabTableTaarget.get()), 1).OnComplete([this] {
+    auto* a = Anchors();
+    SuccessSound();
+    if (a) BurstAt(WorldPos(a->mixerTabTableTaarget.get()));
+    if (auto* b = mixerTop.get()) b->node()->SetActive(false);
+    Activate(tableTopBtn, true);
+    if (auto* bowl = BowlDrag::instance.get()) Kit::SetDrag(bowl->quickDrag.get(), true);
+    BowlTutorial();
+  });
+}
+
+void JuiceMakerManager::TableTopClick() {
+  StopTutorial();
+  ButtonSound();
+  HappySound();
+  EnableButton(tableTopBtn, false);
+  engine::Log::Write("fruit: ");
+  auto* anchors = Anchors();
+  Node* lid = tableTopBtn ? tableTopBtn->node() : nullptr;
+  if (!anchors || !lid) return;
+  engine::Tween::Move(lid, WorldPos(anchors->mixerTapTarget.get()), 1).OnComplete([this] {
+    auto* a = Anchors();
+    SuccessSound();
+    if (a) BurstAt(WorldPos(a->mixerTapTarget.get()));
+    EnableButton(machineBtnOn, true);
+    TapMixerBtnOn();
+  });
+}
+
+void JuiceMakerManager::MixerBtnOn() {
+  if (auto* m = juiceMilk.get()) engine::ui::TweenAlpha(m, 0, 0.5f);
+  if (auto* s = Sounds()) {
+    s->CoffeeMixerClickSound();
+    s->JuiceMachineStartSound();
+    StartRoutine(MixerLoop());
+  }
+  if (auto* a = juiceAnim.get()) a->Play("Tap");
+  StopTutorial();
+  Activate(machineBtnOn, false);
+  Activate(machineBtnOff, true);
+  Kit::SetDragOf(milkDrag.get(), false);
+  Kit::SetDragOf(soyamilk.get(), false);
+  if (Node* j = mixerJuice.get()) j->SetActive(true);
+  if (auto* anchors = Anchors())
+    if (Node* holder = anchors->bowlFruitItem1.get())
+      for (int i = 0; i < holder->childCount(); ++i) engine::Destroy(holder->GetChild(i));
+  if (const auto* recipe = Recipe())
+    if (Node* j = mixerJuice.get())
+      if (auto* img = j->Get<engine::ui::Image>()) img->color = recipe->juiceColor;
+  StartRoutine(DelayBtnOff());
+}
+
+engine::Routine JuiceMakerManager::MixerLoop() {
+  co_await engine::Wait(0.5);
+  if (auto* s = Sounds()) s->JuiceMachineLoopMusic();
+}
+
+engine::Routine JuiceMakerManager::DelayBtnOff() {
+  co_await engine::Wait(MixerAnim);
+  EnableButton(machineBtnOff, true);
+  if (auto* b = machineBtnOff.get()) b->interactable = true;
+  TapMixerBtnOn();
+}
+
+void JuiceMakerManager::MixerBtnOff() {
+  if (auto* a = juiceAnim.get()) a->Play("Idel");
+  if (auto* s = Sounds()) {
+    s->CoffeeMixerClickSound();
+    s->JuiceMachineEndMusic();
+  }
+  StopTutorial();
+  Activate(machineBtnOn, true);
+  EnableButton(machineBtnOn, false);
+  Activate(machineBtnOff, false);
+  Activate(tableTopBtn, false);
+  Activate(mixerTopBtnCrush, true);
+  MixerCrushClickTutorial();
+}
+
+void JuiceMakerManager::TapMixerCrushFruit() {
+  StopTutorial();
+  ButtonSound();
+  HappySound();
+  EnableButton(mixerTopBtnCrush, false);
+  engine::Log::Write("fruit: ");
+  auto* anchors = Anchors();
+  Node* lid = mixerTopBtnCrush ? mixerTopBtnCrush->node() : nullptr;
+  if (!anchors || !lid) return;
+  engine::Tween::Move(lid, WorldPos(anchors->mixerTabTableTaarget.get()), 1).OnComplete([this] {
+    auto* a = Anchors();
+    if (!a) return;
+    SuccessSound();
+    BurstAt(WorldPos(a->mixerTabTableTaarget.get()));
+    if (auto* jug = MixerCupDrag::instance.get()) Kit::SetDrag(jug->quickDrag.get(), true);
+    CupTutorial();
+    Node* holder = a->cupDragObj.get();
+    for (Node* part : {mixerCupBackPart.get(), mixerJuice.get(), mixerCupFrontPart.get()})
+      if (part) part->SetParent(holder);
+    if (Node* g = glass.get())
+      if (auto* group = g->Get<engine::ui::Group>()) {
+        group->alpha = 1;
+        group->interactable = true;
+        group->catchesTouches = true;
+      }
+  });
+}
+
+// ---- the tutorial hand
+
+void JuiceMakerManager::StopTutorial() { Kit::StopHint({tutorial.get(), TutorialSequence, tutorialFadeAnim}); }
+
+void JuiceMakerManager::DragHint(Vec3 from, Vec3 to) {
+  Kit::DragHint({tutorial.get(), TutorialSequence, tutorialFadeAnim}, from, to);
+}
+
+void JuiceMakerManager::TapHint(Vec3 at) { Kit::TapHint({tutorial.get(), TutorialSequence, tutorialFadeAnim}, at); }
+
+void JuiceMakerManager::FruitShalfTutorial() {
+  if (auto* a = Anchors()) DragHint(WorldPos(a->fruitTableTarget.get()), WorldPos(a->bowlTarget.get()));
+}
+
+void JuiceMakerManager::TapMixerClickTutorial() { TapHint(PosOf(mixerTop)); }
+
+void JuiceMakerManager::BowlTutorial() {
+  if (auto* a = Anchors()) DragHint(WorldPos(a->bowlPos.get()), WorldPos(a->bowlMixerTarert.get()));
+}
+
+void JuiceMakerManager::MilkTutorialOne() {
+  if (auto* a = Anchors()) DragHint(WorldPos(milkDrag.get()), WorldPos(a->bowlMixerTarert.get()));
+}
+
+void JuiceMakerManager::SoyaMilkTutorial() {
+  if (auto* a = Anchors()) DragHint(WorldPos(soyamilk.get()), WorldPos(a->bowlMixerTarert.get()));
+}
+
+void JuiceMakerManager::MixterTableClikTutorial() { TapHint(PosOf(tableTopBtn)); }
+
+void JuiceMakerManager::TapMixerBtnOn() { TapHint(PosOf(machineBtnOn)); }
+
+void JuiceMakerManager::MixerCrushClickTutorial() { TapHint(PosOf(mixerTopBtnCrush)); }
+
+void JuiceMakerManager::CupTutorial() {
+  if (auto* a = Anchors()) DragHint(WorldPos(a->cupDragObj.get()), WorldPos(a->mixerCupTarget.get()));
+}
+
+void JuiceMakerManager::CutomerServeTutorial() {
+  // To the customer, where the glass is served (not back to the jug's pouring spot).
+  if (auto* a = Anchors()) DragHint(WorldPos(glass.get()), WorldPos(a->customerServe.get()));
+}
+
+void JuiceMakerManager::BurstAt(Vec3 at) { Kit::PlayAt(doneParticle.get(), at); }
+
+// ---- sounds
+
+void JuiceMakerManager::ButtonSound() { GameSceneController::ButtonSound(); }
+
+void JuiceMakerManager::HappySound() {
+  if (auto* s = Sounds()) s->PlayRandomHappySound();
+}
+
+void JuiceMakerManager::SuccessSound() {
+  if (auto* s = Sounds()) s->SuccessSound();
+}
+
+void JuiceMakerManager::DoneSound() {
+  if (auto* s = Sounds()) {
+    s->SuccessSound();
+    s->PlayRandomHappySound();
+  }
+}
+
+void JuiceMakerManager::MilkSound() {
+  if (auto* s = Sounds()) s->CoffeeMilkSound();
+}
+
+// ---- the level-complete popup's buttons
+
+void JuiceMakerManager::ReStart() { Replay(); }
+
+void JuiceMakerManager::Lobby() { GoHome(); }
+
+void JuiceMakerManager::NextButton() { GoNext(); }
+
+}  // namespace Games::JuiceMakerRecipe

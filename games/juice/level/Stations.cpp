@@ -1,0 +1,513 @@
+#include "games/juice/level/Stations.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/Tweens.h"
+#include "games/juice/level/CharacterAnim.h"
+
+using engine::Node;
+using engine::Vec3;
+using engine::ui::DragGesture;
+using Games::JuiceMakerRecipe::CharacterAnim;
+using Games::JuiceMakerRecipe::JuiceMakerManager;
+using Games::Kit::DropOnStation;
+using Games::Kit::PlaceWorld;
+using Games::Kit::SetAlpha;
+using Games::Kit::SetDrag;
+using Games::Kit::StationDrop;
+using Games::Kit::WorldPos;
+
+namespace {
+
+JuiceMakerManager* Main() { return JuiceMakerManager::instance.get(); }
+JuiceMakerTargetManager* Anchors() { return JuiceMakerTargetManager::instance.get(); }
+
+// Tilted over a station (to pour) or upright again.
+constexpr Vec3 kTilt{0, 0, 50};
+constexpr Vec3 kUpright{0, 0, 0};
+
+void Fill(const engine::Ref<engine::ui::Image>& image, float to, float seconds) {
+  if (auto* img = image.get()) engine::ui::TweenFillAmount(img, to, seconds);
+}
+
+void SetSize(Node* n, float width, float height) {
+  if (auto* r = n ? n->Get<engine::ui::RectLayout>() : nullptr) r->SetSizeDelta({width, height});
+}
+
+engine::Vec2 SizeOf(const Node* n) {
+  auto* r = n ? n->Get<engine::ui::RectLayout>() : nullptr;
+  return r ? r->sizeDelta() : engine::Vec2{};
+}
+
+}  // namespace
+
+// ---- the shelf fruit
+
+void FruitShalfPhase::OnStart() {
+  DragPiece::OnStart();
+  StartRoutine(FruitShalfTutorial());
+}
+
+engine::Routine FruitShalfPhase::FruitShalfTutorial() {
+  co_await engine::Wait(0.5);
+  auto* main = Main();
+  auto* anchors = Anchors();
+  const auto* recipe = main ? main->Recipe() : nullptr;
+  if (recipe && anchors && fruitName == recipe->fruitName1)
+    main->DragHint(WorldPos(this), WorldPos(anchors->fruitTableTarget.get()));
+}
+
+void FruitShalfPhase::OnDragStart(const DragGesture&) {
+  if (auto* img = fruitImg.get()) {
+    img->sprite = fruit;
+    img->color.a = 1;
+    color = img->color;
+  }
+  ObjFirstPos = node()->position().xy();
+}
+
+void FruitShalfPhase::OnDrag(const DragGesture& g) {
+  auto* main = Main();
+  auto* anchors = Anchors();
+  const auto* recipe = main ? main->Recipe() : nullptr;
+  if (!recipe || !anchors) return;
+  const bool first = fruitName == recipe->fruitName1;
+  const bool second = !first && recipe->fruitCount >= 2 && fruitName == recipe->fruitName2 && isFruitOne;
+  const StationDrop onTable{.target = anchors->fruitTableTarget.get(),
+                            .allowed = first || second,
+                            .hidePicture = false,
+                            .stopHint = [main] { main->StopTutorial(); },
+                            .nextLayer =
+                                [this, first] {
+                                  FruitCuttingObjOn();
+                                  if (first)
+                                    DoneFruitOne();
+                                  else
+                                    DoneFruitTwo();
+                                }};
+  // A fruit the recipe does not ask for (yet) stays under the finger over the table.
+  if (Games::Kit::TouchOver(g, onTable.target) && !onTable.allowed) return;
+  DropOnStation(this, g, onTable);
+}
+
+void FruitShalfPhase::OnDragEnd(const DragGesture&) {
+  SetAlpha(fruitImg.get(), 0);
+  if (wrongPos) Games::Kit::GoHome(node(), ObjFirstPos);
+}
+
+void FruitShalfPhase::DoneFruitOne() {
+  auto* main = Main();
+  const auto* recipe = main ? main->Recipe() : nullptr;
+  if (recipe && fruitName == recipe->fruitName1) Fill(main->panelFruitDone, 1, main->delayAnim);
+}
+
+void FruitShalfPhase::DoneFruitTwo() {
+  auto* main = Main();
+  const auto* recipe = main ? main->Recipe() : nullptr;
+  if (recipe && fruitName == recipe->fruitName2) Fill(main->panelRandomDone, 1, main->delayAnim);
+}
+
+void FruitShalfPhase::FruitCuttingObjOn() {
+  auto* cutting = FruitCuttingParent::instance.get();
+  if (cutting)
+    if (auto* tint = cutting->tint.get()) tint->SetEnabled(true);
+  auto* main = Main();
+  FruitCuttingParent* popups = main ? main->parent.get() : nullptr;
+  if (!popups) return;
+  for (const auto& ref : popups->fruitcuttingObjParent) {
+    JuiceMakerPopup* popup = ref.get();
+    if (!popup || popup->popupJuiceMaker != juiceMaker) continue;
+    popup->node()->SetActive(true);
+    if (auto* a = popup->poupAnim.get()) a->Play("Tap", -1, 0);
+    if (auto* s = popup->audioClip.get()) s->Play();
+    StartRoutine(DelayPopup());
+  }
+}
+
+engine::Routine FruitShalfPhase::DelayPopup() {
+  co_await engine::Wait(3.5);
+  auto* main = Main();
+  FruitCuttingParent* popups = main ? main->parent.get() : nullptr;
+  if (!popups) co_return;
+  for (const auto& ref : popups->fruitcuttingObjParent) {
+    JuiceMakerPopup* popup = ref.get();
+    if (!popup || !popup->node()->activeSelf()) continue;
+    engine::Log::Write("gameObject " + popup->node()->name + "poupAnim " +
+                       (popup->poupAnim ? popup->poupAnim->node()->name : std::string()));
+    if (auto* tint = popups->tint.get()) tint->SetEnabled(false);
+    popup->node()->SetActive(false);
+    popup->CreateCuttingPart();
+    if (auto* a = Anchors()) main->BurstAt(WorldPos(a->fruitTableTarget.get()));
+    main->DoneSound();
+  }
+  node()->SetActive(false);
+  if (Node* shelf = main->fruitShalfObj.get()) shelf->SetActive(false);
+}
+
+void FruitShalfPhase::FruitShalfTutorialTow() {
+  auto* main = Main();
+  auto* shelf = FruitCupShalfListParent::instance.get();
+  auto* anchors = Anchors();
+  const auto* recipe = main ? main->Recipe() : nullptr;
+  if (!recipe || !shelf || !anchors) return;
+  for (const auto& ref : shelf->fruitShalfPhases) {
+    FruitShalfPhase* f = ref.get();
+    if (!f || f->fruitName != recipe->fruitName2) continue;
+    f->isFruitOne = true;
+    main->DragHint(WorldPos(f), WorldPos(anchors->fruitTableTarget.get()));
+  }
+}
+
+// ---- the cutting popup and the cut piece
+
+void JuiceMakerPopup::CreateCuttingPart() {
+  auto* anchors = Anchors();
+  if (!anchors || !fruitPart.get()) return;
+  Node* piece = Node::Clone(*fruitPart.get(), anchors->cuttingFruitParent.get());
+  piece->SetLocalScale({1, 1, 1});
+  piece->SetLocalPosition({0, 0, 0});
+}
+
+void FruitCuttingDrag::OnEnable() {
+  DragPiece::OnEnable();
+  dragStart = true;
+  if (auto* main = Main()) main->FruitShalfTutorial();
+}
+
+void FruitCuttingDrag::OnDragStart(const DragGesture&) {
+  ObjFirstPos = node()->position().xy();
+  const engine::Vec2 size = SizeOf(node());
+  SetSize(node(), size.x / 1.8f, size.y / 1.5f);
+}
+
+void FruitCuttingDrag::OnDrag(const DragGesture& g) {
+  auto* main = Main();
+  auto* anchors = Anchors();
+  if (!main || !anchors) return;
+  const StationDrop inBowl{.target = anchors->bowlTarget.get(),
+                           .sound = [main] { main->HappySound(); },
+                           .stopHint = [main] { main->StopTutorial(); },
+                           .nextLayer =
+                               [this, anchors] {
+                                 node()->SetParent(anchors->bowlTarget->node());
+                                 StartRoutine(BowlFruitOneAnimm());
+                               }};
+  DropOnStation(this, g, inBowl);
+}
+
+void FruitCuttingDrag::OnDragEnd(const DragGesture&) {
+  if (!wrongPos) return;
+  Games::Kit::GoHome(node(), ObjFirstPos);
+  SetSize(node(), width, height);
+}
+
+engine::Routine FruitCuttingDrag::BowlFruitOneAnimm() {
+  co_await engine::Wait(1.0);
+  auto* main = Main();
+  auto* anchors = Anchors();
+  const auto* recipe = main ? main->Recipe() : nullptr;
+  if (!main || !anchors || !recipe) co_return;
+  Node* holder = anchors->bowlFruitItem1.get();
+  if (!holder) co_return;
+  node()->SetLocalPosition({0, 0, 0});
+  node()->SetParent(holder);
+  if (recipe->fruitCount == 2) {
+    if (Node* shelf = main->fruitShalfObj.get()) shelf->SetActive(true);
+    FruitShalfPhase::FruitShalfTutorialTow();
+    if (holder->childCount() == 2) main->StopTutorial();
+  }
+  engine::Ref<FruitCuttingDrag> self(this);
+  engine::Tween::Move(node(), holder->position(), 0.5f).OnComplete([self] {
+    FruitCuttingDrag* me = self.get();
+    auto* m = Main();
+    auto* a = Anchors();
+    if (!me || !m || !a) return;
+    const auto* r = m->Recipe();
+    Node* h = a->bowlFruitItem1.get();
+    m->SuccessSound();
+    if (h) m->BurstAt(h->position());
+    me->node()->SetLocalPosition({0, 0, 0});
+    const int pieces = h ? h->childCount() : 0;
+    if (r && ((r->fruitCount == 1 && pieces == 1) || (r->fruitCount == 2 && pieces == 2))) {
+      if (auto* g = m->mixer.get()) g->alpha = 1;
+      m->TapMixerClickTutorial();
+      engine::Destroy(m->fruitShalfObj);
+    }
+    if (auto* b = m->mixerTop.get()) b->SetEnabled(true);
+  });
+}
+
+// ---- the bowl
+
+void BowlDrag::OnStart() {
+  DragPiece::OnStart();
+  SetDrag(quickDrag.get(), false);
+}
+
+void BowlDrag::OnDrag(const DragGesture& g) {
+  auto* main = Main();
+  auto* anchors = Anchors();
+  if (!main || !anchors) return;
+  const StationDrop overBlender{.target = anchors->bowlMixerTarert.get(),
+                                .withRotation = false,
+                                .sound = [main] { main->HappySound(); },
+                                .stopHint = [main] { main->StopTutorial(); },
+                                .nextLayer =
+                                    [this] {
+                                      engine::Ref<BowlDrag> self(this);
+                                      engine::Tween::Rotate(node(), kTilt, 1).OnComplete([self] {
+                                        if (BowlDrag* me = self.get()) me->Pour();
+                                      });
+                                      StartRoutine(BowlFruitOneAnim());
+                                    }};
+  DropOnStation(this, g, overBlender);
+}
+
+void BowlDrag::Pour() {
+  auto* anchors = Anchors();
+  Node* holder = anchors ? anchors->bowlFruitItem1.get() : nullptr;
+  if (!holder) return;
+  for (int i = 0; i < holder->childCount(); ++i) {
+    FruitSequence = engine::Sequence::Create();
+    FruitSequence
+        .Append(engine::Tween::Move(holder, WorldPos(anchors->bowlFruitPosPathOne.get()), 1).SetEase(engine::Ease::Linear))
+        .Append(engine::Tween::Move(holder, WorldPos(anchors->bowlFruitPosPathTwo.get()), 1).SetEase(engine::Ease::Linear));
+    Node* piece = holder->GetChild(i);
+    const engine::Vec2 size = SizeOf(piece);
+    SetSize(piece, size.x / 1.1f, size.y / 1.1f);
+    engine::Tween::Rotate(holder, kUpright, 0.5f);
+    StartRoutine(DelaySetParent());
+  }
+}
+
+engine::Routine BowlDrag::DelaySetParent() {
+  co_await engine::Wait(1.5);
+  auto* anchors = Anchors();
+  auto* main = Main();
+  if (!anchors || !main) co_return;
+  if (Node* holder = anchors->bowlFruitItem1.get()) holder->SetParent(anchors->bowlFruitPosPathTwo.get());
+  main->SuccessSound();
+  main->BurstAt(WorldPos(anchors->mixerParticle.get()));
+}
+
+engine::Routine BowlDrag::BowlFruitOneAnim() {
+  co_await engine::Wait(3.0);
+  engine::Ref<BowlDrag> self(this);
+  engine::Tween::Rotate(node(), kUpright, 1).OnComplete([self] {
+    BowlDrag* me = self.get();
+    auto* anchors = Anchors();
+    if (!me || !anchors) return;
+    engine::Tween::Move(me->node(), WorldPos(anchors->bowlMixerBasePos.get()), 1).OnComplete([] {
+      auto* main = Main();
+      if (!main) return;
+      Games::Kit::SetDragOf(main->milkDrag.get(), true);
+      Games::Kit::SetDragOf(main->soyamilk.get(), true);
+      main->MilkTutorialOne();
+    });
+  });
+}
+
+// ---- the cartons
+
+void MilkDrag::OnDragStart(const DragGesture&) {
+  ObjFirstPos = node()->position().xy();
+  Games::Kit::OverrideSorting(node(), true, IsMilk() ? 1 : 2);
+}
+
+void MilkDrag::OnDrag(const DragGesture& g) {
+  auto* main = Main();
+  auto* anchors = Anchors();
+  const auto* recipe = main ? main->Recipe() : nullptr;
+  if (!recipe || !anchors) return;
+  if (!Games::Kit::TouchOver(g, anchors->milkTargetPos.get())) {
+    wrongPos = true;
+    return;
+  }
+  const bool accepted = IsMilk() || (recipe->milkCount == 2 && main->isMilkDone);
+  if (!accepted) return;
+  Pour();
+  MilkDrag* other = IsMilk() ? main->soyamilk.get() : main->milkDrag.get();
+  Games::Kit::SetDragOf(other, false);
+  main->StopTutorial();
+  if (IsMilk() && recipe->milkCount == 1) main->isMilkDone = true;
+  Games::Kit::OverrideSorting(node(), false);
+}
+
+void MilkDrag::Pour() {
+  auto* anchors = Anchors();
+  Games::Kit::Snap(node(), anchors->milkTargetPos.get(), false);
+  engine::Ref<MilkDrag> self(this);
+  engine::Tween::Rotate(node(), kTilt, 1).OnComplete([self] {
+    MilkDrag* me = self.get();
+    auto* main = Main();
+    if (!me || !main) return;
+    if (auto* p = main->milkParticle.get()) p->Play();
+    main->MilkSound();
+    me->StartRoutine(me->MilkAnim());
+  });
+  SetDrag(quickDrag.get(), false);
+}
+
+engine::Routine MilkDrag::MilkAnim() {
+  co_await engine::Wait(1.0);
+  auto* main = Main();
+  auto* anchors = Anchors();
+  if (!main || !anchors) co_return;
+  main->DoneSound();
+  if (IsMilk()) {
+    Fill(main->juiceMilk, 0.4f, 1);
+    main->BurstAt(WorldPos(anchors->mixerParticle.get()));
+    engine::Log::Write("in ");
+    Fill(main->panelRandomDone, 1, main->delayAnim);
+  } else {
+    Fill(main->juiceMilk, 1, 1);
+    main->BurstAt(WorldPos(anchors->mixerParticle.get()));
+    Fill(main->panelMilkDone, 1, main->delayAnim);
+  }
+  engine::Ref<MilkDrag> self(this);
+  engine::Tween::Rotate(node(), kUpright, 1).OnComplete([self] {
+    MilkDrag* me = self.get();
+    auto* a = Anchors();
+    if (!me || !a) return;
+    Node* home = me->IsMilk() ? a->milkBasePos.get() : a->soyaMilkPos.get();
+    engine::Tween::Move(me->node(), WorldPos(home), 1).OnComplete([self] {
+      MilkDrag* carton = self.get();
+      auto* m = Main();
+      const auto* r = m ? m->Recipe() : nullptr;
+      if (!carton || !r) return;
+      if (carton->IsMilk()) {
+        if (r->milkCount == 1) {
+          if (auto* b = m->tableTopBtn.get()) b->SetEnabled(true);
+          Fill(m->panelMilkDone, 1, m->delayAnim);
+          m->MixterTableClikTutorial();
+        } else {
+          Games::Kit::SetDragOf(m->soyamilk.get(), true);
+          m->isMilkDone = true;
+          m->SoyaMilkTutorial();
+        }
+      } else {
+        Games::Kit::SetDragOf(m->milkDrag.get(), true);
+        if (r->milkCount == 2) {
+          if (auto* b = m->tableTopBtn.get()) b->SetEnabled(true);
+          m->MixterTableClikTutorial();
+        }
+      }
+    });
+  });
+}
+
+// ---- the jug
+
+void MixerCupDrag::OnStart() {
+  DragPiece::OnStart();
+  SetDrag(quickDrag.get(), false);
+}
+
+void MixerCupDrag::OnDragStart(const DragGesture&) {
+  engine::Log::Write("drag start ");
+  ObjFirstPos = node()->position().xy();
+  Games::Kit::OverrideSorting(node(), true, 3);
+}
+
+void MixerCupDrag::OnDrag(const DragGesture& g) {
+  auto* main = Main();
+  auto* anchors = Anchors();
+  if (!main || !anchors) return;
+  const StationDrop overGlass{.target = anchors->mixerCupTarget.get(),
+                              .withRotation = false,
+                              .stopHint = [main] { main->StopTutorial(); },
+                              .nextLayer =
+                                  [this] {
+                                    engine::Ref<MixerCupDrag> self(this);
+                                    engine::Tween::Rotate(node(), kTilt, 1).OnComplete([self] {
+                                      if (MixerCupDrag* me = self.get()) me->PourIntoGlass();
+                                    });
+                                    Games::Kit::OverrideSorting(node(), false);
+                                  }};
+  DropOnStation(this, g, overGlass);
+}
+
+void MixerCupDrag::PourIntoGlass() {
+  auto* main = Main();
+  const auto* recipe = main ? main->Recipe() : nullptr;
+  if (!recipe) return;
+  main->DoneSound();
+  if (auto* g = main->glassJuice.get()) g->color = recipe->juiceColor;
+  if (auto* p = main->juiceGlassParticle.get()) {
+    p->startColor = engine::ColorRange(recipe->juiceColor);
+    p->Play();
+  }
+  main->MilkSound();
+  StartRoutine(DelayGlassFill());
+  StartRoutine(MixerCupAnim());
+}
+
+engine::Routine MixerCupDrag::DelayGlassFill() {
+  co_await engine::Wait(0.5);
+  auto* main = Main();
+  if (!main) co_return;
+  if (Node* j = main->mixerJuice.get())
+    if (auto* img = j->Get<engine::ui::Image>()) engine::ui::TweenFillAmount(img, 0, 1);
+  if (auto* g = main->glassJuice.get())
+    engine::ui::TweenFillAmount(g, 1, 2).OnComplete([] {
+      auto* m = Main();
+      if (!m) return;
+      m->DoneSound();
+      if (auto* g2 = m->glassJuice.get()) m->BurstAt(g2->node()->position());
+    });
+}
+
+engine::Routine MixerCupDrag::MixerCupAnim() {
+  co_await engine::Wait(3.0);
+  engine::Ref<MixerCupDrag> self(this);
+  engine::Tween::Rotate(node(), kUpright, 0.5f).OnComplete([self] {
+    MixerCupDrag* me = self.get();
+    auto* a = Anchors();
+    if (!me || !a) return;
+    engine::Tween::Move(me->node(), WorldPos(a->mixerDragBasePos.get()), 1).OnComplete([] {
+      auto* m = Main();
+      if (!m) return;
+      if (auto* g = m->mixer.get()) engine::ui::TweenAlpha(g, 0, 0.5f);
+      m->CutomerServeTutorial();
+      if (auto* glass = GlassDrag::instance.get()) SetDrag(glass->quickDrag.get(), true);
+    });
+  });
+}
+
+// ---- the glass
+
+void GlassDrag::OnStart() {
+  DragPiece::OnStart();
+  SetDrag(quickDrag.get(), false);
+}
+
+void GlassDrag::OnDrag(const DragGesture& g) {
+  auto* main = Main();
+  auto* anchors = Anchors();
+  if (!main || !anchors) return;
+  const StationDrop toCustomer{.target = anchors->customerServe.get(),
+                               .withRotation = false,
+                               .sound = [main] { main->DoneSound(); },
+                               .particles = main->doneParticle.get(),
+                               .stopHint = [main] { main->StopTutorial(); },
+                               .nextLayer =
+                                   [this, main] {
+                                     engine::Ref<GlassDrag> self(this);
+                                     engine::Tween::Scale(node(), {0.6f, 0.6f, 0.6f}, main->delayAnim)
+                                         .OnComplete([self] {
+                                           if (GlassDrag* me = self.get()) me->StartRoutine(me->DelayGlassAnim());
+                                         });
+                                     if (auto* customer = CharacterAnim::Instance.get()) {
+                                       if (auto* rig = customer->sideCharacter.get()) rig->HappyAnim();
+                                       customer->MoveCustomer();
+                                     }
+                                   }};
+  DropOnStation(this, g, toCustomer);
+}
+
+engine::Routine GlassDrag::DelayGlassAnim() {
+  auto* main = Main();
+  co_await engine::Wait(main ? main->delayAnim : 0.0f);
+  if (auto* group = node()->Get<engine::ui::Group>()) group->alpha = 0;
+}

@@ -1,0 +1,136 @@
+// The level inside the real lobby: the island on the map starts it behind the loading view and the
+// blink, the intro starts play, the three customers are served, the unlocks reach the stored list
+// and the map, and the popup's Home and Next buttons lead back to the map or on to the next game.
+#include <gtest/gtest.h>
+
+#include "LevelPlay.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/store/Json.h"
+#include "engine/store/Preferences.h"
+#include "shell/catalogue/GameManager.h"
+#include "shell/catalogue/SavedGames.h"
+#include "shell/lobby/LobbyScene.h"
+#include "shell/map/MapGameSelectionUI.h"
+#include "shell/map/NotificationManager.h"
+#include "shell/map/ViewMap.h"
+#include "shell/views/GameOverCleanUp.h"
+#include "shell/views/UIPopUPMenu.h"
+#include "shell/views/ViewLoading.h"
+
+namespace juice_test {
+namespace {
+
+using Games::GameName;
+using Games::Lobby::ViewMap;
+using testing_support::Shown;
+
+engine::Scene* SceneOf(GameName g) { return engine::SceneManager::GetSceneByName(Games::ToString(g)); }
+
+// Whether the stored unlock list (the JSON text in the preferences) has the game unlocked.
+bool StoredUnlocked(GameName g) {
+  const std::string text = engine::Preferences::GetString(Games::Lobby::GameHandler::savedGameNamePreference, "");
+  const auto list = engine::Json::FromJson<Games::Lobby::SavedGames>(text);
+  if (!list) return false;
+  for (const auto& e : list->savedGameList)
+    if (e.gameName == g) return e.isUnlock;
+  return false;
+}
+
+struct JuiceLobbyRoad : ::testing::Test {
+  Harness h;
+  int cottonCandyLoads = 0;
+
+  void SetUp() override {
+    engine::Log::SetEcho(false);
+    Games::Lobby::RegisterLobbyScene();
+    RegisterScene();
+    // The game after this one in the unlock list, as a bare scene that counts its loads.
+    engine::SceneManager::Register(Games::ToString(GameName::CottonCandy), [this](engine::Scene&) {
+      ++cottonCandyLoads;
+      engine::Node::Create("CottonCandyStandIn");
+    });
+    testing_support::AcceptPrivacy();
+    // The chain played up to this level.
+    engine::Preferences::SetString(
+        Games::Lobby::GameHandler::savedGameNamePreference,
+        testing_support::ListWith({GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::CandyCollect,
+                                   GameName::PopcornMaker, GameName::CoffeeMaker, GameName::FastFoodMaker,
+                                   GameName::JuiceMaker}));
+    ASSERT_NE(h.LoadScene(Games::Lobby::kLobbySceneName, engine::LoadMode::Single), nullptr);
+    h.Seconds(1.5);
+  }
+  void TearDown() override {
+    engine::Input::Reset();
+    engine::Log::SetEcho(true);
+  }
+
+  ViewMap& map() { return *ViewMap::instance; }
+
+  void StartFromTheIsland() {
+    if (map().currentGameToShow != static_cast<int>(GameName::JuiceMaker)) {
+      map().NavigateFromScrollerClicked(GameName::JuiceMaker);
+      h.Seconds(0.7);
+    }
+    auto* island = map().currentGame->Get<Games::Lobby::MapGameSelectionUI>();
+    ASSERT_NE(island, nullptr);
+    ASSERT_EQ(island->gameName, GameName::JuiceMaker);
+    testing_support::Tap(h, testing_support::ScreenPointOf(island->node()->Find("GameImage")));
+    EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::JuiceMaker);
+    h.Seconds(2.2);
+    ASSERT_NE(SceneOf(GameName::JuiceMaker), nullptr);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene(), SceneOf(GameName::JuiceMaker));
+    // Hidden until the blink is black; then it fades in.
+    EXPECT_FLOAT_EQ(Main()->canvas->alpha, 0);
+    h.Seconds(1.6);
+    EXPECT_FLOAT_EQ(Main()->canvas->alpha, 1);
+    EXPECT_FALSE(Shown(Games::Lobby::ViewLoading::instance.get()));
+    h.Seconds(1.0);
+  }
+
+  void PlayToThePopup() {
+    Press(h, "DoneButton");
+    Wait(h, 0.5 + 2 + 0.6 + 0.7);
+    for (int customer = 1; customer <= 3; ++customer) {
+      MakeJuice(h);
+      Serve(h);
+      if (customer < 3) WaitForNextCustomer(h);
+    }
+    Wait(h, 2.6 + 2 + 2.6 + 0.3);
+    ASSERT_NE(GameOverCleanUp::instance.get(), nullptr);
+    ASSERT_TRUE(GameOverCleanUp::instance->gameOverPopup->isVisible);
+  }
+};
+
+TEST_F(JuiceLobbyRoad, IslandPlayThenHomeShowsTheMapAndAnnouncesTheEndlessMode) {
+  ASSERT_FALSE(StoredUnlocked(GameName::JuiceMakerFun));
+  StartFromTheIsland();
+  PlayToThePopup();
+  EXPECT_TRUE(StoredUnlocked(GameName::JuiceMakerFun));
+  EXPECT_TRUE(StoredUnlocked(GameName::CottonCandy));
+  EXPECT_TRUE(map().isMiniGameUnlocked);
+
+  Press(h, "HomeButton");
+  h.Seconds(0.3);
+  EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::None);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), Games::Lobby::kLobbySceneName);
+  EXPECT_TRUE(Shown(&map()));
+  h.Seconds(1.8);
+  EXPECT_EQ(SceneOf(GameName::JuiceMaker), nullptr);
+  ASSERT_NE(Games::Lobby::NotificationManager::instance.get(), nullptr);
+  EXPECT_TRUE(map().notificationManager->isVisible);
+}
+
+TEST_F(JuiceLobbyRoad, NextLeavesTheFinishedLevelForCottonCandy) {
+  StartFromTheIsland();
+  PlayToThePopup();
+  Press(h, "NextButton");
+  EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::CottonCandy);
+  h.Seconds(2.5);
+  EXPECT_EQ(cottonCandyLoads, 1);
+  EXPECT_NE(SceneOf(GameName::CottonCandy), nullptr);
+  EXPECT_EQ(SceneOf(GameName::JuiceMaker), nullptr);
+}
+
+}  // namespace
+}  // namespace juice_test
