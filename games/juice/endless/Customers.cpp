@@ -1,0 +1,229 @@
+#include "games/juice/endless/Customers.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Tweens.h"
+#include "games/juice/endless/MainManagerJuiceMiniGame.h"
+#include "shell/kit/CoinMove.h"
+#include "shell/sound/SoundController.h"
+
+using engine::Node;
+using Games::JuiceMakerMiniGame::MainManagerJuiceMiniGame;
+
+namespace {
+
+MainManagerJuiceMiniGame* Main() { return MainManagerJuiceMiniGame::instance.get(); }
+TargetManagerJuiceMiniGame* Anchors() { return TargetManagerJuiceMiniGame::instance.get(); }
+
+void Fade(const engine::Ref<engine::ui::Image>& image, float to, float seconds) {
+  if (auto* img = image.get()) engine::ui::TweenAlpha(img, to, seconds);
+}
+
+engine::Sequence Bob(Node* part) {
+  engine::Sequence s = engine::Sequence::Create();
+  if (!part) return s;
+  s.Append(engine::Tween::LocalMoveY(part, 3, 0.3f).SetEase(engine::Ease::Linear))
+      .Append(engine::Tween::LocalMoveY(part, -3, 0.3f).SetEase(engine::Ease::Linear))
+      .SetLoops(-1, engine::LoopType::Restart);
+  return s;
+}
+
+// The panel's own image and every heart image.
+void FadeHearts(Node* panel, float to, float seconds) {
+  if (!panel) return;
+  if (auto* img = panel->Get<engine::ui::Image>()) engine::ui::TweenAlpha(img, to, seconds);
+  for (const auto& child : panel->children())
+    if (auto* img = child->Get<engine::ui::Image>()) engine::ui::TweenAlpha(img, to, seconds);
+}
+
+}  // namespace
+
+// ---- a side's customer
+
+void CounterCustomer::OnStart() {
+  _DoneCustomerProgess = false;
+  StartRoutine(CloudAnimaion());
+  DelayFourTutorial();
+  if (auto* main = Main())
+    if (Node* coins = IsLeft() ? main->leftCustomerCoinImg.get() : main->rightCustomerCoinImg.get())
+      if (auto* move = coins->Get<CoinMove>()) move->ResetCoins();
+}
+
+void CounterCustomer::DelayFourTutorial() { Sequence = Bob(characterParent.get()); }
+
+void CounterCustomer::SetServable(bool on) {
+  if (auto* main = Main()) (IsLeft() ? main->_IsFirstCustomer : main->_IsSEcondCustomer) = on;
+}
+
+Node* CounterCustomer::CurrentClone() const {
+  auto* main = Main();
+  if (!main) return nullptr;
+  return IsLeft() ? main->leftCustomerObj.get() : main->rightCustomerObj.get();
+}
+
+Node* CounterCustomer::BaseAnchor() const {
+  auto* a = Anchors();
+  if (!a) return nullptr;
+  return IsLeft() ? a->leftCustomerBasePos.get() : a->rightCustomerBasePos.get();
+}
+
+engine::Routine CounterCustomer::CloudAnimaion() {
+  auto* main = Main();
+  co_await engine::Wait(main ? static_cast<float>(main->characterSwipDelay) : 0.0f);
+  if (auto* s = Games::Lobby::SoundController::instance.get()) s->ThinkingCloueSound();
+  Sequence.Kill();
+  engine::Ref<CounterCustomer> self(this);
+  if (auto* bubble = popupImg.get())
+    engine::ui::TweenAlpha(bubble, 1, popupAnim).OnComplete([self] {
+      CounterCustomer* me = self.get();
+      if (!me || me->leaving_) return;
+      Node* panel = me->healthPanel.get();
+      FadeHearts(panel, 1, me->popupAnim);
+      if (panel)
+        if (auto* group = panel->Get<engine::ui::Group>()) group->alpha = 1;
+      me->StartRoutine(me->DelayCustomerOn());
+    });
+  Fade(fruitImg, 1, popupAnim);
+  Fade(randomItemImg, 1, popupAnim);
+  Fade(milkImg, 1, popupAnim);
+  StartRoutine(CustomerProgress());
+}
+
+engine::Routine CounterCustomer::DelayCustomerOn() {
+  co_await engine::Wait(1.0);
+  if (!leaving_) SetServable(true);
+}
+
+engine::Routine CounterCustomer::CustomerProgress() {
+  co_await engine::Wait(0.5);
+  Node* panel = healthPanel.get();
+  if (panel) panel->SetActive(true);
+  const int hearts = panel ? panel->childCount() : 0;
+  for (int i = 0; i < hearts; ++i) {
+    co_await engine::Wait(delayCustomerLives);
+    // A customer who has been served (or has gone) waits no longer.
+    if (leaving_) co_return;
+    if (auto* img = panel->GetChild(i)->Get<engine::ui::Image>()) engine::ui::TweenAlpha(img, 0.5f, delayHeartAnim);
+  }
+  if (!leaving_) RemoveCustomerLiveAll();
+}
+
+void CounterCustomer::RemoveCustomerLiveAll() {
+  // Out of patience: the customer leaves once and costs one life, whatever the heart timings.
+  _DoneCustomerProgess = true;
+  StartRoutine(CloudCloseAnimaion());
+  Invoke("RegenerateCharacter", delayRegenaratetime);
+  removeLives();
+}
+
+void CounterCustomer::removeLives() {
+  if (!_DoneCustomerProgess) return;
+  if (auto* main = Main()) main->LivesDrecreseText();
+  if (auto* rig = sideCharacter.get()) rig->AngryAnim();
+}
+
+void CounterCustomer::MoveCustomer() {
+  if (!IsLeft()) engine::Log::Write("move customer");
+  StartRoutine(CloudCloseAnimaion());
+}
+
+engine::Routine CounterCustomer::CloudCloseAnimaion() {
+  if (leaving_) co_return;
+  leaving_ = true;
+  if (!IsLeft()) engine::Log::Write("CloudCloseAnimaion  :");
+  auto* main = Main();
+  co_await engine::Wait(main ? main->delayAnim : 0.0f);
+  engine::Ref<CounterCustomer> self(this);
+  if (auto* bubble = popupImg.get())
+    engine::ui::TweenAlpha(bubble, 0, popupAnim).OnComplete([self] {
+      if (CounterCustomer* me = self.get()) FadeHearts(me->healthPanel.get(), 0, me->popupAnim);
+    });
+  if (Node* panel = healthPanel.get())
+    if (auto* group = panel->Get<engine::ui::Group>()) group->alpha = 0;
+  SetServable(false);
+  Fade(fruitImg, 0, popupAnim);
+  Fade(randomItemImg, 0, popupAnim);
+  Fade(milkImg, 0, popupAnim);
+  Fade(juiceColor, 0, popupAnim);
+  if (auto* book = CustomerListManager::instance.get()) (IsLeft() ? book->leftCustomer : book->rightCustomer).clear();
+  main = Main();
+  co_await engine::Wait(main ? main->delayAnim : 0.0f);
+  DelayFourTutorial();
+  main = Main();
+  if (!main) co_return;
+  if (Node* who = CurrentClone(); who && BaseAnchor())
+    engine::Tween::Move(who, BaseAnchor()->position(), static_cast<float>(main->characterSwipDelay));
+  if (!main->_IsGameOver) Invoke("RegenerateCharacter", delayRegenaratetime);
+}
+
+void CounterCustomer::RegenerateCharacter() {
+  auto* main = Main();
+  if (!main || main->_IsGameOver) return;
+  engine::Destroy(node());
+  Node* base = BaseAnchor();
+  if (base && base->childCount() > 0) {
+    engine::Log::Write("child:");
+    if (IsLeft())
+      main->CreateLeftCustomer();
+    else
+      main->CreateRightCustomer();
+  }
+}
+
+// ---- the guided customer
+
+namespace Games::JuiceMakerMiniGame {
+
+void TutorialCharacterAnim::OnStart() {
+  StartRoutine(CloudAnimaion());
+  DelayFourTutorial();
+}
+
+void TutorialCharacterAnim::DelayFourTutorial() { Sequence = Bob(characterParent.get()); }
+
+engine::Routine TutorialCharacterAnim::CloudAnimaion() {
+  auto* main = Main();
+  co_await engine::Wait(main ? static_cast<float>(main->characterSwipDelay) : 0.0f);
+  if (auto* s = Games::Lobby::SoundController::instance.get()) s->ThinkingCloueSound();
+  Sequence.Kill();
+  Fade(popupImg, 1, popupAnim);
+  Fade(fruitImg, 1, popupAnim);
+  Fade(randomItemImg, 1, popupAnim);
+  Fade(milkImg, 1, popupAnim);
+  if ((main = Main())) main->CreateFruitShalf();
+}
+
+void TutorialCharacterAnim::MoveCustomer() {
+  engine::Log::Write("move customer");
+  StartRoutine(CloudCloseAnimaion());
+}
+
+engine::Routine TutorialCharacterAnim::CloudCloseAnimaion() {
+  engine::Log::Write("CloudCloseAnimaion  :");
+  auto* main = Main();
+  co_await engine::Wait(main ? main->delayAnim : 0.0f);
+  for (auto* img : {popupImg.get(), fruitImg.get(), randomItemImg.get(), milkImg.get(), juiceColor.get(),
+                    fruitDone.get(), randomItemDone.get()})
+    if (img) engine::ui::TweenAlpha(img, 0, popupAnim);
+  engine::Ref<TutorialCharacterAnim> self(this);
+  if (auto* last = milkDone.get())
+    engine::ui::TweenAlpha(last, 0, popupAnim).OnComplete([self] {
+      TutorialCharacterAnim* me = self.get();
+      auto* m = Main();
+      auto* a = Anchors();
+      if (!me || !m || !a) return;
+      me->DelayFourTutorial();
+      if (Node* who = m->tutorialCustomerObj.get(); who && a->leftCustomerBasePos)
+        engine::Tween::Move(who, a->leftCustomerBasePos->position(), static_cast<float>(m->characterSwipDelay));
+    });
+  // Gone once it has walked back; then play begins.
+  main = Main();
+  co_await engine::Wait(popupAnim + (main ? static_cast<float>(main->characterSwipDelay) : 0.0f));
+  engine::Destroy(node());
+  if ((main = Main())) {
+    main->GameStart();
+    main->ResetJuiceData();
+  }
+}
+
+}  // namespace Games::JuiceMakerMiniGame

@@ -1,0 +1,381 @@
+#include "games/juice/endless/JuiceMakerFunScene.h"
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+#include "games/juice/common/JuiceStage.h"
+#include "games/juice/endless/Customers.h"
+#include "games/juice/endless/MainManagerJuiceMiniGame.h"
+#include "games/juice/endless/StationsMiniGame.h"
+#include "shell/catalogue/GameName.h"
+#include "shell/game/GameScene.h"
+#include "shell/kit/CoinMove.h"
+#include "shell/kit/CustomerFigure.h"
+#include "shell/kit/CustomerRig.h"
+#include "shell/kit/SceneMakers.h"
+#include "shell/views/Builders.h"
+
+namespace Games::JuiceMakerMiniGame {
+
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+using engine::ui::Image;
+using engine::ui::RectLayout;
+using Kit::Box;
+using Kit::Emoji;
+using Kit::Picture;
+using Kit::Shape;
+
+std::string SceneName() { return Games::ToString(Games::GameName::JuiceMakerFun); }
+
+void RegisterScene() { engine::SceneManager::Register(SceneName(), &BuildScene); }
+
+namespace {
+
+// ---- where things stand (play-area units, origin at the middle, y up)
+namespace place {
+constexpr Vec2 kLeftBase{-1340, -40};
+constexpr Vec2 kLeftTarget{-700, -40};
+constexpr Vec2 kRightBase{1340, -40};
+constexpr Vec2 kRightTarget{700, -40};
+constexpr Vec2 kCustomerSize{420, 640};
+constexpr Vec2 kShelf{0, 200};
+constexpr Vec2 kBlender{0, -10};
+constexpr Vec2 kGlass{-260, -262};
+constexpr Vec2 kMilk{230, -200};
+constexpr Vec2 kSoya{365, -200};
+constexpr Vec2 kLidOnTable{200, -450};
+constexpr Vec2 kCartonOverBlender{140, 300};
+constexpr Vec2 kJugOverGlass{-130, -20};
+constexpr Vec2 kDustbin{-470, -390};
+constexpr Vec2 kLives{-170, 480};
+constexpr Vec2 kScore{200, 480};
+}  // namespace place
+
+Vec2 Local(const Node* n) { return n->localPosition().xy(); }
+
+Image* Hidden(Image* img) {
+  img->color.a = 0;
+  return img;
+}
+
+// ---- the customers
+
+struct Bubble {
+  Image* bubble;
+  Image* fruit;
+  Image* randomItem;
+  Image* milk;
+  Image* juice;
+};
+
+// The order bubble beside the head (towards the middle of the screen), its three pictures and the
+// juice's colour; all transparent until shown.
+Bubble MakeBubble(Node* root, bool left) {
+  const float side = left ? 1.0f : -1.0f;
+  const Vec2 at{260 * side, 330};
+  Bubble b;
+  b.bubble = Hidden(Picture(root, "Bubble", Shape("speech_bubble"), at, {340, 250}));
+  if (!left) b.bubble->node()->SetLocalScale({-1, 1, 1});
+  b.fruit = Hidden(Picture(root, "OrderFruit", nullptr, {at.x - 90, at.y + 35}, {78, 78}));
+  b.randomItem = Hidden(Picture(root, "OrderRandomItem", nullptr, {at.x, at.y + 35}, {78, 78}));
+  b.milk = Hidden(Picture(root, "OrderMilk", nullptr, {at.x + 90, at.y + 35}, {78, 78}));
+  b.juice = Picture(root, "OrderJuice", Shape("glass_fill"), {at.x, at.y - 45}, {44, 68});
+  Picture(root, "OrderGlass", Shape("glass_empty"), {at.x, at.y - 45}, {44, 68});
+  return b;
+}
+
+Node* FigureOf(Node* root, engine::anim::SkeletonImage** figure) {
+  Node* body = Box(root, "CharacterParent", {0, 0}, place::kCustomerSize);
+  *figure = Games::MakeCustomerFigure(body, 0, {380, 600});
+  (*figure)->catchesTouches = false;
+  return body;
+}
+
+template <class Customer, class Rig>
+Node* SideCustomerTemplate(Node* templates, const std::string& name, bool left) {
+  Node* root = Box(templates, name, {0, 0}, place::kCustomerSize);
+  auto* c = root->Add<Customer>();
+  engine::anim::SkeletonImage* figure = nullptr;
+  c->characterParent = FigureOf(root, &figure);
+  auto* rig = figure->node()->Add<Rig>();
+  rig->character = figure;
+  rig->DelayInvok = 8;
+  c->characterImg = figure;
+  c->sideCharacter = rig;
+  const Bubble b = MakeBubble(root, left);
+  c->popupImg = b.bubble;
+  c->fruitImg = b.fruit;
+  c->randomItemImg = b.randomItem;
+  c->milkImg = b.milk;
+  c->juiceColor = b.juice;
+  // The patience hearts above the head.
+  Image* panel = Hidden(Picture(root, "HealthPanel", Shape("panel"), {left ? -40.0f : 40.0f, 360}, {230, 84}));
+  panel->preserveAspect = false;
+  panel->node()->Add<engine::ui::Group>()->alpha = 0;
+  for (int i = 0; i < 3; ++i)
+    Hidden(Picture(panel->node(), "Heart" + std::to_string(i + 1), Emoji("heart"), {-70.0f + 70 * i, 0}, {60, 60}));
+  panel->node()->SetActive(false);
+  c->healthPanel = panel->node();
+  c->popupAnim = 0.4f;
+  c->delayCustomerLives = 12;
+  c->delayHeartAnim = 1;
+  c->delayRegenaratetime = 4;
+  return root;
+}
+
+Node* TutorialCustomerTemplate(Node* templates) {
+  Node* root = Box(templates, "TutorialCustomer", {0, 0}, place::kCustomerSize);
+  auto* c = root->Add<TutorialCharacterAnim>();
+  engine::anim::SkeletonImage* figure = nullptr;
+  c->characterParent = FigureOf(root, &figure);
+  auto* rig = figure->node()->Add<LeftCustomerRig>();
+  rig->character = figure;
+  rig->DelayInvok = 8;
+  c->characterImg = figure;
+  c->sideCharacter = rig;
+  const Bubble b = MakeBubble(root, true);
+  c->popupImg = b.bubble;
+  c->fruitImg = b.fruit;
+  c->randomItemImg = b.randomItem;
+  c->milkImg = b.milk;
+  c->juiceColor = b.juice;
+  auto tick = [&](Image* over, const std::string& name) {
+    const Vec2 at = Local(over->node());
+    Image* mark = Picture(root, name, Emoji("check_mark"), {at.x + 30, at.y - 30}, {54, 54});
+    mark->type = engine::ui::ImageType::Filled;
+    mark->fillMethod = engine::ui::FillMethod::Radial360;
+    mark->fillOrigin = engine::ui::FillOrigin::RadialTop;
+    mark->fillAmount = 0;
+    return mark;
+  };
+  c->fruitDone = tick(b.fruit, "FruitDone");
+  c->randomItemDone = tick(b.randomItem, "RandomItemDone");
+  c->milkDone = tick(b.milk, "MilkDone");
+  c->popupAnim = 0.4f;
+  return root;
+}
+
+// ---- the shelf
+
+Node* ShelfTemplate(Node* templates) {
+  Node* root = Box(templates, "FruitShelf", {0, 0}, {780, 10});
+  auto* list = root->Add<FruitCupShalfParent>();
+  const int count = static_cast<int>(std::size(Juice::kShelfFruits));
+  for (int i = 0; i < count; ++i) {
+    const Juice::FruitRow& row = Juice::kShelfFruits[i];
+    const Vec2 pos{-270.0f + 90.0f * static_cast<float>(i), 56};
+    Juice::ShelfFruit made = Juice::MakeShelfFruit(root, row, pos, {88, 88});
+    auto* f = made.node->Add<FruitShalfPhaseMiniGame>();
+    f->fruitImg = made.held;
+    f->fruit = made.sprite;
+    f->fruitName = row.name;
+    f->stock = root->Find(std::string(row.name) + "Stock")->Get<Image>();
+    list->fruitShalfPhases.emplace_back(f);
+  }
+  return root;
+}
+
+// ---- the rest of the scene
+
+struct Counter {
+  Juice::Stage stage;
+  GameManagerJuiceMiniGame* data = nullptr;
+  CustomerListManager* book = nullptr;
+  TargetManagerJuiceMiniGame* anchors = nullptr;
+  MainManagerJuiceMiniGame* main = nullptr;
+};
+
+void BuildManagers(Counter& c) {
+  Node* managers = Node::Create("Managers", c.stage.root);
+  c.data = managers->Add<GameManagerJuiceMiniGame>();
+  for (const Juice::RecipeRow& row : Juice::kRecipes) {
+    const Juice::RecipePictures pics = Juice::PicturesOf(row);
+    c.data->mainItemsModelList.push_back({pics.fruit, pics.randomItem, pics.milk, row.juiceColor, row.fruitName1,
+                                          row.fruitName2, row.fruitCount, row.milkCount});
+  }
+  c.book = managers->Add<CustomerListManager>();
+  c.book->characterList = Games::CustomerLooks();
+  c.book->wrongFruitColor = Color::Rgb(0x9C8A6B);
+  c.anchors = managers->Add<TargetManagerJuiceMiniGame>();
+  c.main = managers->Add<MainManagerJuiceMiniGame>();
+  MainManagerJuiceMiniGame* m = c.main;
+  m->canvas = c.stage.canvasGroup;
+  m->callSecondCustomer = 3;
+  m->characterSwipDelay = 2;
+  m->delayAnim = 0.5f;
+  m->MixerAnim = 2;
+  m->tutorialFadeAnim = 0.4f;
+  m->lives = 3;
+  m->score = 0;
+  m->popcornIndex = -1;
+  m->secondPopcornIndex = -1;
+}
+
+void BuildStations(Counter& c) {
+  Node* play = c.stage.play;
+  TargetManagerJuiceMiniGame* a = c.anchors;
+  MainManagerJuiceMiniGame* m = c.main;
+
+  a->leftCustomerBasePos = Box(play, "LeftCustomerBase", place::kLeftBase, place::kCustomerSize);
+  a->leftCustomerTargetPos = Box(play, "LeftCustomerTarget", place::kLeftTarget, place::kCustomerSize)->Get<RectLayout>();
+  a->TutorialCustomerTargetPos = a->leftCustomerTargetPos;
+  a->customerServe = a->leftCustomerTargetPos;
+  a->rightCustomerBasePos = Box(play, "RightCustomerBase", place::kRightBase, place::kCustomerSize);
+  a->rightCustomerTargetPos =
+      Box(play, "RightCustomerTarget", place::kRightTarget, place::kCustomerSize)->Get<RectLayout>();
+  Juice::BuildCounter(play);
+  Juice::BuildWallShelf(play, place::kShelf, 680);
+  a->fruitShalfTarget = Box(play, "ShelfItems", place::kShelf, {780, 10});
+
+  // The dustbin, shown after a wrong serve.
+  Image* bin = Picture(play, "DustBin", Shape("dustbin_blue"), place::kDustbin, {150, 198});
+  m->DustBin = bin;
+  a->dustbinTarget = Box(play, "DustbinTarget", place::kDustbin, {10, 10});
+  a->dustbinAnimBasePos = Box(play, "DustbinBottom", {place::kDustbin.x, place::kDustbin.y - 70}, {10, 10});
+
+  Juice::Glass glass = Juice::MakeGlass(play, place::kGlass);
+  glass.node->Add<GlassDragMiniGame>();
+  m->glass = glass.node;
+  m->glassJuice = glass.juice;
+  a->glassBasePos = Box(play, "GlassBase", place::kGlass, {10, 10});
+
+  Juice::Blender b = Juice::BuildBlender(play, place::kBlender);
+  m->mixer = b.mixer;
+  m->mixerCupBackPart = b.backPart;
+  m->mixerJuice = b.juice->node();
+  m->mixerCupFrontPart = b.frontPart;
+  m->juiceMilk = b.milk;
+  m->juiceAnim = b.animator;
+  m->machineBtnOn = b.powerOn;
+  m->machineBtnOff = b.powerOff;
+  a->mixerBackPartParent = b.backParent;
+  a->mixerJuiceParent = b.juiceParent;
+  a->mixerFrontPartParent = b.frontParent;
+  a->cupDragObj = b.cup;
+  b.cup->Add<MixerCupDragMiniGame>();
+  Node* mixerNode = b.mixer->node();
+  a->mixerDragBasePos = Box(mixerNode, "JugHome", Local(b.cup), {10, 10});
+  a->mixerTapTarget = b.lidSpot;
+  a->topMixerServeObjPos = b.lidSpot;
+  a->cupFruitTarget = b.inJug;
+  // Fruits are dropped anywhere over the blender and fly into the jug.
+  a->fruitTableTarget = Box(play, "FruitTable", {place::kBlender.x, place::kBlender.y + 60}, {340, 420})->Get<RectLayout>();
+  a->bowlTarget = a->fruitTableTarget;
+  const Vec2 lidTable = place::kLidOnTable - place::kBlender;
+  a->mixerTabTableTaarget = Box(mixerNode, "LidTableSpot", lidTable, {10, 10});
+  m->mixerTop = Juice::MakeLid(mixerNode, "MixerTop", Local(b.lidSpot));
+  m->mixerTop->node()->SetActive(false);
+  m->tableTopBtn = Juice::MakeLid(mixerNode, "TableTop", lidTable);
+  m->mixerTopBtnCrush = Juice::MakeLid(mixerNode, "MixerTopCrush", Local(b.lidSpot));
+  m->mixerTop->onClick.AddListener(m, &MainManagerJuiceMiniGame::MixerTopClick);
+  m->tableTopBtn->onClick.AddListener(m, &MainManagerJuiceMiniGame::TableTopClick);
+  m->mixerTopBtnCrush->onClick.AddListener(m, &MainManagerJuiceMiniGame::TapMixerCrushFruit);
+  m->machineBtnOn->onClick.AddListener(m, &MainManagerJuiceMiniGame::MixerBtnOn);
+  m->machineBtnOff->onClick.AddListener(m, &MainManagerJuiceMiniGame::MixerBtnOff);
+  a->bowlMixerTarert = Box(play, "CartonOverBlender", place::kCartonOverBlender, {280, 260})->Get<RectLayout>();
+  a->bowlMixerBasePos = a->bowlMixerTarert;
+  a->mixerCupTarget = Box(play, "JugOverGlass", place::kJugOverGlass, {280, 280})->Get<RectLayout>();
+
+  a->milkBasePos = Box(play, "MilkHome", place::kMilk, {10, 10});
+  a->soyaMilkPos = Box(play, "SoyaHome", place::kSoya, {10, 10});
+  auto* milk = Juice::MakeCarton(play, "MilkCarton", false, place::kMilk)->Add<MilkDragMiniGame>();
+  milk->index = 0;
+  auto* soya = Juice::MakeCarton(play, "SoyaCarton", true, place::kSoya)->Add<MilkDragMiniGame>();
+  soya->index = 1;
+  m->milkDrag = milk;
+  m->soyamilk = soya;
+
+  m->milkParticle = Juice::PourStream(play, "MilkParticle", {place::kCartonOverBlender.x - 90, 250}, Color(1, 1, 1));
+  m->juiceGlassParticle = Juice::PourStream(play, "JuiceGlassParticle", {place::kGlass.x + 20, -40}, Color(1, 1, 1));
+  m->doneParticle = Juice::DoneBurst(play);
+}
+
+// The lives (hearts and their number) at the top left, the score at the top right, and the coins
+// that fly from each customer to the score.
+void BuildHud(Counter& c) {
+  Node* play = c.stage.play;
+  MainManagerJuiceMiniGame* m = c.main;
+  const Color ink = Color::Rgb(0x5B2A86);
+  Picture(play, "LivesBack", Shape("panel"), place::kLives, {340, 112})->preserveAspect = false;
+  for (int i = 0; i < 3; ++i) {
+    const Vec2 at{place::kLives.x - 110 + 76.0f * static_cast<float>(i), place::kLives.y};
+    Picture(play, "LifeSlot" + std::to_string(i + 1), Shape("heart_slot"), at, {68, 63});
+    m->heartList.emplace_back(Picture(play, "Life" + std::to_string(i + 1), Emoji("heart"), at, {68, 68}));
+  }
+  m->livesCount = Games::Lobby::MakeText(play, "LivesCount", "3", {place::kLives.x + 120, place::kLives.y}, {70, 70},
+                                         50, ink);
+  Picture(play, "ScoreBack", Shape("panel"), place::kScore, {270, 112})->preserveAspect = false;
+  Image* star = Picture(play, "ScoreStar", Emoji("star"), {place::kScore.x - 70, place::kScore.y}, {76, 76});
+  m->scorText = Games::Lobby::MakeText(play, "Score", "0", {place::kScore.x + 45, place::kScore.y}, {150, 90}, 60, ink);
+  auto coins = [&](const std::string& name, Vec2 at) {
+    Node* n = Box(play, name, at, {10, 10});
+    for (int i = 0; i < 5; ++i) {
+      Image* coin = Picture(n, "Coin" + std::to_string(i + 1), Emoji("coin"), {0, 0}, {70, 70});
+      coin->node()->SetActive(false);
+    }
+    auto* move = n->Add<CoinMove>();
+    move->DestTrans = star->node();
+    move->MoveDuration = 1400;
+    move->MoveDelay = 0.08f;
+    return n;
+  };
+  m->leftCustomerCoinImg = coins("LeftCoins", {place::kLeftTarget.x, place::kLeftTarget.y + 100});
+  m->rightCustomerCoinImg = coins("RightCoins", {place::kRightTarget.x, place::kRightTarget.y + 100});
+}
+
+}  // namespace
+
+int CheckSceneData(const MainManagerJuiceMiniGame* main, const GameManagerJuiceMiniGame* data) {
+  int problems = 0;
+  auto report = [&](const std::string& what) {
+    engine::Log::Write("JuiceMakerFun scene data: " + what);
+    ++problems;
+  };
+  if (!main || !data) {
+    report("the controller or the recipe table is missing");
+    return problems;
+  }
+  if (data->mainItemsModelList.size() < 2)
+    report(std::to_string(data->mainItemsModelList.size()) + " recipes; the orders need 2");
+  const int hearts = static_cast<int>(main->heartList.size());
+  if (hearts < std::max(main->lives, 3))
+    report(std::to_string(hearts) + " hearts for " + std::to_string(std::max(main->lives, 3)) + " lives");
+  // Every picture of an order must be one a fruit or a carton adds to the dish.
+  std::set<const engine::Sprite*> served;
+  for (const Juice::FruitRow& f : Juice::kShelfFruits) served.insert(Juice::FruitSprite(f.name).get());
+  for (const auto* carton : {main->milkDrag.get(), main->soyamilk.get()})
+    if (carton) served.insert(carton->ServedSprite().get());
+  for (const auto& r : data->mainItemsModelList)
+    for (const auto& pic : {r.fruit, r.randomItem, r.milk})
+      if (!pic || !served.count(pic.get())) report(r.fruitName1 + ": an order picture no fruit or carton adds");
+  return problems;
+}
+
+void BuildScene(engine::Scene&) {
+  Counter c;
+  c.stage = Juice::BuildStage("JuiceMakerFun");
+  BuildManagers(c);
+  BuildStations(c);
+  BuildHud(c);
+  c.main->tutorialCustomer = TutorialCustomerTemplate(c.stage.templates);
+  c.main->leftCustomer = SideCustomerTemplate<LeftCharacterAnim, LeftCustomerRig>(c.stage.templates, "LeftCustomer", true);
+  c.main->righrCustomer =
+      SideCustomerTemplate<RightCharacterAnim, RightCustomerRig>(c.stage.templates, "RightCustomer", false);
+  c.main->fruitShalf = ShelfTemplate(c.stage.templates);
+  c.main->tutorial = Juice::MakeHand(c.stage.canvasNode);
+  c.main->gameOver = Juice::Confetti(c.stage.canvasNode);
+  Games::Lobby::BuildEndlessGameOver<GameOverMiniGameJuice>(c.stage.root);
+  CheckSceneData(c.main, c.data);
+}
+
+}  // namespace Games::JuiceMakerMiniGame
+
+SNACK_GAME_SCENE(game_juice_endless, Games::JuiceMakerMiniGame::RegisterScene)

@@ -1,0 +1,576 @@
+#include "games/juice/endless/MainManagerJuiceMiniGame.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Tweens.h"
+#include "games/juice/endless/Customers.h"
+#include "games/juice/endless/StationsMiniGame.h"
+#include "shell/kit/DragPiece.h"
+#include "shell/kit/TutorialHand.h"
+#include "shell/sound/SoundController.h"
+
+namespace Games::JuiceMakerMiniGame {
+
+using engine::Node;
+using engine::Vec3;
+using Kit::WorldPos;
+
+namespace {
+
+TargetManagerJuiceMiniGame* Anchors() { return TargetManagerJuiceMiniGame::instance.get(); }
+CustomerListManager* Book() { return CustomerListManager::instance.get(); }
+Games::Lobby::SoundController* Sounds() { return Games::Lobby::SoundController::instance.get(); }
+
+void EnableButton(const engine::Ref<engine::ui::Button>& b, bool on) {
+  if (auto* button = b.get()) button->SetEnabled(on);
+}
+
+void Activate(const engine::Ref<engine::ui::Button>& b, bool on) {
+  if (auto* button = b.get()) button->node()->SetActive(on);
+}
+
+Vec3 PosOf(const engine::Ref<engine::ui::Button>& b) { return b ? WorldPos(b->node()) : Vec3{}; }
+
+void SetGlassAlpha(Node* glass, float alpha) {
+  if (auto* group = glass ? glass->Get<engine::ui::Group>() : nullptr) group->alpha = alpha;
+}
+
+}  // namespace
+
+// ---- the scene contract
+
+void MainManagerJuiceMiniGame::OnDisable() {
+  GameSceneController::OnDisable();
+  if (auto* s = Sounds()) s->StopJuiceMachineSound();
+}
+
+void MainManagerJuiceMiniGame::OnSceneLoaded(engine::Scene* scene, engine::LoadMode mode) {
+  GameSceneController::SceneLoaded(scene, mode);
+}
+
+void MainManagerJuiceMiniGame::AppearCanvas() {
+  GameSceneController::Reveal();
+  // The blink reaches black again on the way home (and at a replay's end); play starts only once.
+  if (started_) return;
+  started_ = true;
+  StartRoutine(DelayStart());
+}
+
+engine::Routine MainManagerJuiceMiniGame::DelayStart() {
+  co_await engine::Wait(0.5);
+  engine::Input::SetMultiTouchEnabled(false);
+  CreateTutorialCustomer();
+  EnableButton(mixerTop, false);
+  if (auto* g = mixer.get()) g->alpha = 1;
+  EnableButton(tableTopBtn, false);
+  Activate(machineBtnOff, false);
+  EnableButton(machineBtnOff, false);
+  EnableButton(machineBtnOn, false);
+  Activate(mixerTopBtnCrush, false);
+  SetGlassAlpha(glass.get(), 0);
+  if (auto* hand = tutorial.get()) hand->SetEnabled(false);
+  if (Node* j = mixerJuice.get()) j->SetActive(false);
+  if (auto* bin = DustBin.get()) bin->SetEnabled(false);
+  if (auto* m = juiceMilk.get()) m->fillAmount = 0;
+  ShowLives();
+}
+
+void MainManagerJuiceMiniGame::ShowLives() {
+  if (auto* t = livesCount.get()) t->text = std::to_string(std::max(lives, 0));
+}
+
+// ---- customers
+
+const GameManagerJuiceMiniGame::MainItemsModel* MainManagerJuiceMiniGame::RecipeAt(int index) const {
+  auto* data = GameManagerJuiceMiniGame::instance.get();
+  if (!data || index < 0 || index >= static_cast<int>(data->mainItemsModelList.size())) return nullptr;
+  return &data->mainItemsModelList[static_cast<size_t>(index)];
+}
+
+namespace {
+
+// A new clone of a customer template under its base, walking to its place.
+Node* WalkIn(Node* templ, Node* base, const engine::ui::RectLayout* target, int seconds) {
+  Node* made = Node::Clone(*templ, base);
+  if (target) engine::Tween::Move(made, target->node()->position(), static_cast<float>(seconds));
+  made->SetLocalScale({1, 1, 1});
+  made->SetLocalPosition({0, 0, 0});
+  return made;
+}
+
+void GiveLook(engine::anim::SkeletonImage* figure, CustomerRigBase* rig) {
+  auto* book = Book();
+  if (figure && book && !book->characterList.empty()) {
+    figure->skeletonData =
+        book->characterList[static_cast<size_t>(Kit::RandomIndex(static_cast<int>(book->characterList.size())))];
+    figure->Clear();
+    figure->Initialize(true);
+  }
+  if (rig) rig->IdelAnim();
+}
+
+}  // namespace
+
+int MainManagerJuiceMiniGame::DrawRecipe(int otherSide, const char* logName) {
+  auto* data = GameManagerJuiceMiniGame::instance.get();
+  const int count = data ? static_cast<int>(data->mainItemsModelList.size()) : 0;
+  int b = Kit::RandomIndex(count);
+  if (b == otherSide && count > 1) {
+    if (b == count - 1 && std::string(logName) == "secondPopcornIndex: ")
+      engine::Log::Write(std::string(logName) + std::to_string(b));
+    b = b == count - 1 ? b - 1 : b + 1;
+    engine::Log::Write(std::string(logName) + std::to_string(b));
+  }
+  return b;
+}
+
+void MainManagerJuiceMiniGame::CreateLeftCustomer() {
+  auto* a = Anchors();
+  auto* book = Book();
+  if (!a || !book || !leftCustomer.get()) return;
+  // A new customer accepts no serve before its bubble is up.
+  _IsFirstCustomer = false;
+  leftCustomerObj = WalkIn(leftCustomer.get(), a->leftCustomerBasePos.get(), a->leftCustomerTargetPos.get(),
+                           characterSwipDelay);
+  auto* c = LeftCharacterAnim::instance.get();
+  if (!c) return;
+  GiveLook(c->characterImg.get(), c->sideCharacter.get());
+  popcornIndex = DrawRecipe(secondPopcornIndex, "popcornIndex: ");
+  const auto* recipe = RecipeAt(popcornIndex);
+  if (!recipe) return;
+  if (auto* img = c->fruitImg.get()) img->sprite = recipe->fruit;
+  if (auto* img = c->randomItemImg.get()) img->sprite = recipe->randomItem;
+  if (auto* img = c->milkImg.get()) img->sprite = recipe->milk;
+  if (auto* img = c->juiceColor.get()) img->color = recipe->juiceColor;
+  // The order is exactly this customer's three pictures.
+  book->leftCustomer = {recipe->fruit, recipe->randomItem, recipe->milk};
+  book->leftCustomerJuiceColor = recipe->juiceColor;
+  dishResult = DishResult::Wrong;
+}
+
+void MainManagerJuiceMiniGame::CreateRightCustomer() {
+  auto* a = Anchors();
+  auto* book = Book();
+  if (!a || !book || !righrCustomer.get() || _IsGameOver) return;
+  _IsSEcondCustomer = false;
+  rightCustomerObj = WalkIn(righrCustomer.get(), a->rightCustomerBasePos.get(), a->rightCustomerTargetPos.get(),
+                            characterSwipDelay);
+  auto* c = RightCharacterAnim::instance.get();
+  if (!c) return;
+  GiveLook(c->characterImg.get(), c->sideCharacter.get());
+  secondPopcornIndex = DrawRecipe(popcornIndex, "secondPopcornIndex: ");
+  const auto* recipe = RecipeAt(secondPopcornIndex);
+  if (!recipe) return;
+  if (auto* img = c->fruitImg.get()) img->sprite = recipe->fruit;
+  if (auto* img = c->randomItemImg.get()) img->sprite = recipe->randomItem;
+  if (auto* img = c->milkImg.get()) img->sprite = recipe->milk;
+  if (auto* img = c->juiceColor.get()) img->color = recipe->juiceColor;
+  book->rightCustomer = {recipe->fruit, recipe->randomItem, recipe->milk};
+  book->rightCustomerJuiceColor = recipe->juiceColor;
+  dishResult = DishResult::Wrong;
+}
+
+void MainManagerJuiceMiniGame::CreateTutorialCustomer() {
+  auto* a = Anchors();
+  auto* book = Book();
+  isTutorial = true;
+  if (!a || !book || !tutorialCustomer.get()) return;
+  tutorialCustomerObj = WalkIn(tutorialCustomer.get(), a->leftCustomerBasePos.get(), a->TutorialCustomerTargetPos.get(),
+                               characterSwipDelay);
+  auto* c = TutorialCharacterAnim::Instance.get();
+  if (!c) return;
+  GiveLook(c->characterImg.get(), c->sideCharacter.get());
+  auto* data = GameManagerJuiceMiniGame::instance.get();
+  randomfruit = Kit::RandomIndex(data ? static_cast<int>(data->mainItemsModelList.size()) : 0);
+  const auto* recipe = TutorialRecipe();
+  if (!recipe) return;
+  if (auto* img = c->fruitImg.get()) img->sprite = recipe->fruit;
+  if (auto* img = c->randomItemImg.get()) img->sprite = recipe->randomItem;
+  if (auto* img = c->milkImg.get()) img->sprite = recipe->milk;
+  if (auto* img = c->juiceColor.get()) img->color = recipe->juiceColor;
+  book->tutorialCustomerJuiceColor = recipe->juiceColor;
+}
+
+void MainManagerJuiceMiniGame::GameStart() {
+  isTutorial = false;
+  // Play goes on (after the guided dish, or after a revive).
+  _IsGameOver = false;
+  if (auto* hand = tutorial.get()) hand->node()->SetActive(false);
+  CreateLeftCustomer();
+  Invoke("CreateRightCustomer", callSecondCustomer);
+}
+
+void MainManagerJuiceMiniGame::CreateFruitShalf() {
+  auto* a = Anchors();
+  if (!a || !fruitShalf.get()) return;
+  Node* made = Node::Clone(*fruitShalf.get(), a->fruitShalfTarget.get());
+  made->SetLocalPosition({0, 0, 0});
+  made->SetLocalScale({1, 1, 1});
+  fruitShalfObj = made;
+}
+
+// ---- lives, score, game over and revive
+
+void MainManagerJuiceMiniGame::LivesDrecreseText() {
+  if (lives >= 1) {
+    lives -= 1;
+    ShowLives();
+    if (lives < static_cast<int>(heartList.size()))
+      if (auto* heart = heartList[static_cast<size_t>(lives)].get()) heart->SetEnabled(false);
+  }
+  if (lives == 0) {
+    lives = -1;
+    StartRoutine(GameOver());
+    engine::Log::Write("game over");
+  }
+}
+
+void MainManagerJuiceMiniGame::AddScore() {
+  score += 5;
+  if (auto* t = scorText.get()) t->text = std::to_string(score);
+}
+
+engine::Routine MainManagerJuiceMiniGame::GameOver() {
+  _IsGameOver = true;
+  engine::Destroy(fruitShalfObj);
+  if (auto* bin = DustBin.get()) bin->SetEnabled(false);
+  co_await engine::Wait(0.5);
+  if (auto* p = gameOver.get()) p->Play();
+  if (auto* dialog = GameOverMiniGameJuice::instance.get()) dialog->GameOver();
+  SetGlassAlpha(glass.get(), 0);
+  if (auto* c = LeftCharacterAnim::instance.get()) c->StartRoutine(c->CloudCloseAnimaion());
+  if (auto* c = RightCharacterAnim::instance.get()) c->StartRoutine(c->CloudCloseAnimaion());
+}
+
+void MainManagerJuiceMiniGame::ResetRevive() {
+  if (auto* book = Book()) {
+    book->leftCustomer.clear();
+    book->rightCustomer.clear();
+    book->serveCustomer.clear();
+  }
+  engine::Destroy(leftCustomerObj);
+  engine::Destroy(rightCustomerObj);
+  CancelInvoke("CreateRightCustomer");
+  lives = 3;
+  ShowLives();
+  for (const auto& heart : heartList)
+    if (auto* img = heart.get()) img->SetEnabled(true);
+}
+
+// ---- the station reset
+
+void MainManagerJuiceMiniGame::ResetJuiceData() {
+  engine::Log::Write("reset : ");
+  auto* a = Anchors();
+  if (!a) return;
+  CreateFruitShalf();
+  EnableButton(mixerTop, false);
+  if (auto* g = mixer.get()) g->alpha = 1;
+  if (auto* b = tableTopBtn.get()) {
+    b->node()->SetActive(true);
+    b->SetEnabled(false);
+    Kit::PlaceWorld(b->node(), WorldPos(a->mixerTabTableTaarget.get()));
+  }
+  Activate(machineBtnOff, false);
+  EnableButton(machineBtnOff, false);
+  Activate(machineBtnOn, true);
+  EnableButton(machineBtnOn, false);
+  if (Node* g = glass.get()) {
+    Kit::PlaceWorld(g, WorldPos(a->glassBasePos.get()));
+    g->SetLocalScale({1, 1, 1});
+    engine::Tween::Rotate(g, {0, 0, 0}, 0.2f);
+  }
+  if (auto* b = mixerTopBtnCrush.get()) {
+    Kit::PlaceWorld(b->node(), WorldPos(a->topMixerServeObjPos.get()));
+    b->SetEnabled(true);
+    b->node()->SetActive(false);
+  }
+  SetGlassAlpha(glass.get(), 0);
+  if (auto* g = glassJuice.get()) {
+    g->color = engine::Color::White();
+    g->fillAmount = 0;
+  }
+  if (Node* j = mixerJuice.get()) j->SetActive(false);
+  if (Node* n = mixerCupBackPart.get()) n->SetParent(a->mixerBackPartParent.get());
+  if (Node* n = mixerJuice.get()) n->SetParent(a->mixerJuiceParent.get());
+  if (Node* n = mixerCupFrontPart.get()) n->SetParent(a->mixerFrontPartParent.get());
+  if (Node* j = mixerJuice.get())
+    if (auto* img = j->Get<engine::ui::Image>()) img->fillAmount = 1;
+  if (auto* book = Book()) book->serveCustomerJuiceColor = engine::Color::White();
+  for (MilkDragMiniGame* carton : {milkDrag.get(), soyamilk.get()}) {
+    if (!carton) continue;
+    carton->isMilkDone = false;
+    carton->isSoyaMilkDone = false;
+    // A new dish starts with a fruit: the cartons wait for it.
+    Kit::SetDragOf(carton, false);
+  }
+  // The jug and the glass of the new dish are taken up only when their step comes.
+  Kit::SetDragOf(MixerCupDragMiniGame::instance.get(), false);
+  Kit::SetDragOf(GlassDragMiniGame::instance.get(), false);
+  Milkcount = 0;
+  if (auto* m = juiceMilk.get()) {
+    engine::ui::TweenAlpha(m, 1, 0.5f);
+    m->fillAmount = 0;
+  }
+}
+
+// ---- the blender's lids and power buttons
+
+void MainManagerJuiceMiniGame::TableTopClick() {
+  Kit::SetDragOf(milkDrag.get(), false);
+  Kit::SetDragOf(soyamilk.get(), false);
+  ButtonSound();
+  HappySound();
+  StopTutorial();
+  EnableButton(tableTopBtn, false);
+  engine::Log::Write("fruit: ");
+  auto* a = Anchors();
+  Node* lid = tableTopBtn ? tableTopBtn->node() : nullptr;
+  if (!a || !lid) return;
+  engine::Tween::Move(lid, WorldPos(a->mixerTapTarget.get()), 1).OnComplete([this] {
+    auto* anchors = Anchors();
+    SuccessSound();
+    if (anchors) BurstAt(WorldPos(anchors->mixerTapTarget.get()));
+    EnableButton(machineBtnOn, true);
+    TapMixerBtnOn();
+  });
+}
+
+bool MainManagerJuiceMiniGame::Matches(const std::vector<std::shared_ptr<engine::Sprite>>& served,
+                                       const std::vector<std::shared_ptr<engine::Sprite>>& order) {
+  int count = 0;
+  if (served.size() == order.size())
+    for (const auto& s : served)
+      for (const auto& o : order)
+        if (s == o) ++count;
+  return count == static_cast<int>(served.size());
+}
+
+void MainManagerJuiceMiniGame::MixerBtnOn() {
+  if (auto* s = Sounds()) {
+    s->CoffeeMixerClickSound();
+    s->JuiceMachineStartSound();
+    StartRoutine(MixerLoop());
+  }
+  if (auto* m = juiceMilk.get()) engine::ui::TweenAlpha(m, 0, 0.5f);
+  if (auto* a = juiceAnim.get()) a->Play("Tap");
+  StopTutorial();
+  Activate(machineBtnOn, false);
+  Activate(machineBtnOff, true);
+  Kit::SetDragOf(milkDrag.get(), false);
+  Kit::SetDragOf(soyamilk.get(), false);
+  // The fruits in the jug are blended: they go.
+  if (auto* a = Anchors())
+    if (Node* jug = a->cupDragObj.get())
+      for (int i = 0; i < jug->childCount(); ++i) {
+        jug->GetChild(i)->SetActive(false);
+        engine::Destroy(jug->GetChild(i));
+      }
+  if (Node* j = mixerJuice.get()) j->SetActive(true);
+  auto* juiceImage = mixerJuice ? mixerJuice->Get<engine::ui::Image>() : nullptr;
+  auto* book = Book();
+  if (isTutorial) {
+    if (const auto* recipe = TutorialRecipe(); recipe && juiceImage) juiceImage->color = recipe->juiceColor;
+  } else if (book) {
+    auto choose = [&](engine::Color c) {
+      if (juiceImage) juiceImage->color = c;
+      book->serveCustomerJuiceColor = c;
+    };
+    if (_IsFirstCustomer) {
+      int count = 0;
+      if (book->serveCustomer.size() == book->leftCustomer.size())
+        for (const auto& s : book->serveCustomer)
+          for (const auto& o : book->leftCustomer)
+            if (s == o) ++count;
+      engine::Log::Write("Leftcount: " + std::to_string(count));
+      engine::Log::Write("serveCustomer: " + std::to_string(book->serveCustomer.size()));
+      if (Matches(book->serveCustomer, book->leftCustomer)) {
+        dishResult = DishResult::LeftCustomer;
+        engine::Log::Write("left: ");
+        choose(book->leftCustomerJuiceColor);
+      } else if (dishResult != DishResult::RightCustomer) {
+        engine::Log::Write("left wrong: ");
+        dishResult = DishResult::Wrong;
+        choose(book->wrongFruitColor);
+      }
+    }
+    if (_IsSEcondCustomer) {
+      if (Matches(book->serveCustomer, book->rightCustomer)) {
+        dishResult = DishResult::RightCustomer;
+        engine::Log::Write("right: ");
+        choose(book->rightCustomerJuiceColor);
+      } else if (dishResult != DishResult::LeftCustomer) {
+        engine::Log::Write("right: wrong ");
+        dishResult = DishResult::Wrong;
+        choose(book->wrongFruitColor);
+      }
+    }
+  }
+  StartRoutine(DelayBtnOff());
+}
+
+engine::Routine MainManagerJuiceMiniGame::MixerLoop() {
+  co_await engine::Wait(0.5);
+  if (auto* s = Sounds()) s->JuiceMachineLoopMusic();
+}
+
+engine::Routine MainManagerJuiceMiniGame::DelayBtnOff() {
+  co_await engine::Wait(MixerAnim);
+  EnableButton(machineBtnOff, true);
+  if (auto* b = machineBtnOff.get()) b->interactable = true;
+  TapMixerBtnOn();
+}
+
+void MainManagerJuiceMiniGame::MixerBtnOff() {
+  if (auto* s = Sounds()) {
+    s->CoffeeMixerClickSound();
+    s->JuiceMachineEndMusic();
+  }
+  if (auto* a = juiceAnim.get()) a->Play("Idel");
+  StopTutorial();
+  Activate(machineBtnOn, true);
+  EnableButton(machineBtnOn, false);
+  Activate(machineBtnOff, false);
+  engine::Log::Write("mixerTopBtnCrush btn on: ");
+  Activate(tableTopBtn, false);
+  Activate(mixerTopBtnCrush, true);
+  MixerCrushClickTutorial();
+}
+
+void MainManagerJuiceMiniGame::TapMixerCrushFruit() {
+  StopTutorial();
+  ButtonSound();
+  HappySound();
+  EnableButton(mixerTopBtnCrush, false);
+  auto* a = Anchors();
+  Node* lid = mixerTopBtnCrush ? mixerTopBtnCrush->node() : nullptr;
+  if (!a || !lid) return;
+  engine::Tween::Move(lid, WorldPos(a->mixerTabTableTaarget.get()), 1).OnComplete([this] {
+    auto* anchors = Anchors();
+    if (!anchors) return;
+    SuccessSound();
+    BurstAt(WorldPos(anchors->mixerTabTableTaarget.get()));
+    if (auto* jug = MixerCupDragMiniGame::instance.get()) Kit::SetDrag(jug->quickDrag.get(), true);
+    CupTutorial();
+    Node* holder = anchors->cupDragObj.get();
+    for (Node* part : {mixerCupBackPart.get(), mixerJuice.get(), mixerCupFrontPart.get()})
+      if (part) part->SetParent(holder);
+    engine::Log::Write("fruit: ");
+    SetGlassAlpha(glass.get(), 1);
+  });
+}
+
+void MainManagerJuiceMiniGame::MixerTopClick() {
+  EnableButton(mixerTop, false);
+  ButtonSound();
+  HappySound();
+  StopTutorial();
+  engine::Log::Write("fruit: ");
+  auto* a = Anchors();
+  Node* lid = mixerTop ? mixerTop->node() : nullptr;
+  if (!a || !lid) return;
+  engine::Tween::Move(lid, WorldPos(a->mixerTabTableTaarget.get()), 1).OnComplete([this] {
+    auto* anchors = Anchors();
+    SuccessSound();
+    if (anchors) BurstAt(WorldPos(anchors->mixerTabTableTaarget.get()));
+    Activate(mixerTop, false);
+    Activate(tableTopBtn, true);
+  });
+}
+
+// ---- the tutorial hand
+
+void MainManagerJuiceMiniGame::DragHint(Vec3 from, Vec3 to) {
+  auto* hand = tutorial.get();
+  Kit::DragHint({hand, TutorialSequence, tutorialFadeAnim}, from, to);
+  // Outside the guided dish the hint runs on the hidden hand.
+  if (hand && !isTutorial) hand->SetEnabled(false);
+}
+
+void MainManagerJuiceMiniGame::TapHint(Vec3 at) {
+  auto* hand = tutorial.get();
+  Kit::TapHint({hand, TutorialSequence, tutorialFadeAnim}, at);
+  if (hand && !isTutorial) hand->SetEnabled(false);
+}
+
+void MainManagerJuiceMiniGame::StopTutorial() { Kit::StopHint({tutorial.get(), TutorialSequence, tutorialFadeAnim}); }
+
+void MainManagerJuiceMiniGame::MilkTutorialOne() {
+  if (auto* a = Anchors()) DragHint(WorldPos(milkDrag.get()), WorldPos(a->bowlMixerTarert.get()));
+}
+
+void MainManagerJuiceMiniGame::SoyaMilkTutorial() {
+  if (auto* a = Anchors()) DragHint(WorldPos(soyamilk.get()), WorldPos(a->bowlMixerTarert.get()));
+}
+
+void MainManagerJuiceMiniGame::CupTutorial() {
+  if (auto* a = Anchors()) DragHint(WorldPos(a->cupDragObj.get()), WorldPos(a->mixerCupTarget.get()));
+}
+
+void MainManagerJuiceMiniGame::CutomerServeTutorial() {
+  if (auto* a = Anchors()) DragHint(WorldPos(glass.get()), WorldPos(a->customerServe.get()));
+}
+
+void MainManagerJuiceMiniGame::FruitShalfTutorial() {
+  if (auto* a = Anchors()) DragHint(WorldPos(a->fruitTableTarget.get()), WorldPos(a->bowlTarget.get()));
+}
+
+void MainManagerJuiceMiniGame::TapMixerBtnOn() { TapHint(PosOf(machineBtnOn)); }
+void MainManagerJuiceMiniGame::MixterTableClikTutorial() { TapHint(PosOf(tableTopBtn)); }
+void MainManagerJuiceMiniGame::MixerCrushClickTutorial() { TapHint(PosOf(mixerTopBtnCrush)); }
+void MainManagerJuiceMiniGame::TapMixerClickTutorial() { TapHint(PosOf(mixerTop)); }
+
+void MainManagerJuiceMiniGame::BurstAt(Vec3 at) { Kit::PlayAt(doneParticle.get(), at); }
+
+// ---- buttons and sounds
+
+void MainManagerJuiceMiniGame::ReStart() { Replay(); }
+void MainManagerJuiceMiniGame::Lobby() { GoHome(); }
+void MainManagerJuiceMiniGame::ButtonSound() { GameSceneController::ButtonSound(); }
+
+void MainManagerJuiceMiniGame::HappySound() {
+  if (auto* s = Sounds()) s->PlayRandomHappySound();
+}
+
+void MainManagerJuiceMiniGame::SuccessSound() {
+  if (auto* s = Sounds()) s->SuccessSound();
+}
+
+void MainManagerJuiceMiniGame::DoneSound() {
+  if (auto* s = Sounds()) {
+    s->SuccessSound();
+    s->PlayRandomHappySound();
+  }
+}
+
+void MainManagerJuiceMiniGame::MilkSound() {
+  if (auto* s = Sounds()) s->CoffeeMilkSound();
+}
+
+void MainManagerJuiceMiniGame::PlayUnHappySound() {
+  if (auto* s = Sounds()) {
+    s->WrongSound();
+    s->PlayRandomSadSound();
+  }
+}
+
+void MainManagerJuiceMiniGame::CoinCollectSound() {
+  if (auto* s = Sounds()) s->CoinCollectSound();
+}
+
+}  // namespace Games::JuiceMakerMiniGame
+
+// ---- the game-over dialog
+
+int GameOverMiniGameJuice::CurrentScore() const {
+  auto* main = Games::JuiceMakerMiniGame::MainManagerJuiceMiniGame::instance.get();
+  return main ? main->score : 0;
+}
+
+void GameOverMiniGameJuice::ApplyRevive() {
+  auto* main = Games::JuiceMakerMiniGame::MainManagerJuiceMiniGame::instance.get();
+  if (!main) return;
+  main->ResetRevive();
+  main->ResetJuiceData();
+  main->GameStart();
+}

@@ -1,0 +1,99 @@
+#pragma once
+// Plays the endless juice counter the way a child does: drags and taps on the scene's objects,
+// with the harness stepping time as long as each step takes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "games/juice/endless/Customers.h"
+#include "games/juice/endless/JuiceMakerFunScene.h"
+#include "games/juice/endless/MainManagerJuiceMiniGame.h"
+#include "games/juice/endless/StationsMiniGame.h"
+#include "shell/views/ViewBlink.h"
+#include "support/Harness.h"
+#include "support/Touch.h"
+
+namespace juice_endless_test {
+
+using namespace Games::JuiceMakerMiniGame;
+using engine::Node;
+using testing_support::Harness;
+
+inline void Wait(Harness& h, double seconds) { h.Seconds(seconds, 1.0 / 30); }
+
+inline const engine::Scene* Counter() { return engine::SceneManager::GetSceneByName(SceneName()); }
+inline Node* Live(const std::string& name) { return Counter() ? testing_support::Live(name, Counter()) : nullptr; }
+inline void Press(Harness& h, const std::string& name) { testing_support::TapOn(h, name, Counter()); }
+inline void Carry(Harness& h, const std::string& from, const std::string& to) {
+  testing_support::DragTo(h, from, to, 0.3, Counter());
+}
+
+inline MainManagerJuiceMiniGame* Main() { return MainManagerJuiceMiniGame::instance.get(); }
+inline CustomerListManager& Book() { return *CustomerListManager::instance; }
+inline GameOverMiniGameJuice* Dialog() { return GameOverMiniGameJuice::instance.get(); }
+
+inline engine::Scene* LoadCounter(Harness& h) {
+  RegisterScene();
+  engine::Scene* scene = h.LoadScene(SceneName());
+  EXPECT_NE(scene, nullptr);
+  return scene;
+}
+
+// The blink reaching black, as the lobby's would; 0.5 s later the guided customer walks in (2 s)
+// and shows its order with the shelf.
+inline void Reveal(Harness& h) {
+  Games::Lobby::ViewBlink::FadeInEndedEvent.Raise();
+  Wait(h, 0.5 + 2 + 0.5);
+}
+
+// The dish of a recipe, from the shelf to the filled glass.
+inline void MakeDish(Harness& h, const GameManagerJuiceMiniGame::MainItemsModel& recipe) {
+  Carry(h, recipe.fruitName1, "FruitTable");
+  Wait(h, 1.1);
+  if (recipe.fruitCount == 2) {
+    Carry(h, recipe.fruitName2, "FruitTable");
+    Wait(h, 1.1);
+  }
+  Carry(h, "MilkCarton", "CartonOverBlender");
+  Wait(h, 4.2);
+  if (recipe.milkCount == 2) {
+    Carry(h, "SoyaCarton", "CartonOverBlender");
+    Wait(h, 4.2);
+  }
+  Press(h, "TableTop");
+  Wait(h, 1.1);
+  Press(h, "PowerOn");
+  Wait(h, Main()->MixerAnim + 0.1);
+  Press(h, "PowerOff");
+  Wait(h, 0.1);
+  Press(h, "MixerTopCrush");
+  Wait(h, 1.1);
+  Carry(h, "CupDrag", "JugOverGlass");
+  Wait(h, 1 + 3 + 0.5 + 1 + 0.6);
+}
+
+// The guided dish served; the guided customer leaves and the left customer comes and can be
+// served (the right one is on its way).
+inline void PlayGuidedDish(Harness& h) {
+  MakeDish(h, *Main()->TutorialRecipe());
+  Carry(h, "Glass", "LeftCustomerTarget");
+  Wait(h, 0.5 + 0.4 + 2 + 0.2);
+  Wait(h, 2 + 0.4 + 1.1);
+}
+
+inline const GameManagerJuiceMiniGame::MainItemsModel& LeftOrder() { return *Main()->RecipeAt(Main()->popcornIndex); }
+inline const GameManagerJuiceMiniGame::MainItemsModel& RightOrder() {
+  return *Main()->RecipeAt(Main()->secondPopcornIndex);
+}
+
+inline void ServeLeft(Harness& h) { Carry(h, "Glass", "LeftCustomerTarget"); }
+inline void ServeRight(Harness& h) { Carry(h, "Glass", "RightCustomerTarget"); }
+
+// After a right serve: the glass hidden and the stations reset (d + d + 2 s), the customer gone and
+// the next one servable on its side (d + 0.4 + d + 4 s, the walk in and the bubble).
+inline void WaitForStations(Harness& h) { Wait(h, 0.5 + 0.5 + 2 + 0.2); }
+
+}  // namespace juice_endless_test
