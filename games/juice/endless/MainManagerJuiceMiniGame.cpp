@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Tweens.h"
+#include "games/juice/common/JuiceMoves.h"
 #include "games/juice/endless/Customers.h"
 #include "games/juice/endless/StationsMiniGame.h"
 #include "shell/kit/DragPiece.h"
@@ -327,7 +328,7 @@ void MainManagerJuiceMiniGame::TableTopClick() {
   auto* a = Anchors();
   Node* lid = tableTopBtn ? tableTopBtn->node() : nullptr;
   if (!a || !lid) return;
-  engine::Tween::Move(lid, WorldPos(a->mixerTapTarget.get()), 1).OnComplete([this] {
+  Juice::CarryTo(lid, WorldPos(a->mixerTapTarget.get()), [this] {
     auto* anchors = Anchors();
     SuccessSound();
     if (anchors) BurstAt(WorldPos(anchors->mixerTapTarget.get()));
@@ -445,7 +446,7 @@ void MainManagerJuiceMiniGame::TapMixerCrushFruit() {
   auto* a = Anchors();
   Node* lid = mixerTopBtnCrush ? mixerTopBtnCrush->node() : nullptr;
   if (!a || !lid) return;
-  engine::Tween::Move(lid, WorldPos(a->mixerTabTableTaarget.get()), 1).OnComplete([this] {
+  Juice::CarryTo(lid, WorldPos(a->mixerTabTableTaarget.get()), [this] {
     auto* anchors = Anchors();
     if (!anchors) return;
     SuccessSound();
@@ -469,7 +470,7 @@ void MainManagerJuiceMiniGame::MixerTopClick() {
   auto* a = Anchors();
   Node* lid = mixerTop ? mixerTop->node() : nullptr;
   if (!a || !lid) return;
-  engine::Tween::Move(lid, WorldPos(a->mixerTabTableTaarget.get()), 1).OnComplete([this] {
+  Juice::CarryTo(lid, WorldPos(a->mixerTabTableTaarget.get()), [this] {
     auto* anchors = Anchors();
     SuccessSound();
     if (anchors) BurstAt(WorldPos(anchors->mixerTabTableTaarget.get()));
@@ -528,35 +529,12 @@ void MainManagerJuiceMiniGame::ReStart() { Replay(); }
 void MainManagerJuiceMiniGame::Lobby() { GoHome(); }
 void MainManagerJuiceMiniGame::ButtonSound() { GameSceneController::ButtonSound(); }
 
-void MainManagerJuiceMiniGame::HappySound() {
-  if (auto* s = Sounds()) s->PlayRandomHappySound();
-}
-
-void MainManagerJuiceMiniGame::SuccessSound() {
-  if (auto* s = Sounds()) s->SuccessSound();
-}
-
-void MainManagerJuiceMiniGame::DoneSound() {
-  if (auto* s = Sounds()) {
-    s->SuccessSound();
-    s->PlayRandomHappySound();
-  }
-}
-
-void MainManagerJuiceMiniGame::MilkSound() {
-  if (auto* s = Sounds()) s->CoffeeMilkSound();
-}
-
-void MainManagerJuiceMiniGame::PlayUnHappySound() {
-  if (auto* s = Sounds()) {
-    s->WrongSound();
-    s->PlayRandomSadSound();
-  }
-}
-
-void MainManagerJuiceMiniGame::CoinCollectSound() {
-  if (auto* s = Sounds()) s->CoinCollectSound();
-}
+void MainManagerJuiceMiniGame::HappySound() { Juice::Sound::Happy(); }
+void MainManagerJuiceMiniGame::SuccessSound() { Juice::Sound::Success(); }
+void MainManagerJuiceMiniGame::DoneSound() { Juice::Sound::Done(); }
+void MainManagerJuiceMiniGame::MilkSound() { Juice::Sound::Milk(); }
+void MainManagerJuiceMiniGame::PlayUnHappySound() { Juice::Sound::Unhappy(); }
+void MainManagerJuiceMiniGame::CoinCollectSound() { Juice::Sound::Coins(); }
 
 }  // namespace Games::JuiceMakerMiniGame
 

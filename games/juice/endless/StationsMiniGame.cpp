@@ -7,6 +7,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Tweens.h"
+#include "games/juice/common/JuiceMoves.h"
 #include "games/juice/endless/Customers.h"
 #include "games/juice/endless/MainManagerJuiceMiniGame.h"
 #include "shell/kit/CoinMove.h"
@@ -30,8 +31,6 @@ MainManagerJuiceMiniGame* Main() { return MainManagerJuiceMiniGame::instance.get
 TargetManagerJuiceMiniGame* Anchors() { return TargetManagerJuiceMiniGame::instance.get(); }
 CustomerListManager* Book() { return CustomerListManager::instance.get(); }
 
-constexpr Vec3 kTilt{0, 0, 50};
-constexpr Vec3 kUpright{0, 0, 0};
 // A glass this close to a customer's place is served there (right or wrong); this close to the
 // open dustbin it is thrown away. World units.
 constexpr float kServeDistance = 100;
@@ -260,14 +259,12 @@ void MilkDragMiniGame::OnDrag(const DragGesture& g) {
 void MilkDragMiniGame::Pour(bool guided) {
   auto* a = Anchors();
   Games::Kit::Snap(node(), a ? a->bowlMixerTarert.get() : nullptr, false);
-  engine::Ref<MilkDragMiniGame> self(this);
-  engine::Tween::Rotate(node(), kTilt, 1).OnComplete([self, guided] {
-    MilkDragMiniGame* me = self.get();
+  Games::Juice::Tilt(node(), [this, guided] {
     auto* main = Main();
-    if (!me || !main) return;
+    if (!main) return;
     if (auto* p = main->milkParticle.get()) p->Play();
     main->MilkSound();
-    me->StartRoutine(guided ? me->MilkAnim() : me->MilkAnimEndlesGame());
+    StartRoutine(guided ? MilkAnim() : MilkAnimEndlesGame());
   });
   SetDrag(quickDrag.get(), false);
 }
@@ -287,28 +284,22 @@ engine::Routine MilkDragMiniGame::MilkAnimEndlesGame() {
   if (!main) co_return;
   Fill(main->juiceMilk, IsMilk() ? 0.4f : 1.0f, 1.5f);
   StartRoutine(DelayParticle());
-  engine::Ref<MilkDragMiniGame> self(this);
-  engine::Tween::Rotate(node(), kUpright, 1).OnComplete([self] {
-    MilkDragMiniGame* me = self.get();
-    auto* a = Anchors();
-    if (!me || !a) return;
-    Node* home = me->IsMilk() ? a->milkBasePos.get() : a->soyaMilkPos.get();
-    engine::Tween::Move(me->node(), WorldPos(home), 1).OnComplete([self] {
-      MilkDragMiniGame* carton = self.get();
+  auto* a = Anchors();
+  if (!a) co_return;
+  Games::Juice::UprightAndHome(node(), WorldPos(IsMilk() ? a->milkBasePos.get() : a->soyaMilkPos.get()), 1, [this] {
       auto* m = Main();
-      if (!carton || !m) return;
+      if (!m) return;
       if (auto* b = m->tableTopBtn.get()) b->SetEnabled(true);
-      if (carton->IsMilk() && carton->isMilkDone) {
+      if (IsMilk() && isMilkDone) {
         engine::Log::Write("soya milk done : ");
         SetDragOf(m->soyamilk.get(), true);
       }
-      if (!carton->IsMilk() && carton->isSoyaMilkDone) SetDragOf(m->milkDrag.get(), true);
+      if (!IsMilk() && isSoyaMilkDone) SetDragOf(m->milkDrag.get(), true);
       if (m->Milkcount == 2) {
-        if (carton->IsMilk()) engine::Log::Write("soya milk not done : ");
+        if (IsMilk()) engine::Log::Write("soya milk not done : ");
         SetDragOf(m->milkDrag.get(), false);
         SetDragOf(m->soyamilk.get(), false);
       }
-    });
   });
 }
 
@@ -326,18 +317,13 @@ engine::Routine MilkDragMiniGame::MilkAnim() {
     if (guest) Fill(guest->milkDone, 1, main->delayAnim);
   }
   StartRoutine(DelayParticle());
-  engine::Ref<MilkDragMiniGame> self(this);
-  engine::Tween::Rotate(node(), kUpright, 1).OnComplete([self] {
-    MilkDragMiniGame* me = self.get();
-    auto* a = Anchors();
-    if (!me || !a) return;
-    Node* home = me->IsMilk() ? a->milkBasePos.get() : a->soyaMilkPos.get();
-    engine::Tween::Move(me->node(), WorldPos(home), 1).OnComplete([self] {
-      MilkDragMiniGame* carton = self.get();
+  auto* a = Anchors();
+  if (!a) co_return;
+  Games::Juice::UprightAndHome(node(), WorldPos(IsMilk() ? a->milkBasePos.get() : a->soyaMilkPos.get()), 1, [this] {
       auto* m = Main();
       const auto* r = m ? m->TutorialRecipe() : nullptr;
-      if (!carton || !r) return;
-      if (carton->IsMilk()) {
+      if (!r) return;
+      if (IsMilk()) {
         if (r->milkCount == 1) {
           if (auto* b = m->tableTopBtn.get()) b->SetEnabled(true);
           if (auto* guest = TutorialCharacterAnim::Instance.get()) Fill(guest->milkDone, 1, m->delayAnim);
@@ -354,7 +340,6 @@ engine::Routine MilkDragMiniGame::MilkAnim() {
           m->MixterTableClikTutorial();
         }
       }
-    });
   });
 }
 
@@ -383,10 +368,7 @@ void MixerCupDragMiniGame::OnDrag(const DragGesture& g) {
                                          .withRotation = false,
                                          .stopHint = [main] { main->StopTutorial(); },
                                          .nextLayer = [this] {
-                                           engine::Ref<MixerCupDragMiniGame> self(this);
-                                           engine::Tween::Rotate(node(), kTilt, 1).OnComplete([self] {
-                                             if (auto* me = self.get()) me->PourIntoGlass();
-                                           });
+                                           Games::Juice::Tilt(node(), [this] { PourIntoGlass(); });
                                            OverrideSorting(node(), false);
                                          }};
   Games::Kit::DropOnStation(this, g, overGlass);
@@ -426,18 +408,14 @@ void MixerCupDragMiniGame::PourIntoGlass() {
 
 engine::Routine MixerCupDragMiniGame::MixerCupAnim() {
   co_await engine::Wait(3.0);
-  engine::Ref<MixerCupDragMiniGame> self(this);
-  engine::Tween::Rotate(node(), kUpright, 0.5f).OnComplete([self] {
-    auto* me = self.get();
-    auto* a = Anchors();
-    if (!me || !a) return;
-    engine::Tween::Move(me->node(), WorldPos(a->mixerDragBasePos.get()), 1).OnComplete([] {
-      auto* m = Main();
-      if (!m) return;
-      if (auto* group = m->mixer.get()) engine::ui::TweenAlpha(group, 0, 0.5f);
-      m->CutomerServeTutorial();
-      if (auto* glass = GlassDragMiniGame::instance.get()) SetDrag(glass->quickDrag.get(), true);
-    });
+  auto* a = Anchors();
+  if (!a) co_return;
+  Games::Juice::UprightAndHome(node(), WorldPos(a->mixerDragBasePos.get()), 0.5f, [] {
+    auto* m = Main();
+    if (!m) return;
+    if (auto* group = m->mixer.get()) engine::ui::TweenAlpha(group, 0, 0.5f);
+    m->CutomerServeTutorial();
+    if (auto* glass = GlassDragMiniGame::instance.get()) SetDrag(glass->quickDrag.get(), true);
   });
 }
 

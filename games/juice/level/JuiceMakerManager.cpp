@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Tweens.h"
+#include "games/juice/common/JuiceMoves.h"
 #include "games/juice/level/CharacterAnim.h"
 #include "games/juice/level/Stations.h"
 #include "shell/kit/DragPiece.h"
@@ -204,7 +205,7 @@ void JuiceMakerManager::MixerTopClick() {
   auto* anchors = Anchors();
   Node* lid = mixerTop ? mixerTop->node() : nullptr;
   if (!anchors || !lid) return;
-  engine::Tween::Move(lid, WorldPos(anchors->mixerTabTableTaarget.get()), 1).OnComplete([this] {
+  Juice::CarryTo(lid, WorldPos(anchors->mixerTabTableTaarget.get()), [this] {
     auto* a = Anchors();
     SuccessSound();
     if (a) BurstAt(WorldPos(a->mixerTabTableTaarget.get()));
@@ -224,7 +225,7 @@ void JuiceMakerManager::TableTopClick() {
   auto* anchors = Anchors();
   Node* lid = tableTopBtn ? tableTopBtn->node() : nullptr;
   if (!anchors || !lid) return;
-  engine::Tween::Move(lid, WorldPos(anchors->mixerTapTarget.get()), 1).OnComplete([this] {
+  Juice::CarryTo(lid, WorldPos(anchors->mixerTapTarget.get()), [this] {
     auto* a = Anchors();
     SuccessSound();
     if (a) BurstAt(WorldPos(a->mixerTapTarget.get()));
@@ -292,7 +293,7 @@ void JuiceMakerManager::TapMixerCrushFruit() {
   auto* anchors = Anchors();
   Node* lid = mixerTopBtnCrush ? mixerTopBtnCrush->node() : nullptr;
   if (!anchors || !lid) return;
-  engine::Tween::Move(lid, WorldPos(anchors->mixerTabTableTaarget.get()), 1).OnComplete([this] {
+  Juice::CarryTo(lid, WorldPos(anchors->mixerTabTableTaarget.get()), [this] {
     auto* a = Anchors();
     if (!a) return;
     SuccessSound();
@@ -360,24 +361,10 @@ void JuiceMakerManager::BurstAt(Vec3 at) { Kit::PlayAt(doneParticle.get(), at); 
 
 void JuiceMakerManager::ButtonSound() { GameSceneController::ButtonSound(); }
 
-void JuiceMakerManager::HappySound() {
-  if (auto* s = Sounds()) s->PlayRandomHappySound();
-}
-
-void JuiceMakerManager::SuccessSound() {
-  if (auto* s = Sounds()) s->SuccessSound();
-}
-
-void JuiceMakerManager::DoneSound() {
-  if (auto* s = Sounds()) {
-    s->SuccessSound();
-    s->PlayRandomHappySound();
-  }
-}
-
-void JuiceMakerManager::MilkSound() {
-  if (auto* s = Sounds()) s->CoffeeMilkSound();
-}
+void JuiceMakerManager::HappySound() { Juice::Sound::Happy(); }
+void JuiceMakerManager::SuccessSound() { Juice::Sound::Success(); }
+void JuiceMakerManager::DoneSound() { Juice::Sound::Done(); }
+void JuiceMakerManager::MilkSound() { Juice::Sound::Milk(); }
 
 // ---- the level-complete popup's buttons
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Tweens.h"
+#include "games/juice/common/JuiceMoves.h"
 #include "games/juice/level/CharacterAnim.h"
 
 using engine::Node;
@@ -22,10 +23,6 @@ namespace {
 
 JuiceMakerManager* Main() { return JuiceMakerManager::instance.get(); }
 JuiceMakerTargetManager* Anchors() { return JuiceMakerTargetManager::instance.get(); }
-
-// Tilted over a station (to pour) or upright again.
-constexpr Vec3 kTilt{0, 0, 50};
-constexpr Vec3 kUpright{0, 0, 0};
 
 void Fill(const engine::Ref<engine::ui::Image>& image, float to, float seconds) {
   if (auto* img = image.get()) engine::ui::TweenFillAmount(img, to, seconds);
@@ -255,10 +252,7 @@ void BowlDrag::OnDrag(const DragGesture& g) {
                                 .stopHint = [main] { main->StopTutorial(); },
                                 .nextLayer =
                                     [this] {
-                                      engine::Ref<BowlDrag> self(this);
-                                      engine::Tween::Rotate(node(), kTilt, 1).OnComplete([self] {
-                                        if (BowlDrag* me = self.get()) me->Pour();
-                                      });
+                                      Games::Juice::Tilt(node(), [this] { Pour(); });
                                       StartRoutine(BowlFruitOneAnim());
                                     }};
   DropOnStation(this, g, overBlender);
@@ -276,7 +270,7 @@ void BowlDrag::Pour() {
     Node* piece = holder->GetChild(i);
     const engine::Vec2 size = SizeOf(piece);
     SetSize(piece, size.x / 1.1f, size.y / 1.1f);
-    engine::Tween::Rotate(holder, kUpright, 0.5f);
+    engine::Tween::Rotate(holder, {0, 0, 0}, 0.5f);
     StartRoutine(DelaySetParent());
   }
 }
@@ -293,18 +287,14 @@ engine::Routine BowlDrag::DelaySetParent() {
 
 engine::Routine BowlDrag::BowlFruitOneAnim() {
   co_await engine::Wait(3.0);
-  engine::Ref<BowlDrag> self(this);
-  engine::Tween::Rotate(node(), kUpright, 1).OnComplete([self] {
-    BowlDrag* me = self.get();
-    auto* anchors = Anchors();
-    if (!me || !anchors) return;
-    engine::Tween::Move(me->node(), WorldPos(anchors->bowlMixerBasePos.get()), 1).OnComplete([] {
-      auto* main = Main();
-      if (!main) return;
-      Games::Kit::SetDragOf(main->milkDrag.get(), true);
-      Games::Kit::SetDragOf(main->soyamilk.get(), true);
-      main->MilkTutorialOne();
-    });
+  auto* anchors = Anchors();
+  if (!anchors) co_return;
+  Games::Juice::UprightAndHome(node(), WorldPos(anchors->bowlMixerBasePos.get()), 1, [] {
+    auto* main = Main();
+    if (!main) return;
+    Games::Kit::SetDragOf(main->milkDrag.get(), true);
+    Games::Kit::SetDragOf(main->soyamilk.get(), true);
+    main->MilkTutorialOne();
   });
 }
 
@@ -337,14 +327,12 @@ void MilkDrag::OnDrag(const DragGesture& g) {
 void MilkDrag::Pour() {
   auto* anchors = Anchors();
   Games::Kit::Snap(node(), anchors->milkTargetPos.get(), false);
-  engine::Ref<MilkDrag> self(this);
-  engine::Tween::Rotate(node(), kTilt, 1).OnComplete([self] {
-    MilkDrag* me = self.get();
+  Games::Juice::Tilt(node(), [this] {
     auto* main = Main();
-    if (!me || !main) return;
+    if (!main) return;
     if (auto* p = main->milkParticle.get()) p->Play();
     main->MilkSound();
-    me->StartRoutine(me->MilkAnim());
+    StartRoutine(MilkAnim());
   });
   SetDrag(quickDrag.get(), false);
 }
@@ -365,18 +353,12 @@ engine::Routine MilkDrag::MilkAnim() {
     main->BurstAt(WorldPos(anchors->mixerParticle.get()));
     Fill(main->panelMilkDone, 1, main->delayAnim);
   }
-  engine::Ref<MilkDrag> self(this);
-  engine::Tween::Rotate(node(), kUpright, 1).OnComplete([self] {
-    MilkDrag* me = self.get();
-    auto* a = Anchors();
-    if (!me || !a) return;
-    Node* home = me->IsMilk() ? a->milkBasePos.get() : a->soyaMilkPos.get();
-    engine::Tween::Move(me->node(), WorldPos(home), 1).OnComplete([self] {
-      MilkDrag* carton = self.get();
+  Node* home = IsMilk() ? anchors->milkBasePos.get() : anchors->soyaMilkPos.get();
+  Games::Juice::UprightAndHome(node(), WorldPos(home), 1, [this] {
       auto* m = Main();
       const auto* r = m ? m->Recipe() : nullptr;
-      if (!carton || !r) return;
-      if (carton->IsMilk()) {
+      if (!r) return;
+      if (IsMilk()) {
         if (r->milkCount == 1) {
           if (auto* b = m->tableTopBtn.get()) b->SetEnabled(true);
           Fill(m->panelMilkDone, 1, m->delayAnim);
@@ -393,7 +375,6 @@ engine::Routine MilkDrag::MilkAnim() {
           m->MixterTableClikTutorial();
         }
       }
-    });
   });
 }
 
@@ -419,10 +400,7 @@ void MixerCupDrag::OnDrag(const DragGesture& g) {
                               .stopHint = [main] { main->StopTutorial(); },
                               .nextLayer =
                                   [this] {
-                                    engine::Ref<MixerCupDrag> self(this);
-                                    engine::Tween::Rotate(node(), kTilt, 1).OnComplete([self] {
-                                      if (MixerCupDrag* me = self.get()) me->PourIntoGlass();
-                                    });
+                                    Games::Juice::Tilt(node(), [this] { PourIntoGlass(); });
                                     Games::Kit::OverrideSorting(node(), false);
                                   }};
   DropOnStation(this, g, overGlass);
@@ -460,18 +438,14 @@ engine::Routine MixerCupDrag::DelayGlassFill() {
 
 engine::Routine MixerCupDrag::MixerCupAnim() {
   co_await engine::Wait(3.0);
-  engine::Ref<MixerCupDrag> self(this);
-  engine::Tween::Rotate(node(), kUpright, 0.5f).OnComplete([self] {
-    MixerCupDrag* me = self.get();
-    auto* a = Anchors();
-    if (!me || !a) return;
-    engine::Tween::Move(me->node(), WorldPos(a->mixerDragBasePos.get()), 1).OnComplete([] {
-      auto* m = Main();
-      if (!m) return;
-      if (auto* g = m->mixer.get()) engine::ui::TweenAlpha(g, 0, 0.5f);
-      m->CutomerServeTutorial();
-      if (auto* glass = GlassDrag::instance.get()) SetDrag(glass->quickDrag.get(), true);
-    });
+  auto* a = Anchors();
+  if (!a) co_return;
+  Games::Juice::UprightAndHome(node(), WorldPos(a->mixerDragBasePos.get()), 0.5f, [] {
+    auto* m = Main();
+    if (!m) return;
+    if (auto* g = m->mixer.get()) engine::ui::TweenAlpha(g, 0, 0.5f);
+    m->CutomerServeTutorial();
+    if (auto* glass = GlassDrag::instance.get()) SetDrag(glass->quickDrag.get(), true);
   });
 }
 
