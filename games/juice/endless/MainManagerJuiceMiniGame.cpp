@@ -302,10 +302,9 @@ void MainManagerJuiceMiniGame::ResetJuiceData() {
     if (!carton) continue;
     carton->isMilkDone = false;
     carton->isSoyaMilkDone = false;
-    // A new dish starts with a fruit: the cartons wait for it.
-    Kit::SetDragOf(carton, false);
   }
-  // The jug and the glass of the new dish are taken up only when their step comes.
+  // The jug and the glass of the new dish are taken up only when their step comes (a revive may
+  // reset the stations in the middle of a dish).
   Kit::SetDragOf(MixerCupDragMiniGame::instance.get(), false);
   Kit::SetDragOf(GlassDragMiniGame::instance.get(), false);
   Milkcount = 0;

@@ -91,10 +91,11 @@ struct JuiceLobbyRoad : ::testing::Test {
   void PlayToThePopup() {
     Press(h, "DoneButton");
     Wait(h, 0.5 + 2 + 0.6 + 0.7);
-    for (int customer = 1; customer <= 3; ++customer) {
+    const int customers = Main()->totalCustomer;
+    for (int customer = 1; customer <= customers; ++customer) {
       MakeJuice(h);
       Serve(h);
-      if (customer < 3) WaitForNextCustomer(h);
+      if (customer < customers) WaitForNextCustomer(h);
     }
     Wait(h, 2.6 + 2 + 2.6 + 0.3);
     ASSERT_NE(GameOverCleanUp::instance.get(), nullptr);
@@ -123,6 +124,8 @@ TEST_F(JuiceLobbyRoad, IslandPlayThenHomeShowsTheMapAndAnnouncesTheEndlessMode) 
 
 TEST_F(JuiceLobbyRoad, NextLeavesTheFinishedLevelForCottonCandy) {
   StartFromTheIsland();
+  // One customer is enough to reach the popup here.
+  Main()->totalCustomer = 1;
   PlayToThePopup();
   Press(h, "NextButton");
   EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::CottonCandy);
