@@ -25,7 +25,7 @@ void DragHint(TutorialHand h, engine::Vec3 from, engine::Vec3 to, HintStart star
   if (!BeginHint(h, from, start)) return;
   engine::Node* n = h.hand->node();
   h.sequence = engine::Sequence::Create();
-  h.sequence.Append(engine::Tween::Move(n, {to.x, to.y, n->position().z}, 1).SetEase(engine::Ease::Linear))
+  h.sequence.Append(engine::Tween::Move(n, {to.x, to.y, n->position().z}, h.move).SetEase(h.ease))
       .Append(engine::ui::TweenAlpha(h.hand, 0, h.fade))
       .SetLoops(-1, engine::LoopType::Restart);
 }

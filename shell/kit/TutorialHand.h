@@ -4,6 +4,7 @@
 // both loop until the hint is stopped or the next one starts. The hand and its sequence are the
 // game's own fields (a scene controller's `tutorial` and `TutorialSequence`).
 #include "engine/core/Math.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 
@@ -13,12 +14,14 @@ struct TutorialHand {
   engine::ui::Image* hand = nullptr;  // nothing happens without one
   engine::Sequence& sequence;
   float fade = 0.5f;  // seconds of each fade
+  float move = 1;     // seconds of a drag hint's move
+  engine::Ease ease = engine::Ease::Linear;  // the curve of that move
 };
 
 // Whether a new hint replaces the running one (the default) or leaves it running.
 enum class HintStart { Replace, KeepRunning };
 
-// The hand slides from `from` to `to` in 1 s, then fades out, again and again.
+// The hand slides from `from` to `to` (in `move` seconds), then fades out, again and again.
 void DragHint(TutorialHand h, engine::Vec3 from, engine::Vec3 to, HintStart start = HintStart::Replace);
 // The hand fades out and in on `at`, again and again.
 void TapHint(TutorialHand h, engine::Vec3 at, HintStart start = HintStart::Replace);
