@@ -20,14 +20,6 @@ using engine::Vec3;
 
 Vec3 PosOf(const Node* n) { return Kit::WorldPos(n); }
 
-void Advance(bool quiet) {
-  auto* m = CustomerPopUpManger::Instance.get();
-  if (!m) return;
-  m->currentPhase += 1;
-  if (!quiet) engine::Log::Write("phase: " + std::to_string(m->currentPhase));
-  m->NextPhase();
-}
-
 namespace {
 
 void Show(engine::Ref<Node>& n, bool on) {
@@ -215,15 +207,7 @@ void CustomerPopUpManger::NextPhase() {
 }
 
 void CustomerPopUpManger::DleayPopcornBtnOn() {
-  if (Node* scoop = scoopPhaseTwo.get()) {
-    engine::Ref<Node> ref(scoop);
-    if (auto* img = scoop->Get<engine::ui::Image>())
-      engine::ui::TweenAlpha(img, 0, 0.2f).OnComplete([ref] {
-        if (ref.get()) engine::Destroy(ref);
-      });
-    else
-      engine::Destroy(scoop);
-  }
+  Games::Popcorn::FadeAndDestroy(scoopPhaseTwo.get());
   if (auto* b = popcornBtn.get()) b->interactable = true;
   if (auto* g = tapTutorial.get()) g->alpha = 1;
 }
@@ -244,20 +228,12 @@ void CustomerPopUpManger::PopcornBtnClick() {
   if (auto* s = Games::Lobby::SoundController::instance.get()) s->PopcornMachineCornSound();
   Timer::Schedule(this, length, [this] {
     if (auto* p = machineDoneParticle.get()) p->Play();
-    Advance(true);
+    Games::Popcorn::Advance<CustomerPopUpManger>(false);
   });
 }
 
 void CustomerPopUpManger::DelayPopcornBoxOpen() {
-  if (Node* scoop = scoopPhaseFive.get()) {
-    engine::Ref<Node> ref(scoop);
-    if (auto* img = scoop->Get<engine::ui::Image>())
-      engine::ui::TweenAlpha(img, 0, 0.2f).OnComplete([ref] {
-        if (ref.get()) engine::Destroy(ref);
-      });
-    else
-      engine::Destroy(scoop);
-  }
+  Games::Popcorn::FadeAndDestroy(scoopPhaseFive.get());
   DestroyRef(PopcornBoxs);
   Show(cheeseTutorial, true);
   CreateCheeseTutorial();
@@ -359,6 +335,11 @@ void CustomerPopUpManger::DoneSound() {
     s->SuccessSound();
     s->PlayRandomHappySound();
   }
+}
+
+void CustomerPopUpManger::OutletSound() {
+  Games::Popcorn::CornSound();
+  RandomHappySound();
 }
 
 void CustomerPopUpManger::SuccessSound() {

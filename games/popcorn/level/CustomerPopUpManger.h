@@ -47,6 +47,8 @@ class TargetObjects : public engine::Component {
   void OnCreate() override { Instance = this; }
 };
 
+class BoxDrag;
+
 class CustomerPopUpManger : public Games::Lobby::GameSceneController {
   ENGINE_COMPONENT(CustomerPopUpManger)
   ENGINE_OPS(CustomerPopUpManger, Games::Lobby::GameSceneController, {"StartGame", &CustomerPopUpManger::StartGame},
@@ -58,6 +60,7 @@ class CustomerPopUpManger : public Games::Lobby::GameSceneController {
 
  public:
   inline static engine::Ref<CustomerPopUpManger> Instance;
+  using Targets = TargetObjects;
 
   CustomerPopUpManger() : GameSceneController(Games::GameName::PopcornMaker, Mode::Level) {}
   CustomerPopUpManger(const CustomerPopUpManger&) = default;
@@ -181,6 +184,16 @@ class CustomerPopUpManger : public Games::Lobby::GameSceneController {
   void AppearCanvas();
   void OnSceneLoaded(engine::Scene* scene, engine::LoadMode mode);
 
+  // ---- what the station pieces ask (games/popcorn/common/PopcornPieces.h): every step of the
+  // level is shown by the hand and takes only the ordered piece
+  static constexpr bool kLogsEveryPhase = true;
+  bool InTutorial() const { return true; }
+  void BoxPlaced(BoxDrag&) {}
+  void ToppingAdded(const std::shared_ptr<engine::Sprite>&) {}
+  void OutletSound();
+  bool CheeseFreeFromStart() const { return popcornItemsIndex == 0; }
+  float CheeseTime() const { return 2; }
+
   // ---- the tutorial hand
   // Turns the hand by `turn` degrees about the view axis (on top of its turn so far), then moves it
   // from `from` to `to` in `seconds` and fades it out, again and again.
@@ -205,9 +218,6 @@ class CustomerPopUpManger : public Games::Lobby::GameSceneController {
   void DleayPopcornBtnOn();
   void SwitchRowDrags(bool on);
 };
-
-// Raises the phase by one, logs it (unless `quiet`) and sets the next phase up.
-void Advance(bool quiet = false);
 
 // The world position of a node (origin when absent).
 engine::Vec3 PosOf(const engine::Node* n);
