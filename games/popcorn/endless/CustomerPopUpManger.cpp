@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Tweens.h"
 #include "games/popcorn/endless/PopcornMiniGame.h"
+#include "games/popcorn/common/StationOps.h"
 #include "shell/kit/DragPiece.h"
 #include "shell/kit/Timer.h"
 #include "shell/kit/TutorialHand.h"
@@ -204,42 +205,18 @@ void CustomerPopUpManger::MoveDustbin(bool shown) {
 // ---- the hint hand
 
 void CustomerPopUpManger::DragHint(Vec3 from, Vec3 to, float seconds, float turn) {
-  engine::ui::Image* hand = tutorial.get();
-  if (!hand) return;
-  if (turn != 0) {
-    Node* n = hand->node();
-    const Vec3 e = n->localEulerAngles();
-    n->SetLocalEulerAngles({e.x, e.y, e.z + turn});
-  }
-  Kit::DragHint({hand, TutorialSequence, 0.5f, seconds}, from, to);
+  Games::Popcorn::HandHint(this, from, to, seconds, turn);
 }
 
-void CustomerPopUpManger::StopHint() { Kit::StopHint({tutorial.get(), TutorialSequence}); }
+void CustomerPopUpManger::StopHint() { Games::Popcorn::StopHandHint(this); }
 
 // ---- the stations
 
-Node* CustomerPopUpManger::MakeStation(Node* templ, const Node* at) {
-  if (!templ) return nullptr;
-  Node* made = Node::Clone(*templ, dragbleParent.get());
-  if (at) Kit::PlaceWorld(made, PosOf(at));
-  made->SetLocalScale({1, 1, 1});
-  return made;
-}
+Node* CustomerPopUpManger::MakeStation(Node* templ, const Node* at) { return Games::Popcorn::MakeStation(this, templ, at); }
 
-void CustomerPopUpManger::SwitchRowDrags(bool on) {
-  if (Node* row = PopcornBoxs.get())
-    for (BoxDrag* box : row->GetAllInChildren<BoxDrag>(true)) Kit::SetDragOf(box, on);
-}
+void CustomerPopUpManger::SwitchRowDrags(bool on) { Games::Popcorn::SwitchRowDrags<BoxDrag>(this, on); }
 
-void CustomerPopUpManger::CreatePopcornBox() {
-  Node* row = popcornBoxsObject.get();
-  if (!row) return;
-  Node* made = Node::Clone(*row, dragbleParent.get());
-  made->SetLocalPosition({0, 0, 0});
-  made->SetLocalScale({1, 1, 1});
-  PopcornBoxs = made;
-  SwitchRowDrags(false);
-}
+void CustomerPopUpManger::CreatePopcornBox() { Games::Popcorn::CreatePopcornBox<BoxDrag>(this); }
 
 void CustomerPopUpManger::CreateScoopPhaseOne() {
   auto* t = Anchors();
@@ -276,18 +253,10 @@ void CustomerPopUpManger::CreateCustomerBox() {
   if (Node* box = customerPopcornBox.get()) Kit::SetDragOf(box->Get<CustomerServePopcorn>(), false);
 }
 
-void CustomerPopUpManger::CreateCheeseTutorial() {
-  Node* templ = cheeseTutorial.get();
-  if (!templ) return;
-  Node* made = Node::Clone(*templ, dragbleParent.get(), true);
-  made->SetLocalScale({1, 1, 1});
-  cheeseTutorialHand = made;
-}
+void CustomerPopUpManger::CreateCheeseTutorial() { Games::Popcorn::CreateCheeseTutorial(this); }
 
 void CustomerPopUpManger::SlideIn(Node* piece, Node* to, std::function<void()> arrived) {
-  if (!piece || !to) return;
-  const Vec3 p = PosOf(to);
-  engine::Tween::Move(piece, {p.x, p.y, piece->position().z}, scoopAnim).OnComplete(std::move(arrived));
+  Games::Popcorn::SlideIn(piece, to, scoopAnim, std::move(arrived));
 }
 
 void CustomerPopUpManger::NextPhase() {
@@ -349,26 +318,7 @@ void CustomerPopUpManger::DleayPopcornBtnOn() {
     if (auto* g = tapTutorial.get()) g->alpha = 1;
 }
 
-void CustomerPopUpManger::PopcornBtnClick() {
-  // The button answers only in phase 3, and once per box.
-  if (currentPhase != 3) return;
-  if (auto* b = popcornBtn.get()) {
-    if (!b->interactable) return;
-    b->interactable = false;
-  }
-  if (auto* s = Sounds()) s->PopcornMachineCornSound();
-  if (_IsTutorialCustomer)
-    if (auto* g = tapTutorial.get()) g->alpha = 0;
-  float length = 0;
-  if (auto* a = machineAnim.get()) {
-    a->Play("Tap");
-    length = a->GetCurrentStateInfo(0).length;
-  }
-  Timer::Schedule(this, length, [this] {
-    if (auto* p = machineDoneParticle.get()) p->Play();
-    Games::Popcorn::Advance<CustomerPopUpManger>(false);
-  });
-}
+void CustomerPopUpManger::PopcornBtnClick() { Games::Popcorn::PressMachine(this, _IsTutorialCustomer); }
 
 void CustomerPopUpManger::BoxPlaced(BoxDrag& box) {
   const std::string& name = box.node()->name;

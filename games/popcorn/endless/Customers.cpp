@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Tweens.h"
+#include "games/popcorn/common/StationOps.h"
 #include "games/popcorn/endless/PopcornMiniGame.h"
 #include "shell/kit/CoinMove.h"
 #include "shell/kit/TutorialHand.h"
@@ -33,15 +34,7 @@ float Distance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // ---- what every counter customer does
 
-void CounterCustomer::DelayFourTutorial() {
-  Node* part = characterParent.get();
-  if (!part) return;
-  Sequence.Kill();
-  Sequence = engine::Sequence::Create();
-  Sequence.Append(engine::Tween::LocalMoveY(part, 3, 0.3f).SetEase(engine::Ease::Linear))
-      .Append(engine::Tween::LocalMoveY(part, -3, 0.3f).SetEase(engine::Ease::Linear))
-      .SetLoops(-1, engine::LoopType::Restart);
-}
+void CounterCustomer::DelayFourTutorial() { Games::Popcorn::CustomerBob(characterParent.get(), Sequence); }
 
 void CounterCustomer::FadeOrder(float alpha) {
   for (const auto& img : {popcornBoxImg, popcornItemImg, cheeseImg, cornImg}) FadeTo(img.get(), alpha, popupAnim);

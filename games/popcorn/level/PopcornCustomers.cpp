@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Tweens.h"
+#include "games/popcorn/common/StationOps.h"
 #include "games/popcorn/level/CustomerPopUpManger.h"
 #include "shell/kit/TutorialHand.h"
 
@@ -39,15 +40,7 @@ PopcornCustomer* Served() {
 
 // ---- what every customer does
 
-void PopcornCustomer::DelayFourTutorial() {
-  Node* part = characterParent.get();
-  if (!part) return;
-  Sequence.Kill();
-  Sequence = engine::Sequence::Create();
-  Sequence.Append(engine::Tween::LocalMoveY(part, 3, 0.3f).SetEase(engine::Ease::Linear))
-      .Append(engine::Tween::LocalMoveY(part, -3, 0.3f).SetEase(engine::Ease::Linear))
-      .SetLoops(-1, engine::LoopType::Restart);
-}
+void PopcornCustomer::DelayFourTutorial() { Games::Popcorn::CustomerBob(characterParent.get(), Sequence); }
 
 void PopcornCustomer::FadeBubble(float alpha) {
   for (const auto& img : {popUpImg, popcornBoxImg, popcornItemImg, cheeseImg, cornImg})

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "../PopcornPlay.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "games/popcorn/endless/PopcornMakerFunScene.h"
@@ -21,7 +22,8 @@ using namespace Games::PopcornRecipeMiniGame;
 using engine::Node;
 using testing_support::Harness;
 
-inline void Wait(Harness& h, double seconds) { h.Seconds(seconds, 1.0 / 30); }
+using popcorn_play::BoxName;
+using popcorn_play::Wait;
 
 inline const engine::Scene* Counter() { return engine::SceneManager::GetSceneByName(SceneName()); }
 inline Node* Live(const std::string& name) { return Counter() ? testing_support::Live(name, Counter()) : nullptr; }
@@ -32,8 +34,6 @@ inline void Press(Harness& h, const std::string& name) { testing_support::TapOn(
 
 inline CustomerPopUpManger* Main() { return CustomerPopUpManger::Instance.get(); }
 inline GameOverMiniGamePopcorn* Dialog() { return GameOverMiniGamePopcorn::instance.get(); }
-
-inline std::string BoxName(int code) { return code == 0 ? "Large" : code == 1 ? "Medium" : "Small"; }
 
 inline engine::Scene* LoadCounter(Harness& h) {
   RegisterScene();
@@ -49,29 +49,10 @@ inline void Reveal(Harness& h) {
   Wait(h, 0.5 + 1.2 + 1.3);
 }
 
-// One box: `box` on the stand, the corn, the machine, the popcorn, and the topping (1 cheese, 0
-// masala), ready to serve. The grated cheese takes `cheeseTime` seconds.
+// One box: `box` on the stand, ..., and the topping (1 cheese, 0 masala), ready to serve. The grated
+// cheese takes `cheeseTime` seconds.
 inline void MakeBox(Harness& h, int box, int topping, double cheeseTime = 2) {
-  Put(h, BoxName(box), "BoxStand");
-  Wait(h, 0.6);
-  Put(h, "ScoopPhaseOne(Clone)", "CornTubTarget");
-  Wait(h, 1.1);
-  Put(h, "ScoopPhaseTwo(Clone)", "MachineInlet");
-  Wait(h, 1.6);
-  Press(h, "PopcornButton");
-  Wait(h, 2.5);
-  Put(h, "ScoopPhaseFour(Clone)", "MachineOutlet");
-  Wait(h, 0.1);
-  Put(h, "ScoopPhaseFive(Clone)", "BoxOnStand");
-  Wait(h, 1.6 + 0.6);
-  if (topping == 1) {
-    Put(h, "Grater", "ToppingSpot");
-    Put(h, "Cheese", "ToppingSpot");
-    Wait(h, cheeseTime + 0.1);
-  } else {
-    Put(h, "Chat", "ToppingSpot");
-    Wait(h, 2.1);
-  }
+  popcorn_play::MakeBox(h, Counter(), box, topping, topping == 1 ? cheeseTime : 2);
 }
 
 // The order of a side as box and topping codes (the list holds the sprites).

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Node.h"
+#include "../PopcornPlay.h"
 #include "engine/core/Scene.h"
 #include "games/popcorn/level/CustomerPopUpManger.h"
 #include "games/popcorn/level/PopcornCustomers.h"
@@ -23,9 +24,8 @@ using namespace Games::PopcornRecipe;
 using engine::Node;
 using testing_support::Harness;
 
-// The waits between gestures step in frames of 1/30 s (the gestures themselves at 60 frames a
-// second): every timing the play waits for is a good deal longer than a frame.
-inline void Wait(Harness& h, double seconds) { h.Seconds(seconds, 1.0 / 30); }
+using popcorn_play::BoxName;
+using popcorn_play::Wait;
 
 inline const engine::Scene* Level() { return engine::SceneManager::GetSceneByName(SceneName()); }
 inline Node* Live(const std::string& name) { return Level() ? testing_support::Live(name, Level()) : nullptr; }
@@ -35,9 +35,6 @@ inline void Put(Harness& h, const std::string& from, const std::string& to) {
 inline void Press(Harness& h, const std::string& name) { testing_support::TapOn(h, name, Level()); }
 
 inline CustomerPopUpManger* Main() { return CustomerPopUpManger::Instance.get(); }
-
-// The names of the row's boxes by box code, and of the topping items.
-inline std::string BoxName(int code) { return code == 0 ? "Large" : code == 1 ? "Medium" : "Small"; }
 
 inline engine::Scene* LoadLevel(Harness& h) {
   RegisterScene();
@@ -54,39 +51,17 @@ inline void FinishIntro(Harness& h) {
   Wait(h, 0.5 + 1.2 + 0.2);
 }
 
-// Phases 0 to 4: the ordered box on the stand, the corn, the machine, the popcorn in the scoop.
-inline void ToPour(Harness& h) {
-  Put(h, BoxName(Main()->popcornIndex), "BoxStand");
-  Wait(h, 0.6);
-  Put(h, "ScoopPhaseOne(Clone)", "CornTubTarget");
-  Wait(h, 1.1);
-  Put(h, "ScoopPhaseTwo(Clone)", "MachineInlet");
-  Wait(h, 1.6);
-  Press(h, "PopcornButton");
-  Wait(h, 1.9);
-  Wait(h, 0.6);
-  Put(h, "ScoopPhaseFour(Clone)", "MachineOutlet");
-  Wait(h, 0.1);
-}
+// Phases 0 to 4 of the current order.
+inline void ToPour(Harness& h) { popcorn_play::ToPour(h, Level(), Main()->popcornIndex); }
 
-// Phases 0 to 5: ... and the popcorn poured into the box.
+// Phases 0 to 5: ... and the popcorn poured into the box (the topping set is there after it).
 inline void MakePopcorn(Harness& h) {
   ToPour(h);
-  Put(h, "ScoopPhaseFive(Clone)", "BoxOnStand");
-  Wait(h, 1.6);
+  popcorn_play::Pour(h, Level());
 }
 
-// Phase 6: the ordered topping; the set slides in first.
-inline void AddTopping(Harness& h) {
-  Wait(h, 0.6);
-  if (Main()->popcornItemsIndex == 1) {
-    Put(h, "Grater", "ToppingSpot");
-    Put(h, "Cheese", "ToppingSpot");
-  } else {
-    Put(h, "Chat", "ToppingSpot");
-  }
-  Wait(h, 2.1);
-}
+// Phase 6: the ordered topping.
+inline void AddTopping(Harness& h) { popcorn_play::AddTopping(h, Level(), Main()->popcornItemsIndex, 2); }
 
 inline void Serve(Harness& h) { Put(h, "ServeBox(Clone)", "CustomerServeTarget"); }
 

@@ -174,7 +174,7 @@ TEST_F(PopcornLevel, TheLargeBoxGetsTheRedStarsAndTheMediumThePlainPour) {
     const bool large = order == 0;
     EXPECT_EQ(Main()->RedPopcornBoxParrticle->particleCount() > 0, large);
     EXPECT_EQ(Main()->cornPhaseFive->particleCount() > 0, !large);
-    Wait(h, 1.6);
+    Wait(h, 1.6 + 0.6);
     AddTopping(h);
     Serve(h);
     WaitForNextCustomer(h);
