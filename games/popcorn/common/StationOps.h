@@ -105,6 +105,26 @@ void PressMachine(Ctrl* m, bool hideHint) {
   });
 }
 
+// Everything that waits for its phase is hidden: the hands, the button's hint, the filled boxes,
+// the toppings on a box and the animations of the dip, the grating and the shaking; the machine's
+// button cannot be pressed.
+template <class Ctrl>
+void HideStations(Ctrl* m) {
+  auto hide = [](engine::Node* n) {
+    if (n) n->SetActive(false);
+  };
+  if (auto* hand = m->tutorial.get()) hand->SetEnabled(false);
+  if (auto* g = m->tapTutorial.get()) g->alpha = 0;
+  hide(m->cheeseTutorial.get());
+  if (auto* b = m->popcornBtn.get()) b->interactable = false;
+  for (engine::Node* n : {m->largePopcornBox.get(), m->mediumPopcornBox.get(), m->smallPopcornBox.get()}) hide(n);
+  for (auto* img : {m->chatMasala.get(), m->cheeseMasala.get()})
+    if (img) img->SetEnabled(false);
+  hide(m->ScoopOneAnimation.get());
+  for (auto* a : {m->cheeseAnim.get(), m->masalaBottleAnim.get()})
+    if (a) hide(a->node());
+}
+
 // A customer's bob: up 3 units and down 3 units, 0.3 s each, again and again.
 inline void CustomerBob(engine::Node* part, engine::Sequence& sequence) {
   if (!part) return;

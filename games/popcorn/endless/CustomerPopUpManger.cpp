@@ -43,20 +43,7 @@ Games::Lobby::SoundController* Sounds() { return Games::Lobby::SoundController::
 
 void CustomerPopUpManger::OnStart() { HideStations(); }
 
-void CustomerPopUpManger::HideStations() {
-  SetImage(tutorial.get(), false);
-  if (auto* g = tapTutorial.get()) g->alpha = 0;
-  Show(cheeseTutorial, false);
-  if (auto* b = popcornBtn.get()) b->interactable = false;
-  Show(largePopcornBox, false);
-  Show(mediumPopcornBox, false);
-  Show(smallPopcornBox, false);
-  SetImage(chatMasala.get(), false);
-  SetImage(cheeseMasala.get(), false);
-  Show(ScoopOneAnimation, false);
-  if (auto* a = cheeseAnim.get()) a->node()->SetActive(false);
-  if (auto* a = masalaBottleAnim.get()) a->node()->SetActive(false);
-}
+void CustomerPopUpManger::HideStations() { Games::Popcorn::HideStations(this); }
 
 void CustomerPopUpManger::OnSceneLoaded(engine::Scene* scene, engine::LoadMode mode) {
   GameSceneController::SceneLoaded(scene, mode);

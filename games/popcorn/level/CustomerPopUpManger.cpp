@@ -47,18 +47,7 @@ void CustomerPopUpManger::OnDisable() {
 
 void CustomerPopUpManger::OnStart() {
   engine::Input::SetMultiTouchEnabled(false);
-  SetImage(tutorial.get(), false);
-  if (auto* g = tapTutorial.get()) g->alpha = 0;
-  Show(cheeseTutorial, false);
-  if (auto* b = popcornBtn.get()) b->interactable = false;
-  Show(largePopcornBox, false);
-  Show(mediumPopcornBox, false);
-  Show(smallPopcornBox, false);
-  SetImage(chatMasala.get(), false);
-  SetImage(cheeseMasala.get(), false);
-  Show(ScoopOneAnimation, false);
-  if (auto* a = cheeseAnim.get()) a->node()->SetActive(false);
-  if (auto* a = masalaBottleAnim.get()) a->node()->SetActive(false);
+  Games::Popcorn::HideStations(this);
 }
 
 void CustomerPopUpManger::OnSceneLoaded(engine::Scene* scene, engine::LoadMode mode) {
