@@ -167,6 +167,16 @@ TEST_F(Hand, OneHintAtATime) {
   EXPECT_NEAR(hand->node()->position().x, 0, 6);
 }
 
+// A hint's own move time: the hand is half way at half of it and at the target at its end.
+TEST_F(Hand, ADragHintTakesItsOwnMoveTime) {
+  Games::Kit::TutorialHand slow{hand, sequence, 0.5f, 1.5f};
+  Games::Kit::DragHint(slow, {-150, 0, 0}, {150, 0, 0});
+  h.Seconds(0.75);
+  EXPECT_NEAR(hand->node()->position().x, 0, 4);
+  h.Seconds(0.74);
+  EXPECT_NEAR(hand->node()->position().x, 150, 4);
+}
+
 TEST_F(Hand, WithoutAHandNothingRuns) {
   Sequence s;
   Games::Kit::DragHint({nullptr, s, 0.5f}, {0, 0, 0}, {1, 1, 0});
