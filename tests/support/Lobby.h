@@ -1,5 +1,6 @@
 #pragma once
-// Lobby state for tests: which view is shown, a stored unlock list, the privacy notice accepted.
+// Lobby state for tests: which view is shown, a stored unlock list (made and read back), the privacy
+// notice accepted.
 // Header only; a test using it links the catalogue (shell_catalogue, or a module above it).
 #include <initializer_list>
 #include <string>
@@ -8,8 +9,10 @@
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
 #include "engine/store/Json.h"
+#include "engine/store/Preferences.h"
 #include "engine/store/SecurePreferences.h"
 #include "shell/catalogue/Constants.h"
+#include "shell/catalogue/GameHandler.h"
 #include "shell/catalogue/SavedGames.h"
 
 namespace testing_support {
@@ -27,6 +30,16 @@ inline std::string ListWith(std::initializer_list<Games::GameName> unlocked) {
     for (Games::GameName g : unlocked)
       if (e.gameName == g) e.isUnlock = true;
   return engine::Json::ToJson(list);
+}
+
+// Whether the unlock list as stored (read again from the preferences) has that game unlocked.
+inline bool StoredUnlocked(Games::GameName g) {
+  const auto list = engine::Json::FromJson<Games::Lobby::SavedGames>(
+      engine::Preferences::GetString(Games::Lobby::GameHandler::savedGameNamePreference, ""));
+  if (!list) return false;
+  for (const auto& e : list->savedGameList)
+    if (e.gameName == g) return e.isUnlock;
+  return false;
 }
 
 // The player has accepted the privacy notice: the title menu opens without it.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
+#include "support/Lobby.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -25,20 +26,11 @@ namespace candy_test {
 namespace {
 
 using Games::GameName;
+using testing_support::StoredUnlocked;
 using Games::Lobby::ViewMap;
 using testing_support::Shown;
 
 engine::Scene* SceneOf(GameName g) { return engine::SceneManager::GetSceneByName(Games::ToString(g)); }
-
-// The unlock list as stored, read again from the preferences.
-bool StoredUnlocked(GameName g) {
-  const auto list = engine::Json::FromJson<Games::Lobby::SavedGames>(
-      engine::Preferences::GetString(Games::Lobby::GameHandler::savedGameNamePreference));
-  if (!list) return false;
-  for (const auto& e : list->savedGameList)
-    if (e.gameName == g) return e.isUnlock;
-  return false;
-}
 
 struct CandyLobbyRoad : ::testing::Test {
   Harness h;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
+#include "support/Lobby.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/store/Json.h"
@@ -22,18 +23,10 @@ namespace cotton_test {
 namespace {
 
 using Games::GameName;
+using testing_support::StoredUnlocked;
 using Games::Lobby::ViewMap;
 
 engine::Scene* SceneOf(GameName g) { return engine::SceneManager::GetSceneByName(Games::ToString(g)); }
-
-bool StoredUnlocked(GameName g) {
-  const auto list = engine::Json::FromJson<Games::Lobby::SavedGames>(
-      engine::Preferences::GetString(Games::Lobby::GameHandler::savedGameNamePreference));
-  if (!list) return false;
-  for (const auto& e : list->savedGameList)
-    if (e.gameName == g) return e.isUnlock;
-  return false;
-}
 
 TEST(CottonLobbyRoad, TheIslandToTheEatenCandyUnlocksCoffeeAndTheEndlessModeAndHomeShowsTheMap) {
   Harness h;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
+#include "support/Lobby.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/store/Json.h"
@@ -22,20 +23,11 @@ namespace juice_test {
 namespace {
 
 using Games::GameName;
+using testing_support::StoredUnlocked;
 using Games::Lobby::ViewMap;
 using testing_support::Shown;
 
 engine::Scene* SceneOf(GameName g) { return engine::SceneManager::GetSceneByName(Games::ToString(g)); }
-
-// Whether the stored unlock list (the JSON text in the preferences) has the game unlocked.
-bool StoredUnlocked(GameName g) {
-  const std::string text = engine::Preferences::GetString(Games::Lobby::GameHandler::savedGameNamePreference, "");
-  const auto list = engine::Json::FromJson<Games::Lobby::SavedGames>(text);
-  if (!list) return false;
-  for (const auto& e : list->savedGameList)
-    if (e.gameName == g) return e.isUnlock;
-  return false;
-}
 
 struct JuiceLobbyRoad : ::testing::Test {
   Harness h;

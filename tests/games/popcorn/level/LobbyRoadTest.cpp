@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
+#include "support/Lobby.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/store/Json.h"
@@ -24,20 +25,11 @@ namespace popcorn_test {
 namespace {
 
 using Games::GameName;
+using testing_support::StoredUnlocked;
 using Games::Lobby::ViewMap;
 using testing_support::Shown;
 
 engine::Scene* SceneOf(GameName g) { return engine::SceneManager::GetSceneByName(Games::ToString(g)); }
-
-// The unlock list as stored, read again from the preferences.
-bool StoredUnlocked(GameName g) {
-  const auto list = engine::Json::FromJson<Games::Lobby::SavedGames>(
-      engine::Preferences::GetString(Games::Lobby::GameHandler::savedGameNamePreference));
-  if (!list) return false;
-  for (const auto& e : list->savedGameList)
-    if (e.gameName == g) return e.isUnlock;
-  return false;
-}
 
 struct PopcornLobbyRoad : ::testing::Test {
   Harness h;
