@@ -133,17 +133,10 @@ RectLayout* Rect(Node* parent, const std::string& name, Vec2 pos, Vec2 size) {
 // ---- camera, canvas, data and managers
 
 void BuildCameraAndCanvas(Counter& c) {
-  Node* camNode = Node::Create("FastFoodFunCamera", c.root);
-  camNode->SetLocalPosition({place::kCameraLooksAt.x, place::kCameraLooksAt.y, 0});
-  auto* camera = camNode->Add<engine::Camera>();
-  camera->depth = 0;
-  camera->backgroundColor = Color::Rgb(0xFFC7B4);
-  c.canvasNode = Node::Create("FastFoodFunCanvas", c.root);
-  c.canvasNode->Add<RectLayout>();
-  auto* canvas = c.canvasNode->Add<engine::ui::Canvas>();
-  canvas->mode = engine::ui::CanvasMode::Camera;
-  canvas->camera = camera;
-  c.canvasGroup = c.canvasNode->Add<engine::ui::Group>();
+  const Kit::SceneCanvas sc = Kit::CameraAndCanvas(c.root, "FastFoodFun", Color::Rgb(0xFFC7B4));
+  c.root->Find("FastFoodFunCamera")->SetLocalPosition({place::kCameraLooksAt.x, place::kCameraLooksAt.y, 0});
+  c.canvasNode = sc.canvasNode;
+  c.canvasGroup = sc.group;
   c.templates = Node::Create("Templates", c.canvasNode);
   c.templates->Add<RectLayout>();
   c.templates->SetActive(false);

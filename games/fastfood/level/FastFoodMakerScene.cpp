@@ -239,16 +239,9 @@ struct Level {
 };
 
 void BuildCameraAndCanvas(Level& l) {
-  Node* camNode = Node::Create("FastFoodCamera", l.root);
-  auto* camera = camNode->Add<engine::Camera>();
-  camera->depth = 0;
-  camera->backgroundColor = Color::Rgb(0xFFC7B4);
-  l.canvasNode = Node::Create("FastFoodCanvas", l.root);
-  l.canvasNode->Add<RectLayout>();
-  auto* canvas = l.canvasNode->Add<engine::ui::Canvas>();
-  canvas->mode = engine::ui::CanvasMode::Camera;
-  canvas->camera = camera;
-  l.canvasGroup = l.canvasNode->Add<engine::ui::Group>();
+  const Kit::SceneCanvas c = Kit::CameraAndCanvas(l.root, "FastFood", Color::Rgb(0xFFC7B4));
+  l.canvasNode = c.canvasNode;
+  l.canvasGroup = c.group;
 
   l.templates = Node::Create("Templates", l.canvasNode);
   l.templates->Add<RectLayout>();

@@ -177,17 +177,10 @@ std::vector<SpritePtr> OrderBoxPictures() {
 std::vector<SpritePtr> OrderToppingPictures() { return {Drawn("masala_shaker"), Kit::Emoji("cheese")}; }
 
 SceneCanvas BuildCameraAndCanvas(Node* root, const std::string& prefix) {
+  const Kit::SceneCanvas kit = Kit::CameraAndCanvas(root, prefix, Color::Rgb(0xFFE3B0));
   SceneCanvas c;
-  Node* camNode = Node::Create(prefix + "Camera", root);
-  auto* camera = camNode->Add<engine::Camera>();
-  camera->depth = 0;
-  camera->backgroundColor = Color::Rgb(0xFFE3B0);
-  c.canvasNode = Node::Create(prefix + "Canvas", root);
-  c.canvasNode->Add<RectLayout>();
-  auto* canvas = c.canvasNode->Add<engine::ui::Canvas>();
-  canvas->mode = engine::ui::CanvasMode::Camera;
-  canvas->camera = camera;
-  c.group = c.canvasNode->Add<engine::ui::Group>();
+  c.canvasNode = kit.canvasNode;
+  c.group = kit.group;
   c.templates = Node::Create("Templates", c.canvasNode);
   c.templates->Add<RectLayout>();
   c.templates->SetActive(false);
