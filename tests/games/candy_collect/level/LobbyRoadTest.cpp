@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
+#include "support/Map.h"
 #include "support/Lobby.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -30,7 +31,7 @@ using testing_support::StoredUnlocked;
 using Games::Lobby::ViewMap;
 using testing_support::Shown;
 
-engine::Scene* SceneOf(GameName g) { return engine::SceneManager::GetSceneByName(Games::ToString(g)); }
+using testing_support::SceneOf;
 
 struct CandyLobbyRoad : ::testing::Test {
   Harness h;
@@ -51,17 +52,7 @@ struct CandyLobbyRoad : ::testing::Test {
   Games::Lobby::GameHandler& store() { return *Games::Lobby::GameHandler::instance; }
 
   void StartFromTheIsland() {
-    if (map().currentGameToShow != static_cast<int>(GameName::CandyCollect)) {
-      map().NavigateFromScrollerClicked(GameName::CandyCollect);
-      h.Seconds(0.7);
-    }
-    auto* island = map().currentGame->Get<Games::Lobby::MapGameSelectionUI>();
-    ASSERT_NE(island, nullptr);
-    ASSERT_EQ(island->gameName, GameName::CandyCollect);
-    testing_support::Tap(h, testing_support::ScreenPointOf(island->node()->Find("GameImage")));
-    EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::CandyCollect);
-    h.Seconds(2.2);
-    ASSERT_NE(SceneOf(GameName::CandyCollect), nullptr);
+    ASSERT_NE(testing_support::TapIsland(h, GameName::CandyCollect), nullptr);
     EXPECT_EQ(engine::SceneManager::GetActiveScene(), SceneOf(GameName::CandyCollect));
     // Hidden until the blink is black; then it fades in.
     EXPECT_FLOAT_EQ(Level()->canvas->alpha, 0);

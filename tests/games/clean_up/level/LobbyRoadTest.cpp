@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
+#include "support/Map.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -35,7 +36,7 @@ using Games::Lobby::ViewMap;
 
 using testing_support::Shown;
 
-engine::Scene* SceneOf(GameName g) { return engine::SceneManager::GetSceneByName(Games::ToString(g)); }
+using testing_support::SceneOf;
 
 // The unlock flag of a game in the list stored in the preferences.
 bool StoredUnlock(GameName g) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
+#include "support/Map.h"
 #include "support/Lobby.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -29,7 +30,7 @@ using testing_support::StoredUnlocked;
 using Games::Lobby::ViewMap;
 using testing_support::Shown;
 
-engine::Scene* SceneOf(GameName g) { return engine::SceneManager::GetSceneByName(Games::ToString(g)); }
+using testing_support::SceneOf;
 
 struct LobbyRoad : ::testing::Test {
   Harness h;
@@ -62,17 +63,7 @@ struct LobbyRoad : ::testing::Test {
 
   // Taps the coffee island and runs until the level's intro can be closed.
   void StartFromTheIsland() {
-    if (map().currentGameToShow != static_cast<int>(GameName::CoffeeMaker)) {
-      map().NavigateFromScrollerClicked(GameName::CoffeeMaker);
-      h.Seconds(0.7);
-    }
-    auto* island = map().currentGame->Get<Games::Lobby::MapGameSelectionUI>();
-    ASSERT_NE(island, nullptr);
-    ASSERT_EQ(island->gameName, GameName::CoffeeMaker);
-    testing_support::Tap(h, testing_support::ScreenPointOf(island->node()->Find("GameImage")));
-    EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::CoffeeMaker);
-    h.Seconds(2.2);
-    ASSERT_NE(SceneOf(GameName::CoffeeMaker), nullptr);
+    ASSERT_NE(testing_support::TapIsland(h, GameName::CoffeeMaker), nullptr);
     EXPECT_EQ(engine::SceneManager::GetActiveScene(), SceneOf(GameName::CoffeeMaker));
     // Hidden until the blink is black; then it fades in.
     EXPECT_FLOAT_EQ(Main()->canvas->alpha, 0);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
+#include "support/Map.h"
 #include "support/Lobby.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -26,7 +27,7 @@ using Games::GameName;
 using testing_support::StoredUnlocked;
 using Games::Lobby::ViewMap;
 
-engine::Scene* SceneOf(GameName g) { return engine::SceneManager::GetSceneByName(Games::ToString(g)); }
+using testing_support::SceneOf;
 
 TEST(CottonLobbyRoad, TheIslandToTheEatenCandyUnlocksCoffeeAndTheEndlessModeAndHomeShowsTheMap) {
   Harness h;
@@ -46,17 +47,7 @@ TEST(CottonLobbyRoad, TheIslandToTheEatenCandyUnlocksCoffeeAndTheEndlessModeAndH
   ViewMap& map = *ViewMap::instance;
   ASSERT_FALSE(Games::Lobby::GameHandler::instance->IsGameUnlocked(GameName::cottonCandyFun));
 
-  if (map.currentGameToShow != static_cast<int>(GameName::CottonCandy)) {
-    map.NavigateFromScrollerClicked(GameName::CottonCandy);
-    h.Seconds(0.7);
-  }
-  auto* island = map.currentGame->Get<Games::Lobby::MapGameSelectionUI>();
-  ASSERT_NE(island, nullptr);
-  ASSERT_EQ(island->gameName, GameName::CottonCandy);
-  testing_support::Tap(h, testing_support::ScreenPointOf(island->node()->Find("GameImage")));
-  EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::CottonCandy);
-  h.Seconds(2.2);
-  ASSERT_NE(SceneOf(GameName::CottonCandy), nullptr);
+  ASSERT_NE(testing_support::TapIsland(h, GameName::CottonCandy), nullptr);
   EXPECT_FLOAT_EQ(Manager()->canvas->alpha, 0);
   h.Seconds(1.6);
   EXPECT_FLOAT_EQ(Manager()->canvas->alpha, 1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
+#include "support/Map.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -32,7 +33,7 @@ using Games::Lobby::ViewMap;
 
 using testing_support::Shown;
 
-engine::Scene* SceneOf(GameName g) { return engine::SceneManager::GetSceneByName(Games::ToString(g)); }
+using testing_support::SceneOf;
 
 struct LobbyRoad : ::testing::Test {
   Harness h;
@@ -66,17 +67,7 @@ struct LobbyRoad : ::testing::Test {
 
   // Taps the fast-food island and runs until the level's intro can be closed.
   void StartFromTheIsland() {
-    if (map().currentGameToShow != static_cast<int>(GameName::FastFoodMaker)) {
-      map().NavigateFromScrollerClicked(GameName::FastFoodMaker);
-      h.Seconds(0.7);
-    }
-    auto* island = map().currentGame->Get<Games::Lobby::MapGameSelectionUI>();
-    ASSERT_NE(island, nullptr);
-    ASSERT_EQ(island->gameName, GameName::FastFoodMaker);
-    testing_support::Tap(h, testing_support::ScreenPointOf(island->node()->Find("GameImage")));
-    EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::FastFoodMaker);
-    h.Seconds(2.2);
-    ASSERT_NE(SceneOf(GameName::FastFoodMaker), nullptr);
+    ASSERT_NE(testing_support::TapIsland(h, GameName::FastFoodMaker), nullptr);
     EXPECT_EQ(engine::SceneManager::GetActiveScene(), SceneOf(GameName::FastFoodMaker));
     // Hidden until the blink is black, 1.2 s after the load; then it fades in.
     EXPECT_FLOAT_EQ(Main()->canvas->alpha, 0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
+#include "support/Map.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/store/Json.h"
@@ -24,7 +25,7 @@ namespace {
 using Games::GameName;
 using Games::Lobby::ViewMap;
 
-engine::Scene* SceneOf(GameName g) { return engine::SceneManager::GetSceneByName(Games::ToString(g)); }
+using testing_support::SceneOf;
 
 TEST(FruitSliceLobbyRoad, IslandPlayToTheWinThenHome) {
   Harness h;
@@ -43,17 +44,7 @@ TEST(FruitSliceLobbyRoad, IslandPlayToTheWinThenHome) {
   auto& store = *Games::Lobby::GameHandler::instance;
   ASSERT_FALSE(store.IsGameUnlocked(GameName::fruitSliceeFun));
 
-  if (map.currentGameToShow != static_cast<int>(GameName::FruitSlice)) {
-    map.NavigateFromScrollerClicked(GameName::FruitSlice);
-    h.Seconds(0.7);
-  }
-  auto* island = map.currentGame->Get<Games::Lobby::MapGameSelectionUI>();
-  ASSERT_NE(island, nullptr);
-  ASSERT_EQ(island->gameName, GameName::FruitSlice);
-  testing_support::Tap(h, testing_support::ScreenPointOf(island->node()->Find("GameImage")));
-  EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::FruitSlice);
-  h.Seconds(2.2);
-  ASSERT_NE(SceneOf(GameName::FruitSlice), nullptr);
+  ASSERT_NE(testing_support::TapIsland(h, GameName::FruitSlice), nullptr);
   EXPECT_EQ(engine::SceneManager::GetActiveScene(), SceneOf(GameName::FruitSlice));
   EXPECT_FLOAT_EQ(engine::PhysicsWorld::gravity().y, -9.81f);
   EXPECT_FLOAT_EQ(Manager()->canvas->alpha, 0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
+#include "support/Map.h"
 #include "support/Lobby.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -27,7 +28,7 @@ using testing_support::StoredUnlocked;
 using Games::Lobby::ViewMap;
 using testing_support::Shown;
 
-engine::Scene* SceneOf(GameName g) { return engine::SceneManager::GetSceneByName(Games::ToString(g)); }
+using testing_support::SceneOf;
 
 struct JuiceLobbyRoad : ::testing::Test {
   Harness h;
@@ -60,17 +61,7 @@ struct JuiceLobbyRoad : ::testing::Test {
   ViewMap& map() { return *ViewMap::instance; }
 
   void StartFromTheIsland() {
-    if (map().currentGameToShow != static_cast<int>(GameName::JuiceMaker)) {
-      map().NavigateFromScrollerClicked(GameName::JuiceMaker);
-      h.Seconds(0.7);
-    }
-    auto* island = map().currentGame->Get<Games::Lobby::MapGameSelectionUI>();
-    ASSERT_NE(island, nullptr);
-    ASSERT_EQ(island->gameName, GameName::JuiceMaker);
-    testing_support::Tap(h, testing_support::ScreenPointOf(island->node()->Find("GameImage")));
-    EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::JuiceMaker);
-    h.Seconds(2.2);
-    ASSERT_NE(SceneOf(GameName::JuiceMaker), nullptr);
+    ASSERT_NE(testing_support::TapIsland(h, GameName::JuiceMaker), nullptr);
     EXPECT_EQ(engine::SceneManager::GetActiveScene(), SceneOf(GameName::JuiceMaker));
     // Hidden until the blink is black; then it fades in.
     EXPECT_FLOAT_EQ(Main()->canvas->alpha, 0);

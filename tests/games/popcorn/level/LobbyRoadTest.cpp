@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
+#include "support/Map.h"
 #include "support/Lobby.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -29,7 +30,7 @@ using testing_support::StoredUnlocked;
 using Games::Lobby::ViewMap;
 using testing_support::Shown;
 
-engine::Scene* SceneOf(GameName g) { return engine::SceneManager::GetSceneByName(Games::ToString(g)); }
+using testing_support::SceneOf;
 
 struct PopcornLobbyRoad : ::testing::Test {
   Harness h;
@@ -62,17 +63,7 @@ struct PopcornLobbyRoad : ::testing::Test {
   ViewMap& map() { return *ViewMap::instance; }
 
   void StartFromTheIsland() {
-    if (map().currentGameToShow != static_cast<int>(GameName::PopcornMaker)) {
-      map().NavigateFromScrollerClicked(GameName::PopcornMaker);
-      h.Seconds(0.7);
-    }
-    auto* island = map().currentGame->Get<Games::Lobby::MapGameSelectionUI>();
-    ASSERT_NE(island, nullptr);
-    ASSERT_EQ(island->gameName, GameName::PopcornMaker);
-    testing_support::Tap(h, testing_support::ScreenPointOf(island->node()->Find("GameImage")));
-    EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::PopcornMaker);
-    h.Seconds(2.2);
-    ASSERT_NE(SceneOf(GameName::PopcornMaker), nullptr);
+    ASSERT_NE(testing_support::TapIsland(h, GameName::PopcornMaker), nullptr);
     EXPECT_EQ(engine::SceneManager::GetActiveScene(), SceneOf(GameName::PopcornMaker));
     // Hidden until the blink is black; then it fades in.
     EXPECT_FLOAT_EQ(Main()->canvas->alpha, 0);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ToyShopPlay.h"
+#include "support/Map.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/store/Json.h"
@@ -31,7 +32,7 @@ bool Shown(const engine::Component* view) {
   return cam && cam->enabled();
 }
 
-engine::Scene* SceneOf(GameName g) { return engine::SceneManager::GetSceneByName(Games::ToString(g)); }
+using testing_support::SceneOf;
 
 struct LobbyRoad : ::testing::Test {
   Harness h;
@@ -66,17 +67,7 @@ struct LobbyRoad : ::testing::Test {
 
   // Taps the toy-shop island and runs until the level's intro can be closed.
   void StartFromTheIsland() {
-    if (map().currentGameToShow != static_cast<int>(GameName::ToyShop)) {
-      map().NavigateFromScrollerClicked(GameName::ToyShop);
-      h.Seconds(0.7);
-    }
-    auto* island = map().currentGame->Get<Games::Lobby::MapGameSelectionUI>();
-    ASSERT_NE(island, nullptr);
-    ASSERT_EQ(island->gameName, GameName::ToyShop);
-    testing_support::Tap(h, testing_support::ScreenPointOf(island->node()->Find("GameImage")));
-    EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::ToyShop);
-    h.Seconds(2.2);
-    ASSERT_NE(SceneOf(GameName::ToyShop), nullptr);
+    ASSERT_NE(testing_support::TapIsland(h, GameName::ToyShop), nullptr);
     EXPECT_EQ(engine::SceneManager::GetActiveScene(), SceneOf(GameName::ToyShop));
     // Hidden until the blink is black; then it fades in.
     EXPECT_FLOAT_EQ(ViewController::instance->canvas->alpha, 0);
