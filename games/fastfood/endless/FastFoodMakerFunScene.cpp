@@ -87,9 +87,9 @@ constexpr Vec2 kFriesBoxSpot{-330, -190};
 constexpr Vec2 kLargeFriesBox{-330, -196};
 constexpr Vec2 kFriesScoopTarget{-300, -40};
 constexpr Vec2 kFriesSauceSpot{-230, -60};
-constexpr Vec2 kGrill{600, -205};
-constexpr Vec2 kGreenSauce{300, -215};
-constexpr Vec2 kRedSauce{378, -215};
+constexpr Vec2 kGrill{560, -212};  // clear of the right customer's body
+constexpr Vec2 kGreenSauce{290, -215};
+constexpr Vec2 kRedSauce{362, -215};
 constexpr Vec2 kFryer{70, -185};
 constexpr Vec2 kFriesScoopBase{-40, 60};
 }  // namespace place
@@ -224,8 +224,8 @@ void BuildCounterAndShelves(Counter& c) {
 }
 
 void BuildGrill(Counter& c) {
-  Image* grill = Picture(c.play, "Grill", art::Shape("grill"), place::kGrill, {340, 224});
-  c.anchors->hotDogBun = Rect(grill->node(), "GrillTop", {0, 56}, {300, 120});
+  Image* grill = Picture(c.play, "Grill", art::Shape("grill"), place::kGrill, {300, 198});
+  c.anchors->hotDogBun = Rect(grill->node(), "GrillTop", {0, 49}, {264, 106});
 }
 
 void BuildFryer(Counter& c) {
