@@ -72,4 +72,11 @@ SceneCanvas CameraAndCanvas(Node* root, const std::string& prefix, engine::Color
   return {canvasNode, canvasNode->Add<engine::ui::Group>()};
 }
 
+Node* Templates(Node* canvasNode) {
+  Node* n = Node::Create("Templates", canvasNode);
+  n->Add<engine::ui::RectLayout>();
+  n->SetActive(false);
+  return n;
+}
+
 }  // namespace Games::Kit

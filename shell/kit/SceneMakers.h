@@ -37,6 +37,9 @@ struct SceneCanvas {
   engine::ui::Group* group = nullptr;
 };
 SceneCanvas CameraAndCanvas(engine::Node* root, const std::string& prefix, engine::Color clear);
+// The inactive holder "Templates" under a canvas: the pieces copied at play time wait there and
+// never run or draw.
+engine::Node* Templates(engine::Node* canvasNode);
 
 // A round button ("art/shapes/round_button") with an icon on it.
 engine::ui::Button* RoundButton(engine::Node* parent, const std::string& name, std::shared_ptr<engine::Sprite> icon,

@@ -105,13 +105,6 @@ engine::ui::RectLayout* Area(Node* parent, const std::string& name, Vec2 pos, Ve
   return Kit::Box(parent, name, pos, size)->Get<engine::ui::RectLayout>();
 }
 
-Node* Templates(Node* canvasNode) {
-  Node* n = Node::Create("Templates", canvasNode);
-  n->Add<engine::ui::RectLayout>();
-  n->SetActive(false);
-  return n;
-}
-
 void CounterRow(Node* play, float y) {
   for (int i = -1; i <= 1; ++i)
     Kit::Picture(play, "Counter" + std::to_string(i + 1), Kit::Shape("counter"), {900.0f * static_cast<float>(i), y},

@@ -95,8 +95,6 @@ CustomerParts MakeCustomer(engine::Node* root, engine::Node* body, engine::Vec2 
 
 // An interface rectangle: a drop or serve area.
 engine::ui::RectLayout* Area(engine::Node* parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size);
-// The inactive parent of the scene's templates, in the canvas.
-engine::Node* Templates(engine::Node* canvasNode);
 // The shop counter across the bottom of the play area, its top at y + 130.
 void CounterRow(engine::Node* play, float y);
 // The decoration buttons in a row centred at `middle`: child i of the returned holder is the button

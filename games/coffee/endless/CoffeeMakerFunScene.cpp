@@ -95,7 +95,7 @@ void BuildCanvasAndManagers(Counter& c) {
   const Kit::SceneCanvas sc = Kit::CameraAndCanvas(c.root, "CoffeeFun", Color::Rgb(0xFFE3C2));
   c.canvasNode = sc.canvasNode;
   c.canvasGroup = sc.group;
-  c.templates = shared::Templates(c.canvasNode);
+  c.templates = Kit::Templates(c.canvasNode);
 
   Node* managers = Node::Create("Managers", c.root);
   c.anchors = managers->Add<TargetObjects>();

@@ -92,7 +92,7 @@ void BuildCameraAndCanvas(Level& l) {
   const Kit::SceneCanvas c = Kit::CameraAndCanvas(l.root, "Coffee", Color::Rgb(0xFFE3C2));
   l.canvasNode = c.canvasNode;
   l.canvasGroup = c.group;
-  l.templates = CoffeeShared::Templates(l.canvasNode);
+  l.templates = Kit::Templates(l.canvasNode);
 }
 
 void BuildManagers(Level& l) {

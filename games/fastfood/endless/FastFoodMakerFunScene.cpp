@@ -137,9 +137,7 @@ void BuildCameraAndCanvas(Counter& c) {
   c.root->Find("FastFoodFunCamera")->SetLocalPosition({place::kCameraLooksAt.x, place::kCameraLooksAt.y, 0});
   c.canvasNode = sc.canvasNode;
   c.canvasGroup = sc.group;
-  c.templates = Node::Create("Templates", c.canvasNode);
-  c.templates->Add<RectLayout>();
-  c.templates->SetActive(false);
+  c.templates = Kit::Templates(c.canvasNode);
 }
 
 void BuildManagers(Counter& c) {

@@ -242,10 +242,7 @@ void BuildCameraAndCanvas(Level& l) {
   const Kit::SceneCanvas c = Kit::CameraAndCanvas(l.root, "FastFood", Color::Rgb(0xFFC7B4));
   l.canvasNode = c.canvasNode;
   l.canvasGroup = c.group;
-
-  l.templates = Node::Create("Templates", l.canvasNode);
-  l.templates->Add<RectLayout>();
-  l.templates->SetActive(false);
+  l.templates = Kit::Templates(l.canvasNode);
 }
 
 // The level's data (what each dish can hold) and its managers with their timings.

@@ -51,19 +51,10 @@ RecipePictures PicturesOf(const RecipeRow& recipe) {
 Stage BuildStage(const std::string& name) {
   Stage s;
   s.root = Node::Create(name);
-  Node* camNode = Node::Create(name + "Camera", s.root);
-  auto* camera = camNode->Add<engine::Camera>();
-  camera->depth = 0;
-  camera->backgroundColor = Color::Rgb(0xFFE7A0);
-  s.canvasNode = Node::Create(name + "Canvas", s.root);
-  s.canvasNode->Add<RectLayout>();
-  auto* canvas = s.canvasNode->Add<engine::ui::Canvas>();
-  canvas->mode = engine::ui::CanvasMode::Camera;
-  canvas->camera = camera;
-  s.canvasGroup = s.canvasNode->Add<engine::ui::Group>();
-  s.templates = Node::Create("Templates", s.canvasNode);
-  s.templates->Add<RectLayout>();
-  s.templates->SetActive(false);
+  const Kit::SceneCanvas c = Kit::CameraAndCanvas(s.root, name, Color::Rgb(0xFFE7A0));
+  s.canvasNode = c.canvasNode;
+  s.canvasGroup = c.group;
+  s.templates = Kit::Templates(s.canvasNode);
   Picture(s.canvasNode, "Background", Shape("bg_juice"), {0, 0}, {2400, 1350});
   s.play = Kit::Stretch(s.canvasNode, "PlayArea");
   return s;

@@ -181,9 +181,7 @@ SceneCanvas BuildCameraAndCanvas(Node* root, const std::string& prefix) {
   SceneCanvas c;
   c.canvasNode = kit.canvasNode;
   c.group = kit.group;
-  c.templates = Node::Create("Templates", c.canvasNode);
-  c.templates->Add<RectLayout>();
-  c.templates->SetActive(false);
+  c.templates = Kit::Templates(c.canvasNode);
   return c;
 }
 
