@@ -7,11 +7,29 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Screen.h"
 
 namespace testing_support {
 
 using engine::Input;
 using engine::Vec2;
+
+namespace {
+int childPaces = 0;
+// The child looks before each action.
+void Look(Harness& h) {
+  if (ChildPace::On()) h.Seconds(ChildPace::kLook);
+}
+}  // namespace
+
+ChildPace::ChildPace() { ++childPaces; }
+ChildPace::~ChildPace() { --childPaces; }
+bool ChildPace::On() { return childPaces > 0; }
+double ChildPace::DragSeconds(Vec2 from, Vec2 to) {
+  const float scale = engine::Screen::scale();
+  const double units = std::hypot(to.x - from.x, to.y - from.y) / (scale > 0 ? scale : 1.0f);
+  return units / kDragSpeed;
+}
 
 void TouchDown(Harness& h, Vec2 p) {
   Input::FeedPointerDown(p);
@@ -27,6 +45,9 @@ void TouchUp(Harness& h, Vec2 p) {
 }
 
 void Tap(Harness& h, Vec2 p, int holdFrames) {
+  Look(h);
+  if (ChildPace::On())
+    holdFrames = std::max(holdFrames, static_cast<int>(std::lround(ChildPace::kTap / Harness::kFrame)));
   TouchDown(h, p);
   if (holdFrames > 1) h.Frames(holdFrames - 1);
   TouchUp(h, p);
@@ -40,6 +61,8 @@ void Move(Harness& h, Vec2 from, Vec2 to, double seconds) {
 }  // namespace
 
 void Drag(Harness& h, Vec2 from, Vec2 to, double seconds, int holdFrames, bool release) {
+  Look(h);
+  if (ChildPace::On()) seconds = std::max(seconds, ChildPace::DragSeconds(from, to));
   TouchDown(h, from);
   Move(h, from, to, seconds);
   if (holdFrames > 0) h.Frames(holdFrames);
@@ -47,6 +70,8 @@ void Drag(Harness& h, Vec2 from, Vec2 to, double seconds, int holdFrames, bool r
 }
 
 void Swipe(Harness& h, Vec2 from, Vec2 to, double seconds) {
+  Look(h);
+  if (ChildPace::On()) seconds = std::max(seconds, ChildPace::DragSeconds(from, to));
   TouchDown(h, from);
   Move(h, from, to, seconds);
   TouchUp(h, to);

@@ -23,6 +23,25 @@ class Scene;
 
 namespace testing_support {
 
+// ---- a child's pace
+// While a ChildPace lives, every tap, drag and swipe below is made as a four-year-old makes it:
+// first `kLook` seconds of looking and deciding, then a tap held `kTap` seconds, or a drag (and a
+// swipe) moving along a straight line at `kDragSpeed` reference units a second (the 1920 x 1080
+// interface reference) in steps of one frame. A drag given more time than that keeps its time.
+class ChildPace {
+ public:
+  static constexpr double kLook = 1.5;
+  static constexpr double kTap = 0.2;
+  static constexpr double kDragSpeed = 600;
+  ChildPace();
+  ~ChildPace();
+  ChildPace(const ChildPace&) = delete;
+  ChildPace& operator=(const ChildPace&) = delete;
+  static bool On();
+  // The seconds a child's finger takes from `from` to `to` (screen pixels).
+  static double DragSeconds(engine::Vec2 from, engine::Vec2 to);
+};
+
 // ---- at screen points (pixels, origin top-left)
 void TouchDown(Harness& h, engine::Vec2 screen);
 void TouchMove(Harness& h, engine::Vec2 screen);
