@@ -189,6 +189,8 @@ engine::Node* MakeLayer(engine::Node* templ) {
   return layer;
 }
 
+engine::Node* CounterStations::MakeLayer(engine::Node* templ) { return FastFoodMiniGame::MakeLayer(templ); }
+
 engine::Node* LayerBefore(engine::Node* layer) {
   if (!layer || !layer->parent()) return nullptr;
   const int i = layer->GetSiblingIndex();

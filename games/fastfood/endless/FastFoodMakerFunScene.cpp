@@ -237,7 +237,7 @@ void BuildFryer(Counter& c) {
   c.main->friesOilPaticle->node()->SetActive(false);
   Image* btnImg = Picture(fryer->node(), "FriesButton", art::Shape("machine_button_on"), {-10, -36}, {96, 100}, true);
   auto* button = btnImg->node()->Add<engine::ui::Button>();
-  button->onClick.AddListener(c.fries, &FrechFriesManager::TapFriesTool);
+  button->onClick.AddListener<FrechFriesManager>(c.fries, &FrechFriesManager::TapFriesTool);
   c.fries->friesBtn = button;
   c.anchors->friesScoopBasePos = Box(c.play, "FriesScoopBase", place::kFriesScoopBase, {10, 10});
 }

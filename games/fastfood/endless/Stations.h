@@ -18,86 +18,74 @@
 #include "engine/ui/Draggable.h"
 #include "engine/ui/Image.h"
 #include "games/fastfood/common/Fillings.h"
+#include "games/fastfood/common/FriesStation.h"
 #include "games/fastfood/endless/CounterData.h"
+#include "games/fastfood/endless/MiniGameMainManager.h"
 #include "shell/kit/DragPiece.h"
 
 namespace Games::FastFoodMiniGame {
 
 using Games::FastFood::FillingSeed;
 
+class FrechFriesManager;
+class FriesBox;
+class Friesitem;
 class FriesSouce;
+class HotDogManager;
+class HotDogBreadDown;
+class HotDogBun;
+class HotDogBreadUpDrag;
 class HotDogSouse;
+
+// The counter's classes, as the stations both modes share (games/fastfood/common) know them.
+struct CounterStations {
+  using Controller = FastFoodMiniGame::MiniGameMainManager;
+  using Anchors = FastFoodMiniGame::MiniGameTargetManager;
+  using Fries = FastFoodMiniGame::FrechFriesManager;
+  using FriesBox = FastFoodMiniGame::FriesBox;
+  using Friesitem = FastFoodMiniGame::Friesitem;
+  using FriesSouce = FastFoodMiniGame::FriesSouce;
+  using HotDog = FastFoodMiniGame::HotDogManager;
+  using HotDogBreadDown = FastFoodMiniGame::HotDogBreadDown;
+  using HotDogBun = FastFoodMiniGame::HotDogBun;
+  using HotDogBreadUpDrag = FastFoodMiniGame::HotDogBreadUpDrag;
+  using HotDogSouse = FastFoodMiniGame::HotDogSouse;
+  // A new layer of the dish, active.
+  static engine::Node* MakeLayer(engine::Node* templ);
+};
 
 // ---------------------------------------------------------------- fries
 
-class FrechFriesManager : public engine::Component {
+class FrechFriesManager : public Games::FastFood::FriesStation<FrechFriesManager, CounterStations> {
   ENGINE_COMPONENT(FrechFriesManager)
   ENGINE_OPS(FrechFriesManager, engine::Component, {"TapFriesTool", &FrechFriesManager::TapFriesTool})
  public:
-  inline static engine::Ref<FrechFriesManager> Instance;
-
-  int FrechFriesCurrentPhase = 0;
-  engine::Ref<engine::Node> friesObj;
-  engine::Ref<engine::ui::Image> largeFriesBox;
-  engine::Ref<engine::ui::Image> largeFriesChips;
-  std::shared_ptr<engine::Sprite> brownFries;
-  std::shared_ptr<engine::Sprite> friesOil;
-  std::shared_ptr<engine::Sprite> friesWithBowl;
-  std::shared_ptr<engine::Sprite> emptyBox;
-  engine::Ref<engine::Node> friesScoop;
-  engine::Ref<engine::Node> ScoopObj;
-  engine::Ref<engine::ui::Button> friesBtn;
-  engine::Ref<FriesSouce> friesredSouce;
-  engine::Ref<FriesSouce> friesgreenSouce;
-  int friesRandomSouce = 0;
-
-  void TapFriesTool();
-  void StopTutorial();
-  void CreateFriesScoopBox();
-  void FriesBoxTutorial();
-  void FriesTutorial();
-  void TapFriesMachienTutorial();
-  void FriesScoopTutorial();
+  // The bottle's hint shows in the tutorial only.
   void FriesSouceTutorial();
+  // The hint from the dish to the tutorial customer.
   void FriesServe();
+  // The scoop and every layer of the dish go, the bottles are held again.
   void ResetFries();
-
- protected:
-  void OnCreate() override { Instance = this; }
-  void OnStart() override;
 };
 
-// The empty fries box on the start shelf.
-class FriesBox : public Kit::PicturePiece<FriesBox, 2> {
+// The empty fries box on the start shelf; its step leaves only the fries' pieces on the shelf.
+class FriesBox : public Games::FastFood::FriesBoxOf<FriesBox, CounterStations> {
   ENGINE_COMPONENT(FriesBox)
  public:
-  void OnDrag(const engine::ui::DragGesture& g);
-  void OnDragEnd(const engine::ui::DragGesture& g);
+  void OnSpot(FrechFriesManager* fries) { fries->FrechFriesCurrentPhase += 1; }
+  void Placed();
 };
 
 // The raw fries on the start shelf.
-class Friesitem : public Kit::DragPiece<Friesitem> {
+class Friesitem : public Games::FastFood::FriesitemOf<Friesitem, CounterStations> {
   ENGINE_COMPONENT(Friesitem)
  public:
-  engine::Ref<engine::ui::Image> friesImg;
-  std::shared_ptr<engine::Sprite> fries;
-
-  void OnDragStart(const engine::ui::DragGesture& g);
-  void OnDrag(const engine::ui::DragGesture& g);
-  void OnDragEnd(const engine::ui::DragGesture& g);
-  engine::Routine DelayFriesBoil();
-  engine::Routine DelayTutorial();
-
- protected:
-  void OnStart() override;
+  static constexpr double kFryerHintDelay = 1.5;
 };
 
 // The scoop, put up by the fryer button.
-class FriesScoop : public Kit::DragPiece<FriesScoop> {
+class FriesScoop : public Games::FastFood::FriesScoopOf<FriesScoop, CounterStations> {
   ENGINE_COMPONENT(FriesScoop)
- public:
-  void OnDrag(const engine::ui::DragGesture& g);
-  engine::Routine DelayOpenBox();
 };
 
 // A fries sauce bottle: index 0 the green one, 1 the red one.

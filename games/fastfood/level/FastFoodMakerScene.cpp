@@ -335,7 +335,7 @@ void BuildFryer(Level& l) {
   l.main->friesOilPaticle = OilBubbles(fryer->node(), {-10, 110});
   Image* btnImg = Picture(fryer->node(), "FriesButton", art::Shape("machine_button_on"), {-10, -40}, {96, 100}, true);
   auto* button = btnImg->node()->Add<engine::ui::Button>();
-  button->onClick.AddListener(l.fries, &FrechFriesManager::TapFriesTool);
+  button->onClick.AddListener<FrechFriesManager>(l.fries, &FrechFriesManager::TapFriesTool);
   l.fries->friesBtn = button;
   l.anchors->friesScoopBasePos = Node::Create("FriesScoopBase", l.play);
   l.anchors->friesScoopBasePos->SetLocalPosition({place::kFriesScoopBase.x, place::kFriesScoopBase.y, 0});

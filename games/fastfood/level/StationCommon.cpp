@@ -39,6 +39,8 @@ Node* MakeLayer(Node* templ) {
   return layer;
 }
 
+engine::Node* LevelStations::MakeLayer(engine::Node* templ) { return FastFoodMaker::MakeLayer(templ); }
+
 bool MakeTopShelf() {
   auto* a = Anchors();
   auto* m = Main();
