@@ -52,4 +52,10 @@ void OrderedBottleHint(Bottle* red, Bottle* green, int sauce, const engine::Comp
   if (bottle) Hint<Mode>(Kit::WorldPos(bottle), Kit::WorldPos(spot));
 }
 
+// The hand from the ordered bottle of a hot dog, sandwich or burger to the sauce spot over the dish.
+template <class Mode, class Bottle>
+void DishSauceHint(Bottle* red, Bottle* green, int sauce) {
+  if (auto* a = AnchorsOf<Mode>()) OrderedBottleHint<Mode>(red, green, sauce, a->hotdogSouce.get());
+}
+
 }  // namespace Games::FastFood

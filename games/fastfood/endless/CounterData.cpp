@@ -174,11 +174,7 @@ void StopHint() {
   if (auto* m = Main()) m->StopHint();
 }
 
-engine::Vec3 AboveSpot(float dy) {
-  auto* a = Anchors();
-  const engine::Vec3 p = WorldPos(a ? a->hotdogItems.get() : nullptr);
-  return {p.x, p.y + dy, p.z};
-}
+engine::Vec3 AboveSpot(float dy) { return FastFood::AboveSpot<CounterStations>(dy); }
 
 engine::Node* MakeLayer(engine::Node* templ) {
   auto* a = Anchors();

@@ -1,5 +1,4 @@
 #include "engine/core/Log.h"
-#include "games/fastfood/common/GrillSteps.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Tweens.h"
 #include "games/fastfood/endless/Customers.h"
@@ -15,8 +14,6 @@ using engine::Vec3;
 using engine::ui::DragGesture;
 
 // ---- the manager
-
-void HotDogManager::OnStart() { BottlesDrag(false); }
 
 namespace {
 
@@ -75,32 +72,8 @@ void HotDogManager::HotDogBreadUp() {
   }
 }
 
-void HotDogManager::StopTutorial() { Games::FastFoodMiniGame::StopHint(); }
-
-void HotDogManager::BreaddownTutorial() {
-  if (auto* a = Anchors(); a && HotDogBreadDown::Instance.get())
-    Hint(WorldPos(HotDogBreadDown::Instance.get()), WorldPos(a->hotdogItems.get()));
-}
-
-void HotDogManager::BunTutorial() {
-  if (auto* a = Anchors(); a && HotDogBun::Instance.get())
-    Hint(WorldPos(HotDogBun::Instance.get()), WorldPos(a->hotDogBun.get()));
-}
-
-void HotDogManager::BurnBunTutorial() {
-  if (Bun.get()) Hint(WorldPos(Bun.get()), AboveSpot(10));
-}
-
-void HotDogManager::BreadUpTutorial() {
-  if (HotDogBreadUpDrag::Instance.get()) Hint(WorldPos(HotDogBreadUpDrag::Instance.get()), AboveSpot(10));
-}
-
 void HotDogManager::SouceTutorial() {
-  if (!InTutorial() || !LeftCustomerWants(MainItemType::HotDog)) return;
-  auto* a = Anchors();
-  if (!a) return;
-  if (HotDogSouse* bottle = OrderedBottle(redSouce.get(), greenSouce.get(), randomSouce))
-    Hint(WorldPos(bottle), WorldPos(a->hotdogSouce.get()));
+  if (InTutorial() && LeftCustomerWants(MainItemType::HotDog)) SauceHint();
 }
 
 void HotDogManager::ResetHotDog() {
@@ -113,47 +86,9 @@ void HotDogManager::ResetHotDog() {
 
 // ---- the bottom bread
 
-void HotDogBreadDown::OnDrag(const DragGesture& g) {
-  auto* a = Anchors();
-  auto* m = Main();
-  auto* hotDog = HotDogManager::Instance.get();
-  if (!a || !m || !hotDog) return;
-  DropOnStation(this, g,
-                {.target = a->hotdogItems.get(),
-                 .sound = [m] { m->DoneSound(); },
-                 .particles = m->doneParticle.get(),
-                 .stopHint = [hotDog] { hotDog->StopTutorial(); },
-                 .nextLayer =
-                     [&] {
-                       if (Node* layer = MakeLayer(hotDog->hotDogBreadDown.get())) {
-                         PlaceWorld(layer, WorldPos(a->hotdogItems.get()));
-                         hotDog->BreadDown = layer;
-                       }
-                       m->isHotdogBreadDown = true;
-                       SetDragOf(HotDogBun::Instance.get(), true);
-                       if (auto* shelf = FastFoodShlf::instance.get()) shelf->HotDogFoodShalf();
-                     },
-                 .nextHint = [hotDog] { hotDog->BunTutorial(); }});
-}
-
-// ---- the raw sausage
-
-void HotDogBun::OnStart() {
-  DragPiece::OnStart();
-  SetDrag(quickDrag.get(), false);
-}
-
-void HotDogBun::OnDrag(const DragGesture& g) {
-  auto* a = Anchors();
-  auto* m = Main();
-  auto* hotDog = HotDogManager::Instance.get();
-  if (!a || !m || !hotDog) return;
-  if (Games::FastFood::SausageOnGrill(this, g, hotDog, m, a, [](Node* templ) { return MakeLayer(templ); }))
-    StartRoutine(DelayBunBurn());
-}
-
-engine::Routine HotDogBun::DelayBunBurn() {
-  return Games::FastFood::GrillSausage(HotDogManager::Instance, MiniGameMainManager::Instance, FrechFriesManager::Instance, bunBurn);
+void HotDogBreadDown::OnDish(MiniGameMainManager* m) {
+  m->isHotdogBreadDown = true;
+  if (auto* shelf = FastFoodShlf::instance.get()) shelf->HotDogFoodShalf();
 }
 
 // ---- the grilled sausage
@@ -177,28 +112,9 @@ void HotDogBunBurn::OnDrag(const DragGesture& g) {
 
 // ---- the top bread
 
-void HotDogBreadUpDrag::OnDrag(const DragGesture& g) {
-  auto* a = Anchors();
-  auto* m = Main();
-  auto* hotDog = HotDogManager::Instance.get();
-  if (!a || !m || !hotDog) return;
-  DropOnStation(this, g,
-                {.target = a->hotdogItems.get(),
-                 .withRotation = false,
-                 .sound = [m] { m->DoneSound(); },
-                 .particles = m->doneParticle.get(),
-                 .stopHint = [hotDog] { hotDog->StopTutorial(); },
-                 .nextLayer =
-                     [&] {
-                       DestroyFillingDragObjects();
-                       if (Node* layer = MakeLayer(hotDog->hotDogBreadUp.get())) {
-                         PlaceWorld(layer, AboveSpot(20));
-                         hotDog->Breadup = layer;
-                       }
-                       BottlesDrag(true);
-                       m->isHotdog = true;
-                     },
-                 .nextHint = [hotDog] { hotDog->SouceTutorial(); }});
+void HotDogBreadUpDrag::OnDish(MiniGameMainManager* m) {
+  DestroyFillingDragObjects();
+  m->isHotdog = true;
 }
 
 // ---- the sauce bottles (every dish but fries)

@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "games/fastfood/common/Fillings.h"
 #include "games/fastfood/common/FriesStation.h"
+#include "games/fastfood/common/HotDogStation.h"
 #include "games/fastfood/endless/CounterData.h"
 #include "games/fastfood/endless/MiniGameMainManager.h"
 #include "shell/kit/DragPiece.h"
@@ -108,55 +109,30 @@ class FoodCutAudio : public engine::Component {
 
 // ---------------------------------------------------------------- hot dog and the bottles
 
-class HotDogManager : public engine::Component {
+class HotDogManager : public Games::FastFood::HotDogStation<HotDogManager, CounterStations> {
   ENGINE_COMPONENT(HotDogManager)
  public:
-  inline static engine::Ref<HotDogManager> Instance;
-
-  int randomSouce = 0;
-  engine::Ref<engine::Node> hotDogBreadDown;
-  engine::Ref<engine::Node> BreadDown;
-  engine::Ref<engine::Node> hotDogBun;
-  engine::Ref<engine::Node> Bun;
-  engine::Ref<engine::Node> hotDogBreadUp;
-  engine::Ref<engine::Node> Breadup;
-  engine::Ref<HotDogSouse> redSouce;
-  engine::Ref<HotDogSouse> greenSouce;
-
+  // A hot-dog order for the customer of one slot: bread, sausage, perhaps a topping, bread, sauce.
   void SetLeftCustomerHotDogItems();
   void SetRightCustomerHotDogItems();
+  // The top-bread shelf: in the tutorial with its hint, in play showing the hot dog's bread.
   void HotDogBreadUp();
-  void StopTutorial();
-  void BreaddownTutorial();
-  void BunTutorial();
-  void BurnBunTutorial();
-  void BreadUpTutorial();
+  // The bottle's hint shows in the tutorial of a hot dog only.
   void SouceTutorial();
+  // The dish and its layers go, the bottles are held again, the start shelf goes.
   void ResetHotDog();
-
- protected:
-  void OnCreate() override { Instance = this; }
-  void OnStart() override;
 };
 
-// The hot dog's bottom bread on the start shelf.
-class HotDogBreadDown : public Kit::PicturePiece<HotDogBreadDown, 2> {
+// The hot dog's bottom bread on the start shelf; in play the shelf then shows the hot dog's pieces.
+class HotDogBreadDown : public Games::FastFood::HotDogBreadDownOf<HotDogBreadDown, CounterStations> {
   ENGINE_COMPONENT(HotDogBreadDown)
  public:
-  void OnDrag(const engine::ui::DragGesture& g);
+  void OnDish(MiniGameMainManager* m);
 };
 
 // The raw sausage on the start shelf; it can be dragged once the bottom bread is on the dish.
-class HotDogBun : public Kit::PicturePiece<HotDogBun, 2> {
+class HotDogBun : public Games::FastFood::HotDogBunOf<HotDogBun, CounterStations> {
   ENGINE_COMPONENT(HotDogBun)
- public:
-  std::shared_ptr<engine::Sprite> bunBurn;
-
-  void OnDrag(const engine::ui::DragGesture& g);
-  engine::Routine DelayBunBurn();
-
- protected:
-  void OnStart() override;
 };
 
 // The sausage layer on the grill, then on the bread.
@@ -166,11 +142,12 @@ class HotDogBunBurn : public Kit::DragPiece<HotDogBunBurn> {
   void OnDrag(const engine::ui::DragGesture& g);
 };
 
-// The hot dog's top bread on the top-bread shelf.
-class HotDogBreadUpDrag : public Kit::PicturePiece<HotDogBreadUpDrag, 2> {
+// The hot dog's top bread on the top-bread shelf; the filling buttons' drag objects then go and
+// the hot dog is the dish in making.
+class HotDogBreadUpDrag : public Games::FastFood::HotDogBreadUpDragOf<HotDogBreadUpDrag, CounterStations> {
   ENGINE_COMPONENT(HotDogBreadUpDrag)
  public:
-  void OnDrag(const engine::ui::DragGesture& g);
+  void OnDish(MiniGameMainManager* m);
 };
 
 // A sauce bottle of the hot dog, the sandwich and the burger: index 0 green, any other red.

@@ -1,7 +1,6 @@
 #include "games/fastfood/level/HotDogStation.h"
 
 #include "engine/core/Log.h"
-#include "games/fastfood/common/GrillSteps.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Tweens.h"
 #include "games/fastfood/level/BurgerStations.h"
@@ -22,20 +21,11 @@ using engine::ui::DragGesture;
 namespace {
 
 // A world point above the assembly spot on the dish.
-Vec3 AboveSpot(float dy) {
-  auto* a = Anchors();
-  const Vec3 p = WorldPos(a ? a->hotdogItems.get() : nullptr);
-  return {p.x, p.y + dy, p.z};
-}
+Vec3 AboveSpot(float dy) { return Games::FastFood::AboveSpot<LevelStations>(dy); }
 
 }  // namespace
 
 // ---- the manager
-
-void HotDogManager::OnStart() {
-  SetDragOf(redSouce.get(), false);
-  SetDragOf(greenSouce.get(), false);
-}
 
 void HotDogManager::SetHotDogItems() {
   auto* lists = CustomerListManager::Instance.get();
@@ -68,34 +58,8 @@ void HotDogManager::HotDogBreadUp() {
   if (MakeTopShelf()) BreadUpTutorial();
 }
 
-void HotDogManager::StopTutorial() {
-  if (auto* m = Main()) m->StopHint();
-}
-
-void HotDogManager::BreaddownTutorial() {
-  if (auto* a = Anchors(); a && HotDogBreadDown::Instance.get())
-    Hint(WorldPos(HotDogBreadDown::Instance.get()), WorldPos(a->hotdogItems.get()));
-}
-
-void HotDogManager::BunTutorial() {
-  if (auto* a = Anchors(); a && HotDogBun::Instance.get())
-    Hint(WorldPos(HotDogBun::Instance.get()), WorldPos(a->hotDogBun.get()));
-}
-
-void HotDogManager::BurnBunTutorial() {
-  if (Bun.get()) Hint(WorldPos(Bun.get()), AboveSpot(10));
-}
-
-void HotDogManager::BreadUpTutorial() {
-  if (HotDogBreadUpDrag::Instance.get()) Hint(WorldPos(HotDogBreadUpDrag::Instance.get()), AboveSpot(10));
-}
-
 void HotDogManager::SouceTutorial() {
-  if (CurrentDish() != MainItemType::HotDog) return;
-  auto* a = Anchors();
-  if (!a) return;
-  if (HotDogSouse* bottle = OrderedBottle(redSouce.get(), greenSouce.get(), randomSouce))
-    Hint(WorldPos(bottle), WorldPos(a->hotdogSouce.get()));
+  if (CurrentDish() == MainItemType::HotDog) SauceHint();
 }
 
 void HotDogManager::ResetHotDog() {
@@ -112,48 +76,6 @@ void HotDogManager::ResetHotDog() {
     engine::Destroy(m->cheesestuff);
   }
   if (auto* fries = FrechFriesManager::Instance.get()) engine::Destroy(fries->friesObj);
-}
-
-// ---- the bottom bread
-
-void HotDogBreadDown::OnDrag(const DragGesture& g) {
-  auto* a = Anchors();
-  auto* m = Main();
-  auto* hotDog = HotDogManager::Instance.get();
-  if (!a || !m || !hotDog) return;
-  DropOnStation(this, g,
-                {.target = a->hotdogItems.get(),
-                 .sound = [m] { m->DoneSound(); },
-                 .particles = m->doneParticle.get(),
-                 .stopHint = [hotDog] { hotDog->StopTutorial(); },
-                 .nextLayer =
-                     [&] {
-                       if (Node* layer = MakeLayer(hotDog->hotDogBreadDown.get())) {
-                         PlaceWorld(layer, WorldPos(a->hotdogItems.get()));
-                         hotDog->BreadDown = layer;
-                       }
-                       SetDragOf(HotDogBun::Instance.get(), true);
-                     },
-                 .nextHint = [hotDog] { hotDog->BunTutorial(); }});
-}
-
-// ---- the raw sausage
-
-void HotDogBun::OnStart() {
-  DragPiece::OnStart();
-  SetDrag(quickDrag.get(), false);
-}
-void HotDogBun::OnDrag(const DragGesture& g) {
-  auto* a = Anchors();
-  auto* m = Main();
-  auto* hotDog = HotDogManager::Instance.get();
-  if (!a || !m || !hotDog) return;
-  if (Games::FastFood::SausageOnGrill(this, g, hotDog, m, a, [](Node* templ) { return MakeLayer(templ); }))
-    StartRoutine(DelayBunBurn());
-}
-
-engine::Routine HotDogBun::DelayBunBurn() {
-  return Games::FastFood::GrillSausage(HotDogManager::Instance, FastFoodMainManager::Instance, FrechFriesManager::Instance, bunBurn);
 }
 
 // ---- the grilled sausage
@@ -180,31 +102,6 @@ void HotDogBunBurn::OnDrag(const DragGesture& g) {
   } else {
     hotDog->HotDogBreadUp();
   }
-}
-
-// ---- the top bread
-
-void HotDogBreadUpDrag::OnDrag(const DragGesture& g) {
-  auto* a = Anchors();
-  auto* m = Main();
-  auto* hotDog = HotDogManager::Instance.get();
-  if (!a || !m || !hotDog) return;
-  DropOnStation(this, g,
-                {.target = a->hotdogItems.get(),
-                 .withRotation = false,
-                 .sound = [m] { m->DoneSound(); },
-                 .particles = m->doneParticle.get(),
-                 .stopHint = [hotDog] { hotDog->StopTutorial(); },
-                 .nextLayer =
-                     [&] {
-                       if (Node* layer = MakeLayer(hotDog->hotDogBreadUp.get())) {
-                         PlaceWorld(layer, AboveSpot(20));
-                         hotDog->Breadup = layer;
-                       }
-                       SetDragOf(hotDog->redSouce.get(), true);
-                       SetDragOf(hotDog->greenSouce.get(), true);
-                     },
-                 .nextHint = [hotDog] { hotDog->SouceTutorial(); }});
 }
 
 // ---- the sauce bottles (hot dog, sandwich and burger)

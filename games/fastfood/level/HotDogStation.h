@@ -1,6 +1,8 @@
 #pragma once
 // The hot-dog station: the bottom bread, the sausage on the grill, the grilled sausage, the top
-// bread, and the two sauce bottles that the sandwich and the burger use too.
+// bread, and the two sauce bottles that the sandwich and the burger use too (the station of
+// games/fastfood/common, with the level's order, top-bread shelf, sauce hint, reset, grilled sausage
+// and bottles).
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -11,63 +13,37 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Draggable.h"
 #include "engine/ui/Image.h"
+#include "games/fastfood/common/HotDogStation.h"
+#include "games/fastfood/level/FriesStation.h"
+#include "games/fastfood/level/LevelStations.h"
 #include "shell/kit/DragPiece.h"
 
 namespace Games::FastFoodMaker {
 
-class HotDogSouse;
-
-class HotDogManager : public engine::Component {
+class HotDogManager : public Games::FastFood::HotDogStation<HotDogManager, LevelStations> {
   ENGINE_COMPONENT(HotDogManager)
   ENGINE_OPS(HotDogManager, engine::Component, {"HotDogBreadUp", &HotDogManager::HotDogBreadUp},
              {"StopTutorial", &HotDogManager::StopTutorial})
 
  public:
-  inline static engine::Ref<HotDogManager> Instance;
-
-  int randomSouce = 0;
-  engine::Ref<engine::Node> hotDogBreadDown;
-  engine::Ref<engine::Node> BreadDown;
-  engine::Ref<engine::Node> hotDogBun;
-  engine::Ref<engine::Node> Bun;
-  engine::Ref<engine::Node> hotDogBreadUp;
-  engine::Ref<engine::Node> Breadup;
-  engine::Ref<HotDogSouse> redSouce;
-  engine::Ref<HotDogSouse> greenSouce;
-
+  // The customer's bubble: the sauce and perhaps a topping.
   void SetHotDogItems();
+  // A fresh top-bread shelf and its hint.
   void HotDogBreadUp();
-  void StopTutorial();
-  void BreaddownTutorial();
-  void BunTutorial();
-  void BurnBunTutorial();
-  void BreadUpTutorial();
+  // The bottle's hint, while the customer wants a hot dog.
   void SouceTutorial();
+  // The dish back at rest, its layers and the start shelf gone.
   void ResetHotDog();
-
- protected:
-  void OnCreate() override { Instance = this; }
-  void OnStart() override;
 };
 
 // The bottom bread on the ingredient shelf.
-class HotDogBreadDown : public Kit::PicturePiece<HotDogBreadDown, 2> {
+class HotDogBreadDown : public Games::FastFood::HotDogBreadDownOf<HotDogBreadDown, LevelStations> {
   ENGINE_COMPONENT(HotDogBreadDown)
- public:
-  void OnDrag(const engine::ui::DragGesture& g);
 };
 
 // The raw sausage on the ingredient shelf.
-class HotDogBun : public Kit::PicturePiece<HotDogBun, 2> {
+class HotDogBun : public Games::FastFood::HotDogBunOf<HotDogBun, LevelStations> {
   ENGINE_COMPONENT(HotDogBun)
- public:
-  std::shared_ptr<engine::Sprite> bunBurn;
-
-  void OnDrag(const engine::ui::DragGesture& g);
-  engine::Routine DelayBunBurn();
-
- protected:
-  void OnStart() override;
 };
 
 // The sausage on the grill, then on the dish (on the Bun layer).
@@ -79,10 +55,8 @@ class HotDogBunBurn : public Kit::DragPiece<HotDogBunBurn> {
 };
 
 // The top bread on the top-bread shelf.
-class HotDogBreadUpDrag : public Kit::PicturePiece<HotDogBreadUpDrag, 2> {
+class HotDogBreadUpDrag : public Games::FastFood::HotDogBreadUpDragOf<HotDogBreadUpDrag, LevelStations> {
   ENGINE_COMPONENT(HotDogBreadUpDrag)
- public:
-  void OnDrag(const engine::ui::DragGesture& g);
 };
 
 // A sauce bottle of the hot dog, sandwich and burger: index 0 the green one, 1 the red one.
