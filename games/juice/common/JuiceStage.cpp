@@ -48,6 +48,16 @@ RecipePictures PicturesOf(const RecipeRow& recipe) {
   return p;
 }
 
+std::vector<MainItemsModel> AuthoredRecipes() {
+  std::vector<MainItemsModel> list;
+  for (const RecipeRow& row : kRecipes) {
+    const RecipePictures pics = PicturesOf(row);
+    list.push_back({pics.fruit, pics.randomItem, pics.milk, row.juiceColor, row.fruitName1, row.fruitName2,
+                    row.fruitCount, row.milkCount});
+  }
+  return list;
+}
+
 Stage BuildStage(const std::string& name) {
   Stage s;
   s.root = Node::Create(name);

@@ -72,6 +72,21 @@ struct RecipePictures {
 };
 RecipePictures PicturesOf(const RecipeRow& recipe);
 
+// A recipe as both modes' recipe tables hold it: its order pictures, the juice's colour, the
+// fruits by name and the numbers of fruits and cartons.
+struct MainItemsModel {
+  std::shared_ptr<engine::Sprite> fruit;
+  std::shared_ptr<engine::Sprite> randomItem;
+  std::shared_ptr<engine::Sprite> milk;
+  engine::Color juiceColor;
+  std::string fruitName1;
+  std::string fruitName2;
+  int fruitCount = 1;
+  int milkCount = 1;
+};
+// Every recipe of kRecipes, in its order, with its pictures.
+std::vector<MainItemsModel> AuthoredRecipes();
+
 // ---- the pieces of a scene
 
 struct Stage {

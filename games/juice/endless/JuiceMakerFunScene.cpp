@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "games/juice/common/JuiceStage.h"
+#include "games/juice/common/JuiceWiring.h"
 #include "games/juice/endless/Customers.h"
 #include "games/juice/endless/MainManagerJuiceMiniGame.h"
 #include "games/juice/endless/StationsMiniGame.h"
@@ -168,18 +169,7 @@ Node* TutorialCustomerTemplate(Node* templates) {
 Node* ShelfTemplate(Node* templates) {
   Node* root = Box(templates, "FruitShelf", {0, 0}, {780, 10});
   auto* list = root->Add<FruitCupShalfParent>();
-  const int count = static_cast<int>(std::size(Juice::kShelfFruits));
-  for (int i = 0; i < count; ++i) {
-    const Juice::FruitRow& row = Juice::kShelfFruits[i];
-    const Vec2 pos{-270.0f + 90.0f * static_cast<float>(i), 56};
-    Juice::ShelfFruit made = Juice::MakeShelfFruit(root, row, pos, {88, 88});
-    auto* f = made.node->Add<FruitShalfPhaseMiniGame>();
-    f->fruitImg = made.held;
-    f->fruit = made.sprite;
-    f->fruitName = row.name;
-    f->stock = root->Find(std::string(row.name) + "Stock")->Get<Image>();
-    list->fruitShalfPhases.emplace_back(f);
-  }
+  Juice::StockShelf<FruitShalfPhaseMiniGame>(root, list, -270, 90, 56, {88, 88});
   return root;
 }
 
@@ -196,11 +186,7 @@ struct Counter {
 void BuildManagers(Counter& c) {
   Node* managers = Node::Create("Managers", c.stage.root);
   c.data = managers->Add<GameManagerJuiceMiniGame>();
-  for (const Juice::RecipeRow& row : Juice::kRecipes) {
-    const Juice::RecipePictures pics = Juice::PicturesOf(row);
-    c.data->mainItemsModelList.push_back({pics.fruit, pics.randomItem, pics.milk, row.juiceColor, row.fruitName1,
-                                          row.fruitName2, row.fruitCount, row.milkCount});
-  }
+  c.data->mainItemsModelList = Juice::AuthoredRecipes();
   c.book = managers->Add<CustomerListManager>();
   c.book->characterList = Games::CustomerLooks();
   c.book->wrongFruitColor = Color::Rgb(0x9C8A6B);
@@ -241,61 +227,26 @@ void BuildStations(Counter& c) {
   a->dustbinTarget = Box(play, "DustbinTarget", place::kDustbin, {10, 10});
   a->dustbinAnimBasePos = Box(play, "DustbinBottom", {place::kDustbin.x, place::kDustbin.y - 70}, {10, 10});
 
-  Juice::Glass glass = Juice::MakeGlass(play, place::kGlass);
-  glass.node->Add<GlassDragMiniGame>();
-  m->glass = glass.node;
-  m->glassJuice = glass.juice;
-  a->glassBasePos = Box(play, "GlassBase", place::kGlass, {10, 10});
+  Juice::TakeGlass(m, a, play, place::kGlass);
 
-  Juice::Blender b = Juice::BuildBlender(play, place::kBlender);
-  m->mixer = b.mixer;
-  m->mixerCupBackPart = b.backPart;
-  m->mixerJuice = b.juice->node();
-  m->mixerCupFrontPart = b.frontPart;
-  m->juiceMilk = b.milk;
-  m->juiceAnim = b.animator;
-  m->machineBtnOn = b.powerOn;
-  m->machineBtnOff = b.powerOff;
+  Juice::Blender b = Juice::TakeBlender(m, a, play, place::kBlender);
   a->mixerBackPartParent = b.backParent;
   a->mixerJuiceParent = b.juiceParent;
   a->mixerFrontPartParent = b.frontParent;
-  a->cupDragObj = b.cup;
-  b.cup->Add<MixerCupDragMiniGame>();
-  Node* mixerNode = b.mixer->node();
-  a->mixerDragBasePos = Box(mixerNode, "JugHome", Local(b.cup), {10, 10});
-  a->mixerTapTarget = b.lidSpot;
   a->topMixerServeObjPos = b.lidSpot;
   a->cupFruitTarget = b.inJug;
   // Fruits are dropped anywhere over the blender and fly into the jug.
   a->fruitTableTarget = Box(play, "FruitTable", {place::kBlender.x, place::kBlender.y + 60}, {340, 420})->Get<RectLayout>();
   a->bowlTarget = a->fruitTableTarget;
-  const Vec2 lidTable = place::kLidOnTable - place::kBlender;
-  a->mixerTabTableTaarget = Box(mixerNode, "LidTableSpot", lidTable, {10, 10});
-  m->mixerTop = Juice::MakeLid(mixerNode, "MixerTop", Local(b.lidSpot));
+  Juice::MakeLids(m, a, b, place::kLidOnTable - place::kBlender);
+  // No lid waits on the jug at the start: the fruits go straight in.
   m->mixerTop->node()->SetActive(false);
-  m->tableTopBtn = Juice::MakeLid(mixerNode, "TableTop", lidTable);
-  m->mixerTopBtnCrush = Juice::MakeLid(mixerNode, "MixerTopCrush", Local(b.lidSpot));
-  m->mixerTop->onClick.AddListener(m, &MainManagerJuiceMiniGame::MixerTopClick);
-  m->tableTopBtn->onClick.AddListener(m, &MainManagerJuiceMiniGame::TableTopClick);
-  m->mixerTopBtnCrush->onClick.AddListener(m, &MainManagerJuiceMiniGame::TapMixerCrushFruit);
-  m->machineBtnOn->onClick.AddListener(m, &MainManagerJuiceMiniGame::MixerBtnOn);
-  m->machineBtnOff->onClick.AddListener(m, &MainManagerJuiceMiniGame::MixerBtnOff);
   a->bowlMixerTarert = Box(play, "CartonOverBlender", place::kCartonOverBlender, {280, 260})->Get<RectLayout>();
   a->bowlMixerBasePos = a->bowlMixerTarert;
   a->mixerCupTarget = Box(play, "JugOverGlass", place::kJugOverGlass, {280, 280})->Get<RectLayout>();
 
-  a->milkBasePos = Box(play, "MilkHome", place::kMilk, {10, 10});
-  a->soyaMilkPos = Box(play, "SoyaHome", place::kSoya, {10, 10});
-  auto* milk = Juice::MakeCarton(play, "MilkCarton", false, place::kMilk)->Add<MilkDragMiniGame>();
-  milk->index = 0;
-  auto* soya = Juice::MakeCarton(play, "SoyaCarton", true, place::kSoya)->Add<MilkDragMiniGame>();
-  soya->index = 1;
-  m->milkDrag = milk;
-  m->soyamilk = soya;
-
-  m->milkParticle = Juice::PourStream(play, "MilkParticle", {place::kCartonOverBlender.x - 90, 250}, Color(1, 1, 1));
-  m->juiceGlassParticle = Juice::PourStream(play, "JuiceGlassParticle", {place::kGlass.x + 20, -40}, Color(1, 1, 1));
-  m->doneParticle = Juice::DoneBurst(play);
+  Juice::TakeCartons(m, a, play, place::kMilk, place::kSoya);
+  Juice::MakePours(m, play, place::kCartonOverBlender, place::kGlass);
 }
 
 // The lives (hearts and their number) at the top left, the score at the top right, and the coins

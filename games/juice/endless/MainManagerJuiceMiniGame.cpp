@@ -3,12 +3,13 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Tweens.h"
-#include "games/juice/common/JuiceMoves.h"
+#include "games/juice/common/JuiceControllerSteps.h"
 #include "games/juice/endless/Customers.h"
 #include "games/juice/endless/StationsMiniGame.h"
 #include "shell/kit/DragPiece.h"
-#include "shell/kit/TutorialHand.h"
-#include "shell/sound/SoundController.h"
+
+template class Games::Juice::JuiceController<Games::JuiceMakerMiniGame::MainManagerJuiceMiniGame,
+                                             Games::JuiceMakerMiniGame::CounterParts>;
 
 namespace Games::JuiceMakerMiniGame {
 
@@ -20,7 +21,6 @@ namespace {
 
 TargetManagerJuiceMiniGame* Anchors() { return TargetManagerJuiceMiniGame::instance.get(); }
 CustomerListManager* Book() { return CustomerListManager::instance.get(); }
-Games::Lobby::SoundController* Sounds() { return Games::Lobby::SoundController::instance.get(); }
 
 void EnableButton(const engine::Ref<engine::ui::Button>& b, bool on) {
   if (auto* button = b.get()) button->SetEnabled(on);
@@ -30,8 +30,6 @@ void Activate(const engine::Ref<engine::ui::Button>& b, bool on) {
   if (auto* button = b.get()) button->node()->SetActive(on);
 }
 
-Vec3 PosOf(const engine::Ref<engine::ui::Button>& b) { return b ? WorldPos(b->node()) : Vec3{}; }
-
 void SetGlassAlpha(Node* glass, float alpha) {
   if (auto* group = glass ? glass->Get<engine::ui::Group>() : nullptr) group->alpha = alpha;
 }
@@ -39,15 +37,6 @@ void SetGlassAlpha(Node* glass, float alpha) {
 }  // namespace
 
 // ---- the scene contract
-
-void MainManagerJuiceMiniGame::OnDisable() {
-  GameSceneController::OnDisable();
-  if (auto* s = Sounds()) s->StopJuiceMachineSound();
-}
-
-void MainManagerJuiceMiniGame::OnSceneLoaded(engine::Scene* scene, engine::LoadMode mode) {
-  GameSceneController::SceneLoaded(scene, mode);
-}
 
 void MainManagerJuiceMiniGame::AppearCanvas() {
   GameSceneController::Reveal();
@@ -81,12 +70,6 @@ void MainManagerJuiceMiniGame::ShowLives() {
 }
 
 // ---- customers
-
-const GameManagerJuiceMiniGame::MainItemsModel* MainManagerJuiceMiniGame::RecipeAt(int index) const {
-  auto* data = GameManagerJuiceMiniGame::instance.get();
-  if (!data || index < 0 || index >= static_cast<int>(data->mainItemsModelList.size())) return nullptr;
-  return &data->mainItemsModelList[static_cast<size_t>(index)];
-}
 
 namespace {
 
@@ -201,15 +184,6 @@ void MainManagerJuiceMiniGame::GameStart() {
   Invoke("CreateRightCustomer", callSecondCustomer);
 }
 
-void MainManagerJuiceMiniGame::CreateFruitShalf() {
-  auto* a = Anchors();
-  if (!a || !fruitShalf.get()) return;
-  Node* made = Node::Clone(*fruitShalf.get(), a->fruitShalfTarget.get());
-  made->SetLocalPosition({0, 0, 0});
-  made->SetLocalScale({1, 1, 1});
-  fruitShalfObj = made;
-}
-
 // ---- lives, score, game over and revive
 
 void MainManagerJuiceMiniGame::LivesDrecreseText() {
@@ -322,18 +296,7 @@ void MainManagerJuiceMiniGame::TableTopClick() {
   ButtonSound();
   HappySound();
   StopTutorial();
-  EnableButton(tableTopBtn, false);
-  engine::Log::Write("fruit: ");
-  auto* a = Anchors();
-  Node* lid = tableTopBtn ? tableTopBtn->node() : nullptr;
-  if (!a || !lid) return;
-  Juice::CarryTo(lid, WorldPos(a->mixerTapTarget.get()), [this] {
-    auto* anchors = Anchors();
-    SuccessSound();
-    if (anchors) BurstAt(WorldPos(anchors->mixerTapTarget.get()));
-    EnableButton(machineBtnOn, true);
-    TapMixerBtnOn();
-  });
+  CloseBlender();
 }
 
 bool MainManagerJuiceMiniGame::Matches(const std::vector<std::shared_ptr<engine::Sprite>>& served,
@@ -347,18 +310,9 @@ bool MainManagerJuiceMiniGame::Matches(const std::vector<std::shared_ptr<engine:
 }
 
 void MainManagerJuiceMiniGame::MixerBtnOn() {
-  if (auto* s = Sounds()) {
-    s->CoffeeMixerClickSound();
-    s->JuiceMachineStartSound();
-    StartRoutine(MixerLoop());
-  }
+  StartBlenderSound();
   if (auto* m = juiceMilk.get()) engine::ui::TweenAlpha(m, 0, 0.5f);
-  if (auto* a = juiceAnim.get()) a->Play("Tap");
-  StopTutorial();
-  Activate(machineBtnOn, false);
-  Activate(machineBtnOff, true);
-  Kit::SetDragOf(milkDrag.get(), false);
-  Kit::SetDragOf(soyamilk.get(), false);
+  BlenderRuns();
   // The fruits in the jug are blended: they go.
   if (auto* a = Anchors())
     if (Node* jug = a->cupDragObj.get())
@@ -409,129 +363,27 @@ void MainManagerJuiceMiniGame::MixerBtnOn() {
   StartRoutine(DelayBtnOff());
 }
 
-engine::Routine MainManagerJuiceMiniGame::MixerLoop() {
-  co_await engine::Wait(0.5);
-  if (auto* s = Sounds()) s->JuiceMachineLoopMusic();
-}
-
-engine::Routine MainManagerJuiceMiniGame::DelayBtnOff() {
-  co_await engine::Wait(MixerAnim);
-  EnableButton(machineBtnOff, true);
-  if (auto* b = machineBtnOff.get()) b->interactable = true;
-  TapMixerBtnOn();
-}
-
 void MainManagerJuiceMiniGame::MixerBtnOff() {
-  if (auto* s = Sounds()) {
-    s->CoffeeMixerClickSound();
-    s->JuiceMachineEndMusic();
-  }
+  StopBlenderSound();
   if (auto* a = juiceAnim.get()) a->Play("Idel");
-  StopTutorial();
-  Activate(machineBtnOn, true);
-  EnableButton(machineBtnOn, false);
-  Activate(machineBtnOff, false);
+  BlenderStops();
   engine::Log::Write("mixerTopBtnCrush btn on: ");
-  Activate(tableTopBtn, false);
-  Activate(mixerTopBtnCrush, true);
-  MixerCrushClickTutorial();
+  OfferCrushLid();
 }
 
-void MainManagerJuiceMiniGame::TapMixerCrushFruit() {
-  StopTutorial();
-  ButtonSound();
-  HappySound();
-  EnableButton(mixerTopBtnCrush, false);
-  auto* a = Anchors();
-  Node* lid = mixerTopBtnCrush ? mixerTopBtnCrush->node() : nullptr;
-  if (!a || !lid) return;
-  Juice::CarryTo(lid, WorldPos(a->mixerTabTableTaarget.get()), [this] {
-    auto* anchors = Anchors();
-    if (!anchors) return;
-    SuccessSound();
-    BurstAt(WorldPos(anchors->mixerTabTableTaarget.get()));
-    if (auto* jug = MixerCupDragMiniGame::instance.get()) Kit::SetDrag(jug->quickDrag.get(), true);
-    CupTutorial();
-    Node* holder = anchors->cupDragObj.get();
-    for (Node* part : {mixerCupBackPart.get(), mixerJuice.get(), mixerCupFrontPart.get()})
-      if (part) part->SetParent(holder);
-    engine::Log::Write("fruit: ");
-    SetGlassAlpha(glass.get(), 1);
-  });
-}
-
-void MainManagerJuiceMiniGame::MixerTopClick() {
-  EnableButton(mixerTop, false);
-  ButtonSound();
-  HappySound();
-  StopTutorial();
+void MainManagerJuiceMiniGame::ShowGlass() {
   engine::Log::Write("fruit: ");
-  auto* a = Anchors();
-  Node* lid = mixerTop ? mixerTop->node() : nullptr;
-  if (!a || !lid) return;
-  Juice::CarryTo(lid, WorldPos(a->mixerTabTableTaarget.get()), [this] {
-    auto* anchors = Anchors();
-    SuccessSound();
-    if (anchors) BurstAt(WorldPos(anchors->mixerTabTableTaarget.get()));
-    Activate(mixerTop, false);
-    Activate(tableTopBtn, true);
-  });
+  SetGlassAlpha(glass.get(), 1);
 }
 
 // ---- the tutorial hand
 
-void MainManagerJuiceMiniGame::DragHint(Vec3 from, Vec3 to) {
-  auto* hand = tutorial.get();
-  Kit::DragHint({hand, TutorialSequence, tutorialFadeAnim}, from, to);
-  // Outside the guided dish the hint runs on the hidden hand.
-  if (hand && !isTutorial) hand->SetEnabled(false);
+void MainManagerJuiceMiniGame::HintStarted() {
+  if (auto* hand = tutorial.get(); hand && !isTutorial) hand->SetEnabled(false);
 }
 
-void MainManagerJuiceMiniGame::TapHint(Vec3 at) {
-  auto* hand = tutorial.get();
-  Kit::TapHint({hand, TutorialSequence, tutorialFadeAnim}, at);
-  if (hand && !isTutorial) hand->SetEnabled(false);
-}
+// ---- sounds
 
-void MainManagerJuiceMiniGame::StopTutorial() { Kit::StopHint({tutorial.get(), TutorialSequence, tutorialFadeAnim}); }
-
-void MainManagerJuiceMiniGame::MilkTutorialOne() {
-  if (auto* a = Anchors()) DragHint(WorldPos(milkDrag.get()), WorldPos(a->bowlMixerTarert.get()));
-}
-
-void MainManagerJuiceMiniGame::SoyaMilkTutorial() {
-  if (auto* a = Anchors()) DragHint(WorldPos(soyamilk.get()), WorldPos(a->bowlMixerTarert.get()));
-}
-
-void MainManagerJuiceMiniGame::CupTutorial() {
-  if (auto* a = Anchors()) DragHint(WorldPos(a->cupDragObj.get()), WorldPos(a->mixerCupTarget.get()));
-}
-
-void MainManagerJuiceMiniGame::CutomerServeTutorial() {
-  if (auto* a = Anchors()) DragHint(WorldPos(glass.get()), WorldPos(a->customerServe.get()));
-}
-
-void MainManagerJuiceMiniGame::FruitShalfTutorial() {
-  if (auto* a = Anchors()) DragHint(WorldPos(a->fruitTableTarget.get()), WorldPos(a->bowlTarget.get()));
-}
-
-void MainManagerJuiceMiniGame::TapMixerBtnOn() { TapHint(PosOf(machineBtnOn)); }
-void MainManagerJuiceMiniGame::MixterTableClikTutorial() { TapHint(PosOf(tableTopBtn)); }
-void MainManagerJuiceMiniGame::MixerCrushClickTutorial() { TapHint(PosOf(mixerTopBtnCrush)); }
-void MainManagerJuiceMiniGame::TapMixerClickTutorial() { TapHint(PosOf(mixerTop)); }
-
-void MainManagerJuiceMiniGame::BurstAt(Vec3 at) { Kit::PlayAt(doneParticle.get(), at); }
-
-// ---- buttons and sounds
-
-void MainManagerJuiceMiniGame::ReStart() { Replay(); }
-void MainManagerJuiceMiniGame::Lobby() { GoHome(); }
-void MainManagerJuiceMiniGame::ButtonSound() { GameSceneController::ButtonSound(); }
-
-void MainManagerJuiceMiniGame::HappySound() { Juice::Sound::Happy(); }
-void MainManagerJuiceMiniGame::SuccessSound() { Juice::Sound::Success(); }
-void MainManagerJuiceMiniGame::DoneSound() { Juice::Sound::Done(); }
-void MainManagerJuiceMiniGame::MilkSound() { Juice::Sound::Milk(); }
 void MainManagerJuiceMiniGame::PlayUnHappySound() { Juice::Sound::Unhappy(); }
 void MainManagerJuiceMiniGame::CoinCollectSound() { Juice::Sound::Coins(); }
 

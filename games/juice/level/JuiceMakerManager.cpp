@@ -3,13 +3,14 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Tweens.h"
-#include "games/juice/common/JuiceMoves.h"
+#include "games/juice/common/JuiceControllerSteps.h"
 #include "games/juice/level/CharacterAnim.h"
 #include "games/juice/level/Stations.h"
 #include "shell/kit/DragPiece.h"
-#include "shell/kit/TutorialHand.h"
-#include "shell/sound/SoundController.h"
 #include "shell/views/ViewMainMenu.h"
+
+template class Games::Juice::JuiceController<Games::JuiceMakerRecipe::JuiceMakerManager,
+                                             Games::JuiceMakerRecipe::LevelParts>;
 
 namespace Games::JuiceMakerRecipe {
 
@@ -21,8 +22,6 @@ namespace {
 
 JuiceMakerTargetManager* Anchors() { return JuiceMakerTargetManager::instance.get(); }
 
-Games::Lobby::SoundController* Sounds() { return Games::Lobby::SoundController::instance.get(); }
-
 void EnableButton(const engine::Ref<engine::ui::Button>& b, bool on) {
   if (auto* button = b.get()) button->SetEnabled(on);
 }
@@ -31,16 +30,9 @@ void Activate(const engine::Ref<engine::ui::Button>& b, bool on) {
   if (auto* button = b.get()) button->node()->SetActive(on);
 }
 
-Vec3 PosOf(const engine::Ref<engine::ui::Button>& b) { return b ? WorldPos(b->node()) : Vec3{}; }
-
 }  // namespace
 
 // ---- the scene contract
-
-void JuiceMakerManager::OnDisable() {
-  GameSceneController::OnDisable();
-  if (auto* s = Sounds()) s->StopJuiceMachineSound();
-}
 
 void JuiceMakerManager::OnStart() {
   engine::Input::SetMultiTouchEnabled(false);
@@ -77,19 +69,9 @@ engine::Routine JuiceMakerManager::DelayStart() {
   CreateCustomer();
 }
 
-void JuiceMakerManager::OnSceneLoaded(engine::Scene* scene, engine::LoadMode mode) {
-  GameSceneController::SceneLoaded(scene, mode);
-}
-
 void JuiceMakerManager::AppearCanvas() { GameSceneController::Reveal(); }
 
 // ---- customers
-
-const JuiceMakerGameManager::MainItemsModel* JuiceMakerManager::Recipe() const {
-  auto* data = JuiceMakerGameManager::instance.get();
-  if (!data || randomfruit < 0 || randomfruit >= static_cast<int>(data->mainItemsModelList.size())) return nullptr;
-  return &data->mainItemsModelList[static_cast<size_t>(randomfruit)];
-}
 
 void JuiceMakerManager::CreateCustomer() {
   auto* anchors = Anchors();
@@ -128,15 +110,6 @@ void JuiceMakerManager::CreateCustomer() {
     if (auto* img = juiceColor.get()) img->color = recipe->juiceColor;
   }
   customerCount += 1;
-}
-
-void JuiceMakerManager::CreateFruitShalf() {
-  auto* anchors = Anchors();
-  if (!anchors || !fruitShalf.get()) return;
-  Node* made = Node::Clone(*fruitShalf.get(), anchors->fruitShalfTarget.get());
-  made->SetLocalPosition({0, 0, 0});
-  made->SetLocalScale({1, 1, 1});
-  fruitShalfObj = made;
 }
 
 engine::Routine JuiceMakerManager::DelayCustomerMove() {
@@ -196,57 +169,22 @@ engine::Routine JuiceMakerManager::GameOver() {
 
 // ---- the blender's lid and power buttons
 
-void JuiceMakerManager::MixerTopClick() {
-  EnableButton(mixerTop, false);
-  ButtonSound();
-  HappySound();
-  StopTutorial();
-  engine::Log::Write("fruit: ");
-  auto* anchors = Anchors();
-  Node* lid = mixerTop ? mixerTop->node() : nullptr;
-  if (!anchors || !lid) return;
-  Juice::CarryTo(lid, WorldPos(anchors->mixerTabTableTaarget.get()), [this] {
-    auto* a = Anchors();
-    SuccessSound();
-    if (a) BurstAt(WorldPos(a->mixerTabTableTaarget.get()));
-    if (auto* b = mixerTop.get()) b->node()->SetActive(false);
-    Activate(tableTopBtn, true);
-    if (auto* bowl = BowlDrag::instance.get()) Kit::SetDrag(bowl->quickDrag.get(), true);
-    BowlTutorial();
-  });
+void JuiceMakerManager::MixerTopOnTable() {
+  if (auto* bowl = BowlDrag::instance.get()) Kit::SetDrag(bowl->quickDrag.get(), true);
+  BowlTutorial();
 }
 
 void JuiceMakerManager::TableTopClick() {
   StopTutorial();
   ButtonSound();
   HappySound();
-  EnableButton(tableTopBtn, false);
-  engine::Log::Write("fruit: ");
-  auto* anchors = Anchors();
-  Node* lid = tableTopBtn ? tableTopBtn->node() : nullptr;
-  if (!anchors || !lid) return;
-  Juice::CarryTo(lid, WorldPos(anchors->mixerTapTarget.get()), [this] {
-    auto* a = Anchors();
-    SuccessSound();
-    if (a) BurstAt(WorldPos(a->mixerTapTarget.get()));
-    EnableButton(machineBtnOn, true);
-    TapMixerBtnOn();
-  });
+  CloseBlender();
 }
 
 void JuiceMakerManager::MixerBtnOn() {
   if (auto* m = juiceMilk.get()) engine::ui::TweenAlpha(m, 0, 0.5f);
-  if (auto* s = Sounds()) {
-    s->CoffeeMixerClickSound();
-    s->JuiceMachineStartSound();
-    StartRoutine(MixerLoop());
-  }
-  if (auto* a = juiceAnim.get()) a->Play("Tap");
-  StopTutorial();
-  Activate(machineBtnOn, false);
-  Activate(machineBtnOff, true);
-  Kit::SetDragOf(milkDrag.get(), false);
-  Kit::SetDragOf(soyamilk.get(), false);
+  StartBlenderSound();
+  BlenderRuns();
   if (Node* j = mixerJuice.get()) j->SetActive(true);
   if (auto* anchors = Anchors())
     if (Node* holder = anchors->bowlFruitItem1.get())
@@ -257,120 +195,31 @@ void JuiceMakerManager::MixerBtnOn() {
   StartRoutine(DelayBtnOff());
 }
 
-engine::Routine JuiceMakerManager::MixerLoop() {
-  co_await engine::Wait(0.5);
-  if (auto* s = Sounds()) s->JuiceMachineLoopMusic();
-}
-
-engine::Routine JuiceMakerManager::DelayBtnOff() {
-  co_await engine::Wait(MixerAnim);
-  EnableButton(machineBtnOff, true);
-  if (auto* b = machineBtnOff.get()) b->interactable = true;
-  TapMixerBtnOn();
-}
-
 void JuiceMakerManager::MixerBtnOff() {
   if (auto* a = juiceAnim.get()) a->Play("Idel");
-  if (auto* s = Sounds()) {
-    s->CoffeeMixerClickSound();
-    s->JuiceMachineEndMusic();
-  }
-  StopTutorial();
-  Activate(machineBtnOn, true);
-  EnableButton(machineBtnOn, false);
-  Activate(machineBtnOff, false);
-  Activate(tableTopBtn, false);
-  Activate(mixerTopBtnCrush, true);
-  MixerCrushClickTutorial();
+  StopBlenderSound();
+  BlenderStops();
+  OfferCrushLid();
 }
 
-void JuiceMakerManager::TapMixerCrushFruit() {
-  StopTutorial();
-  ButtonSound();
-  HappySound();
-  EnableButton(mixerTopBtnCrush, false);
-  engine::Log::Write("fruit: ");
-  auto* anchors = Anchors();
-  Node* lid = mixerTopBtnCrush ? mixerTopBtnCrush->node() : nullptr;
-  if (!anchors || !lid) return;
-  Juice::CarryTo(lid, WorldPos(anchors->mixerTabTableTaarget.get()), [this] {
-    auto* a = Anchors();
-    if (!a) return;
-    SuccessSound();
-    BurstAt(WorldPos(a->mixerTabTableTaarget.get()));
-    if (auto* jug = MixerCupDrag::instance.get()) Kit::SetDrag(jug->quickDrag.get(), true);
-    CupTutorial();
-    Node* holder = a->cupDragObj.get();
-    for (Node* part : {mixerCupBackPart.get(), mixerJuice.get(), mixerCupFrontPart.get()})
-      if (part) part->SetParent(holder);
-    if (Node* g = glass.get())
-      if (auto* group = g->Get<engine::ui::Group>()) {
-        group->alpha = 1;
-        group->interactable = true;
-        group->catchesTouches = true;
-      }
-  });
+void JuiceMakerManager::CrushLidLifted() { engine::Log::Write("fruit: "); }
+
+void JuiceMakerManager::ShowGlass() {
+  if (Node* g = glass.get())
+    if (auto* group = g->Get<engine::ui::Group>()) {
+      group->alpha = 1;
+      group->interactable = true;
+      group->catchesTouches = true;
+    }
 }
 
 // ---- the tutorial hand
-
-void JuiceMakerManager::StopTutorial() { Kit::StopHint({tutorial.get(), TutorialSequence, tutorialFadeAnim}); }
-
-void JuiceMakerManager::DragHint(Vec3 from, Vec3 to) {
-  Kit::DragHint({tutorial.get(), TutorialSequence, tutorialFadeAnim}, from, to);
-}
-
-void JuiceMakerManager::TapHint(Vec3 at) { Kit::TapHint({tutorial.get(), TutorialSequence, tutorialFadeAnim}, at); }
-
-void JuiceMakerManager::FruitShalfTutorial() {
-  if (auto* a = Anchors()) DragHint(WorldPos(a->fruitTableTarget.get()), WorldPos(a->bowlTarget.get()));
-}
-
-void JuiceMakerManager::TapMixerClickTutorial() { TapHint(PosOf(mixerTop)); }
 
 void JuiceMakerManager::BowlTutorial() {
   if (auto* a = Anchors()) DragHint(WorldPos(a->bowlPos.get()), WorldPos(a->bowlMixerTarert.get()));
 }
 
-void JuiceMakerManager::MilkTutorialOne() {
-  if (auto* a = Anchors()) DragHint(WorldPos(milkDrag.get()), WorldPos(a->bowlMixerTarert.get()));
-}
-
-void JuiceMakerManager::SoyaMilkTutorial() {
-  if (auto* a = Anchors()) DragHint(WorldPos(soyamilk.get()), WorldPos(a->bowlMixerTarert.get()));
-}
-
-void JuiceMakerManager::MixterTableClikTutorial() { TapHint(PosOf(tableTopBtn)); }
-
-void JuiceMakerManager::TapMixerBtnOn() { TapHint(PosOf(machineBtnOn)); }
-
-void JuiceMakerManager::MixerCrushClickTutorial() { TapHint(PosOf(mixerTopBtnCrush)); }
-
-void JuiceMakerManager::CupTutorial() {
-  if (auto* a = Anchors()) DragHint(WorldPos(a->cupDragObj.get()), WorldPos(a->mixerCupTarget.get()));
-}
-
-void JuiceMakerManager::CutomerServeTutorial() {
-  // To the customer, where the glass is served (not back to the jug's pouring spot).
-  if (auto* a = Anchors()) DragHint(WorldPos(glass.get()), WorldPos(a->customerServe.get()));
-}
-
-void JuiceMakerManager::BurstAt(Vec3 at) { Kit::PlayAt(doneParticle.get(), at); }
-
-// ---- sounds
-
-void JuiceMakerManager::ButtonSound() { GameSceneController::ButtonSound(); }
-
-void JuiceMakerManager::HappySound() { Juice::Sound::Happy(); }
-void JuiceMakerManager::SuccessSound() { Juice::Sound::Success(); }
-void JuiceMakerManager::DoneSound() { Juice::Sound::Done(); }
-void JuiceMakerManager::MilkSound() { Juice::Sound::Milk(); }
-
 // ---- the level-complete popup's buttons
-
-void JuiceMakerManager::ReStart() { Replay(); }
-
-void JuiceMakerManager::Lobby() { GoHome(); }
 
 void JuiceMakerManager::NextButton() { GoNext(); }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "games/juice/common/JuiceStage.h"
+#include "games/juice/common/JuiceWiring.h"
 #include "games/juice/level/CharacterAnim.h"
 #include "games/juice/level/JuiceMakerManager.h"
 #include "games/juice/level/Stations.h"
@@ -64,8 +65,6 @@ constexpr Vec2 kCartonOverBlender{610, 300};
 constexpr Vec2 kJugOverGlass{320, -20};
 }  // namespace place
 
-Vec2 Local(const Node* n) { return n->localPosition().xy(); }
-
 // ---- the customer
 
 Node* CustomerTemplate(Node* templates) {
@@ -99,23 +98,13 @@ Node* CustomerTemplate(Node* templates) {
 
 // ---- the shelf of fruits, copied for every customer
 
-Node* ShelfTemplate(Node* templates, std::vector<FruitShalfPhase*>& fruits) {
+Node* ShelfTemplate(Node* templates) {
   Node* root = Box(templates, "FruitShelf", {0, 0}, {820, 10});
   auto* list = root->Add<FruitCupShalfListParent>();
-  const int count = static_cast<int>(std::size(Juice::kShelfFruits));
-  for (int i = 0; i < count; ++i) {
-    const Juice::FruitRow& row = Juice::kShelfFruits[i];
-    const Vec2 pos{-345.0f + 115.0f * static_cast<float>(i), 62};
-    Juice::ShelfFruit made = Juice::MakeShelfFruit(root, row, pos, {104, 104});
-    auto* f = made.node->Add<FruitShalfPhase>();
-    f->fruitImg = made.held;
-    f->fruit = made.sprite;
-    f->fruitName = row.name;
-    f->juiceMaker = static_cast<Kind>(row.kind);
-    f->stock = root->Find(std::string(row.name) + "Stock")->Get<Image>();
-    list->fruitShalfPhases.emplace_back(f);
-    fruits.push_back(f);
-  }
+  const std::vector<FruitShalfPhase*> fruits =
+      Juice::StockShelf<FruitShalfPhase>(root, list, -345, 115, 62, {104, 104});
+  // Each fruit is cut in the popup of its kind.
+  for (size_t i = 0; i < fruits.size(); ++i) fruits[i]->juiceMaker = static_cast<Kind>(Juice::kShelfFruits[i].kind);
   return root;
 }
 
@@ -256,12 +245,7 @@ struct Level {
 void BuildManagers(Level& l) {
   Node* managers = Node::Create("Managers", l.stage.root);
   l.data = managers->Add<JuiceMakerGameManager>();
-  for (const Juice::RecipeRow& row : Juice::kRecipes) {
-    const Juice::RecipePictures pics = Juice::PicturesOf(row);
-    l.data->mainItemsModelList.push_back(
-        {pics.fruit, pics.randomItem, pics.milk, row.juiceColor, row.fruitName1, row.fruitName2, row.fruitCount,
-         row.milkCount});
-  }
+  l.data->mainItemsModelList = Juice::AuthoredRecipes();
   l.anchors = managers->Add<JuiceMakerTargetManager>();
   l.main = managers->Add<JuiceMakerManager>();
   JuiceMakerManager* m = l.main;
@@ -304,63 +288,24 @@ void BuildStations(Level& l) {
   a->bowlFruitItem1 = Box(bowl, "BowlFruitItem", {0, 34}, {10, 10});
 
   // The glass, waiting at its place.
-  Juice::Glass glass = Juice::MakeGlass(play, place::kGlass);
-  glass.node->Add<GlassDrag>();
-  m->glass = glass.node;
-  m->glassJuice = glass.juice;
-  a->glassBasePos = Box(play, "GlassBase", place::kGlass, {10, 10});
+  Juice::TakeGlass(m, a, play, place::kGlass);
 
   // The blender with its jug, lids and power buttons.
-  Juice::Blender b = Juice::BuildBlender(play, place::kBlender);
-  m->mixer = b.mixer;
-  m->mixerCupBackPart = b.backPart;
-  m->mixerJuice = b.juice->node();
-  m->mixerCupFrontPart = b.frontPart;
-  m->juiceMilk = b.milk;
-  m->juiceAnim = b.animator;
-  m->machineBtnOn = b.powerOn;
-  m->machineBtnOff = b.powerOff;
+  Juice::Blender b = Juice::TakeBlender(m, a, play, place::kBlender);
   a->mixerBackParent = b.backParent;
   a->mixerAnimParent = b.juiceParent;
   a->mixerFrontParent = b.frontParent;
-  a->cupDragObj = b.cup;
-  b.cup->Add<MixerCupDrag>();
-  a->mixerDragBasePos = Box(b.mixer->node(), "JugHome", Local(b.cup), {10, 10});
-  a->mixerTapTarget = b.lidSpot;
   a->bowlFruitPosPathOne = b.mouth;
   a->bowlFruitPosPathTwo = b.inJug;
   a->mixerParticle = Box(b.mixer->node(), "MixerParticle", {0, 150}, {10, 10});
-  Node* mixerNode = b.mixer->node();
-  const Vec2 lidTable = place::kLidOnTable - place::kBlender;
-  a->mixerTabTableTaarget = Box(mixerNode, "LidTableSpot", lidTable, {10, 10});
-  m->mixerTop = Juice::MakeLid(mixerNode, "MixerTop", Local(b.lidSpot));
-  m->tableTopBtn = Juice::MakeLid(mixerNode, "TableTop", lidTable);
-  m->mixerTopBtnCrush = Juice::MakeLid(mixerNode, "MixerTopCrush", Local(b.lidSpot));
-  m->mixerTop->onClick.AddListener(m, &JuiceMakerManager::MixerTopClick);
-  m->tableTopBtn->onClick.AddListener(m, &JuiceMakerManager::TableTopClick);
-  m->mixerTopBtnCrush->onClick.AddListener(m, &JuiceMakerManager::TapMixerCrushFruit);
-  m->machineBtnOn->onClick.AddListener(m, &JuiceMakerManager::MixerBtnOn);
-  m->machineBtnOff->onClick.AddListener(m, &JuiceMakerManager::MixerBtnOff);
+  Juice::MakeLids(m, a, b, place::kLidOnTable - place::kBlender);
   a->bowlMixerTarert = Box(play, "BowlOverBlender", place::kBowlOverBlender, {280, 240})->Get<RectLayout>();
   a->milkTargetPos = Box(play, "CartonOverBlender", place::kCartonOverBlender, {280, 260})->Get<RectLayout>();
   a->mixerCupTarget = Box(play, "JugOverGlass", place::kJugOverGlass, {280, 280})->Get<RectLayout>();
 
-  // The cartons.
-  a->milkBasePos = Box(play, "MilkHome", place::kMilk, {10, 10});
-  a->soyaMilkPos = Box(play, "SoyaHome", place::kSoya, {10, 10});
-  Node* milk = Juice::MakeCarton(play, "MilkCarton", false, place::kMilk);
-  auto* milkDrag = milk->Add<MilkDrag>();
-  milkDrag->index = 0;
-  Node* soya = Juice::MakeCarton(play, "SoyaCarton", true, place::kSoya);
-  auto* soyaDrag = soya->Add<MilkDrag>();
-  soyaDrag->index = 1;
-  m->milkDrag = milkDrag;
-  m->soyamilk = soyaDrag;
-
-  // The pours and the step-done burst.
-  m->milkParticle = Juice::PourStream(play, "MilkParticle", {place::kCartonOverBlender.x - 90, 250}, Color(1, 1, 1));
-  m->juiceGlassParticle = Juice::PourStream(play, "JuiceGlassParticle", {place::kGlass.x + 20, -40}, Color(1, 1, 1));
-  m->doneParticle = Juice::DoneBurst(play);
+  // The cartons, the pours and the step-done burst.
+  Juice::TakeCartons(m, a, play, place::kMilk, place::kSoya);
+  Juice::MakePours(m, play, place::kCartonOverBlender, place::kGlass);
 }
 
 void BuildIntroAndEnd(Level& l) {
@@ -370,8 +315,9 @@ void BuildIntroAndEnd(Level& l) {
   if (GameOverCleanUp* done = Games::Lobby::BuildGameOverCleanUp(l.stage.root)) {
     Node* popupRoot = done->node();
     if (auto* b = Games::Lobby::FindButton(popupRoot, "ReplayButton"))
-      b->onClick.AddListener(m, &JuiceMakerManager::ReStart);
-    if (auto* b = Games::Lobby::FindButton(popupRoot, "HomeButton")) b->onClick.AddListener(m, &JuiceMakerManager::Lobby);
+      b->onClick.AddListener<JuiceMakerManager>(m, &JuiceMakerManager::ReStart);
+    if (auto* b = Games::Lobby::FindButton(popupRoot, "HomeButton"))
+      b->onClick.AddListener<JuiceMakerManager>(m, &JuiceMakerManager::Lobby);
     if (auto* b = Games::Lobby::FindButton(popupRoot, "NextButton"))
       b->onClick.AddListener(m, &JuiceMakerManager::NextButton);
   }
@@ -420,9 +366,8 @@ void BuildScene(engine::Scene&) {
   BuildManagers(l);
   BuildStations(l);
   BuildOrderPanel(l.stage.play, l.main, l.anchors);
-  std::vector<FruitShalfPhase*> fruits;
   l.main->customer = CustomerTemplate(l.stage.templates);
-  l.main->fruitShalf = ShelfTemplate(l.stage.templates, fruits);
+  l.main->fruitShalf = ShelfTemplate(l.stage.templates);
   BuildCuttingPopups(l.stage.canvasNode, l.stage.templates, l.main);
   l.main->tutorial = Juice::MakeHand(l.stage.canvasNode);
   BuildIntroAndEnd(l);
