@@ -28,6 +28,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Display.h"
 #include "engine/render/Platform.h"
@@ -192,6 +193,8 @@ int main(int argc, char** argv) {
 
   app::RegisterScenes();
   if (!CheckScene(opt.scene)) return 2;
+  // A new game at every launch, windowed or headless.
+  engine::Random::SeedFromEntropy();
 
   engine::Engine eng;
   // The window first: its plain first frame shows while everything else is set up.

@@ -1,6 +1,8 @@
 #include "engine/core/Random.h"
 
 #include <algorithm>
+#include <chrono>
+#include <exception>
 
 namespace engine {
 
@@ -10,6 +12,21 @@ std::mt19937_64& Random::Generator() {
 }
 
 void Random::Seed(uint64_t seed) { Generator().seed(seed); }
+
+uint64_t Random::SeedFromEntropy() {
+  // The clock alone would do on a phone; the system's entropy (where it has any) keeps two
+  // launches in the same clock tick apart too.
+  uint64_t seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  try {
+    std::random_device device;
+    seed ^= (static_cast<uint64_t>(device()) << 32) ^ device();
+  } catch (const std::exception&) {
+    // No entropy source on this platform: the clock's seed stands.
+  }
+  seed ^= static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) * 0x9E3779B97F4A7C15ull;
+  Seed(seed);
+  return seed;
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;

@@ -8,6 +8,9 @@ namespace engine {
 class Random {
  public:
   static void Seed(uint64_t seed);
+  // Seeds the source from the system's entropy and the clock, so that every launch of the game
+  // draws a new game; returns the seed. The app calls it once as it starts (tests seed their own).
+  static uint64_t SeedFromEntropy();
   // Integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
   static int Range(int minInclusive, int maxExclusive);
   // Float in [minInclusive, maxInclusive] (both ends can come out).

@@ -1,5 +1,5 @@
 // The built game refuses command lines it cannot use: one line on standard error, exit status 2,
-// before any store is touched or any frame runs.
+// before any store is touched or any frame runs. And every launch draws a new game.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -87,6 +87,29 @@ TEST_F(CommandLine, WhatCannotBeUsedIsRefusedWithOneLineAndStatusTwo) {
 TEST_F(CommandLine, UsableValuesRun) {
   const Outcome run = Start("--seconds 0.1 --window 640x360 --scene Sample");
   EXPECT_EQ(run.status, 0) << run.errors;
+}
+
+// Two launches of the toy-shop endless mode draw two shopping lists: the pictures of their screens
+// differ (a fixed seed drew the same list, byte for byte, at every launch).
+TEST_F(CommandLine, EveryLaunchDrawsANewGame) {
+  std::vector<std::future<Outcome>> runs;
+  for (int i = 0; i < 2; ++i)
+    runs.push_back(std::async(std::launch::async, [this, i] {
+      const std::string picture = (folder / ("launch" + std::to_string(i) + ".png")).string();
+      return Start("--seconds 6 --window 640x360 --scene ToyCollectFun --screenshot '" + picture + "'",
+                   "launch" + std::to_string(i) + ".txt");
+    }));
+  for (auto& run : runs) {
+    const Outcome done = run.get();
+    ASSERT_EQ(done.status, 0) << done.errors;
+  }
+  auto bytes = [this](int i) {
+    std::ifstream in(folder / ("launch" + std::to_string(i) + ".png"), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::string first = bytes(0), second = bytes(1);
+  ASSERT_FALSE(first.empty());
+  EXPECT_TRUE(first != second) << "both launches drew the same game";
 }
 
 }  // namespace
