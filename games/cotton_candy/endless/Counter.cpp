@@ -8,7 +8,7 @@
 #include "engine/ui/Tweens.h"
 #include "games/cotton_candy/endless/Customers.h"
 #include "games/cotton_candy/endless/Manager.h"
-#include "shell/kit/CoinMove.h"
+#include "shell/kit/Counter.h"
 #include "shell/kit/CustomerFigure.h"
 #include "shell/map/ViewMap.h"
 #include "shell/sound/SoundController.h"
@@ -100,7 +100,7 @@ engine::Routine DecorationsMenuScript::DelayStart() {
   ResetCandyColor();
   if (Node* hand = tutorialHandObj.get()) hand->SetActive(false);
   if (auto* t = livesCount.get()) t->text = std::to_string(lives);
-  if (auto* bin = leftDustBin.get()) bin->SetEnabled(false);
+  Games::Kit::ShutDustbin(leftDustBin.get());
   CreateTutorialCharacter();
   ButtonDecorationsGroupClicked(2);
   if (auto* t = TargetManager::Instance.get())
@@ -227,10 +227,7 @@ void DecorationsMenuScript::ResetRevive() {
   selectedCandy.clear();
   if (Node* c = firstCaracterCandy.get()) engine::Destroy(c);
   if (Node* c = secondCaracterCandy.get()) engine::Destroy(c);
-  lives = kReviveLives;
-  if (auto* t = livesCount.get()) t->text = std::to_string(lives);
-  for (auto& h : heartList)
-    if (h) h->SetEnabled(true);
+  Games::Kit::RestoreLives(lives, kReviveLives, livesCount.get(), heartList);
 }
 
 // ---------------------------------------------------------------- the panel

@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Tweens.h"
 #include "games/cotton_candy/endless/Counter.h"
-#include "shell/kit/CoinMove.h"
+#include "shell/kit/Counter.h"
 #include "shell/kit/DragPiece.h"
 #include "shell/sound/SoundController.h"
 
@@ -33,10 +33,6 @@ engine::Sequence Bob(Node* parent) {
   return s;
 }
 
-void ResetCoinsOf(Node* coins) {
-  if (auto* c = coins ? coins->Get<CoinMove>() : nullptr) c->ResetCoins();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- the left and right customers
@@ -45,20 +41,13 @@ void CloudAnimBase::OnStart() {
   _DoneCustomerProgess = false;
   StartRoutine(CloudAnimaion());
   DelayFourTutorial();
-  if (auto* core = Core()) ResetCoinsOf(right_ ? core->rightCustomerCoinImg.get() : core->leftCustomerCoinImg.get());
+  if (auto* core = Core())
+    Games::Kit::ReadyCoins(right_ ? core->rightCustomerCoinImg.get() : core->leftCustomerCoinImg.get());
 }
 
 void CloudAnimBase::DelayFourTutorial() {
   Sequence.Kill();
   Sequence = Bob(characterParent.get());
-}
-
-void CloudAnimBase::FadeHearts(float alpha) {
-  Node* panel = healthPanel.get();
-  if (!panel) return;
-  if (auto* img = panel->Get<engine::ui::Image>()) engine::ui::TweenAlpha(img, alpha, popupAnim);
-  for (const auto& heart : panel->children())
-    if (auto* img = heart->Get<engine::ui::Image>()) engine::ui::TweenAlpha(img, alpha, popupAnim);
 }
 
 engine::Routine CloudAnimBase::CloudAnimaion() {
@@ -77,7 +66,7 @@ engine::Routine CloudAnimBase::CloudAnimaion() {
   if (Node* c3 = cloud3.get()) {
     engine::Tween::Scale(c3, 1, delayCloudAnim).OnComplete([self = engine::Ref<CloudAnimBase>(this)] {
       if (!self) return;
-      self->FadeHearts(1);
+      Games::Kit::FadePatience(self->healthPanel.get(), 1, self->popupAnim);
       self->StartRoutine(self->DelayCustomerOn());
     });
   }
@@ -129,7 +118,7 @@ engine::Routine CloudAnimBase::CloudCloseAnimaion() {
   if (Node* c1 = cloud1.get())
     engine::Tween::Scale(c1, 0, delayCloudAnim).OnComplete([self = engine::Ref<CloudAnimBase>(this)] {
       if (!self) return;
-      self->FadeHearts(0);
+      Games::Kit::FadePatience(self->healthPanel.get(), 0, self->popupAnim);
       if (Node* panel = self->healthPanel.get())
         if (auto* g = panel->Get<engine::ui::Group>()) g->alpha = 0;
     });
@@ -227,16 +216,12 @@ void DragAndDropCandy::SetDrag(bool on) {
 
 bool DragAndDropCandy::DustbinOpen() const {
   auto* core = Core();
-  return core && core->leftDustBin && core->leftDustBin->enabled();
+  return core && Games::Kit::DustbinOpen(core->leftDustBin.get());
 }
 
 int DragAndDropCandy::Matches(const std::vector<std::shared_ptr<engine::Sprite>>& order,
                               const std::vector<std::shared_ptr<engine::Sprite>>& candy) {
-  int n = 0;
-  for (const auto& wanted : order)
-    for (const auto& part : candy)
-      if (wanted && wanted == part) ++n;
-  return n;
+  return Games::Kit::PairsAlike(order, candy);
 }
 
 void DragAndDropCandy::OnDragStart(const engine::ui::DragGesture&) {
@@ -277,15 +262,13 @@ void DragAndDropCandy::OnDrag(const engine::ui::DragGesture& e) {
   }
   ServeSide(e, false);
   ServeSide(e, true);
-  if (t->dustbinCandyTarget && DustbinOpen()) {
-    const Vec3 d = t->dustbinCandyTarget->position() - node()->position();
-    if (std::hypot(d.x, d.y) < kDustbinDistance) {
-      Games::Kit::PlaceWorld(node(), t->dustbinCandyTarget->position());
-      SetDrag(false);
-      engine::Tween::Scale(node(), Vec3{0.4f, 0.4f, 0}, delayScaleAnim);
-      engine::Tween::Rotate(node(), {0, 0, 30}, 1);
-      StartRoutine(DelayDustbinCandyDown());
-    }
+  if (Games::Kit::DustbinCatches(core->leftDustBin.get(), node()->position(), t->dustbinCandyTarget.get(),
+                                 kDustbinDistance)) {
+    Games::Kit::PlaceWorld(node(), t->dustbinCandyTarget->position());
+    SetDrag(false);
+    engine::Tween::Scale(node(), Vec3{0.4f, 0.4f, 0}, delayScaleAnim);
+    engine::Tween::Rotate(node(), {0, 0, 30}, 1);
+    StartRoutine(DelayDustbinCandyDown());
   }
 }
 
@@ -299,7 +282,7 @@ void DragAndDropCandy::ServeSide(const engine::ui::DragGesture& e, bool right) {
   const auto& order = right ? core->rightCustomer : core->leftCustomer;
   const int n = Matches(order, core->selectedCandy);
   const int parts = static_cast<int>(core->selectedCandy.size());
-  const bool fits = n == parts && parts == 5;
+  const bool fits = parts == 5 && Games::Kit::DishMatches(order, core->selectedCandy);
   const Vec3 d = spot->node()->position() - node()->position();
   const float distance = std::hypot(d.x, d.y);
   auto* rigOwner = (right ? core->secondCaracterCandy : core->firstCaracterCandy).get();
@@ -339,10 +322,8 @@ void DragAndDropCandy::ServeSide(const engine::ui::DragGesture& e, bool right) {
       StartRoutine(DelayIdleWrong(false));
     }
     if (n != parts) {
-      if (core->leftDustBin && t->dustbinTargetPos) {
-        engine::Tween::Move(core->leftDustBin->node(), t->dustbinTargetPos->position(), core->delayMenuAnim);
-        core->leftDustBin->SetEnabled(true);
-      }
+      if (t->dustbinTargetPos)
+        Games::Kit::OpenDustbin(core->leftDustBin.get(), t->dustbinTargetPos.get(), core->delayMenuAnim);
       if (!right) StartRoutine(DelayDustBinTutorial());
     }
     SetDrag(false);
@@ -366,13 +347,7 @@ void DragAndDropCandy::AddScore() {
 
 void DragAndDropCandy::LivesDrecreseText() {
   auto* core = Core();
-  if (!core || core->lives <= 0) return;
-  core->lives -= 1;
-  if (auto* t = core->livesCount.get()) t->text = std::to_string(core->lives);
-  if (static_cast<size_t>(core->lives) < core->heartList.size())
-    if (auto* h = core->heartList[static_cast<size_t>(core->lives)].get()) h->SetEnabled(false);
-  if (core->lives == 0) {
-    core->lives = -1;
+  if (core && Games::Kit::LoseLife(core->lives, core->livesCount.get(), core->heartList)) {
     StartRoutine(core->GameOver());
     engine::Log::Write("game over");
   }
@@ -381,9 +356,8 @@ void DragAndDropCandy::LivesDrecreseText() {
 void DragAndDropCandy::ResetdustbinCandy() {
   auto* core = Core();
   auto* t = TargetManager::Instance.get();
-  if (!core || !core->leftDustBin) return;
-  if (t && t->dustbinBasePos) engine::Tween::Move(core->leftDustBin->node(), t->dustbinBasePos->position(), core->delayMenuAnim);
-  core->leftDustBin->SetEnabled(false);
+  if (core)
+    Games::Kit::ShutDustbin(core->leftDustBin.get(), t ? t->dustbinBasePos.get() : nullptr, core->delayMenuAnim);
 }
 
 void DragAndDropCandy::ResetDustBinCandy() {
@@ -431,7 +405,7 @@ engine::Routine DragAndDropCandy::CustomerCoinOn(bool right) {
   if (!coins) co_return;
   coins->SetActive(true);
   core->CoinCollectSound();
-  if (auto* c = coins->Get<CoinMove>()) c->CollectCoins(false);
+  Games::Kit::SendCoins(coins);
 }
 
 engine::Routine DragAndDropCandy::DelayIdleWrong(bool right) {

@@ -53,7 +53,6 @@ class CloudAnimBase : public engine::Component {
   void OnStart() override;
 
  private:
-  void FadeHearts(float alpha);
   bool right_;
 };
 

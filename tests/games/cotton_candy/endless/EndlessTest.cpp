@@ -11,6 +11,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/render/Display.h"
 #include "engine/store/Json.h"
 #include "engine/store/Preferences.h"
@@ -112,6 +113,23 @@ struct CottonCounter : ::testing::Test {
     Wait(h, 1 + 0.9 + 1.6);
   }
   bool DialogShown() const { return Dialog() && Dialog()->gameOverPopup && Dialog()->gameOverPopup->isVisible; }
+  // The left customer at the counter and its patience hearts.
+  CloudAnimBase* LeftCustomer() const {
+    Node* c = Core()->firstCaracterCandy.get();
+    return c ? c->Get<CloudAnimBase>() : nullptr;
+  }
+  static float HeartAlpha(CloudAnimBase* customer, int i) {
+    return customer->healthPanel->GetChild(i)->Get<engine::ui::Image>()->color.a;
+  }
+  // Steps until heart `i` of a customer whose hearts are shown has begun to dim; the time then.
+  double UntilHeartDims(CloudAnimBase* customer, int i) {
+    for (int f = 0; f < 60 * 30 && HeartAlpha(customer, i) > 0.99f; ++f) h.Frame();
+    EXPECT_LT(HeartAlpha(customer, i), 0.99f) << "heart " << i;
+    return engine::Time::time();
+  }
+  void WaitUntil(double time) {
+    while (engine::Time::time() < time) h.Frame();
+  }
 };
 
 TEST_F(CottonCounter, TheTutorialGuidesThePanelAndHandsOverToTheCustomers) {
@@ -232,6 +250,36 @@ TEST_F(CottonCounter, AnUnfinishedCandyCostsALifeComesBackWithItsPartsAndCanBeFi
   Choose("FlowerButton", order[4]);
   ServeTo("LeftCharacterCandy");
   EXPECT_EQ(Core()->score, 5);
+  EXPECT_EQ(Core()->lives, 2);
+}
+
+TEST_F(CottonCounter, ACustomerNobodyServesTimesOutOnceItsLastHeartDimsCostsOneLifeAndIsReplaced) {
+  PlayTheTutorial();
+  Wait(h, 1.5 + 0.9 + 1.2);
+  CloudAnimBase* customer = LeftCustomer();
+  ASSERT_NE(customer, nullptr);
+  const engine::Ref<Node> timedOut = customer->node();
+  const double first = UntilHeartDims(customer, 0);
+  EXPECT_NEAR(UntilHeartDims(customer, 1) - first, customer->delayCustomerLives, 0.05);
+  EXPECT_FLOAT_EQ(HeartAlpha(customer, 0), 0.5f);
+  const double runOut = UntilHeartDims(customer, 2);
+  EXPECT_NEAR(runOut - first, 2 * customer->delayCustomerLives, 0.05);
+  EXPECT_TRUE(customer->_DoneCustomerProgess) << "timed out as the last heart's dimming starts";
+  // The cloud closes (the order is gone 1.6 s on); the life goes 2 s after the time-out.
+  WaitUntil(runOut + 1.7);
+  EXPECT_FALSE(Core()->_IsFirstCustomer);
+  EXPECT_TRUE(Core()->leftCustomer.empty());
+  EXPECT_EQ(Core()->lives, 3);
+  WaitUntil(runOut + 2.1);
+  EXPECT_EQ(Core()->lives, 2);
+  EXPECT_FALSE(Core()->heartList[2]->enabled());
+  // Replaced a second later, and only once (the right customer's own time-out comes 3 s after this one's).
+  WaitUntil(runOut + 3.1);
+  EXPECT_FALSE(timedOut);
+  const engine::Ref<Node> next = Core()->firstCaracterCandy;
+  ASSERT_TRUE(next);
+  WaitUntil(runOut + 4.8);
+  EXPECT_EQ(Core()->firstCaracterCandy.get(), next.get());
   EXPECT_EQ(Core()->lives, 2);
 }
 
