@@ -36,12 +36,6 @@ void DestroyFillingDragObjectsLater(engine::Component* on) {
 
 // ---------------------------------------------------------------- what both managers do
 
-void BreadStationBase::OnStart() {
-  currentStuffIndex = 0;
-  SetDragOf(redSouce.get(), false);
-  SetDragOf(greenSouce.get(), false);
-}
-
 void BreadStationBase::SetCustomerItems(bool left) {
   auto* lists = Lists();
   CustomerAnimBase* c = CustomerOf(left);
@@ -133,29 +127,16 @@ void BreadStationBase::MeatTutorial() {
   if (auto* a = Anchors(); a && Meat::Instance.get()) Hint(WorldPos(Meat::Instance.get()), WorldPos(a->hotDogBun.get()));
 }
 
-void BreadStationBase::AlooTikkiBurnTutorial() {
-  if (auto* a = Anchors()) Hint(WorldPos(a->hotDogBun.get()), WorldPos(a->hotdogItems.get()));
-}
-
-void BreadStationBase::MeatBurnTutorial() { AlooTikkiBurnTutorial(); }
-
 void BreadStationBase::BreaddownTutorial() {
-  auto* a = Anchors();
-  if (!a) return;
-  engine::Component* piece = Dish() == MainItemType::Burger ? static_cast<engine::Component*>(BurgerBreadDown::Instance.get())
-                                                            : SandwichBreadDown::Instance.get();
-  if (piece) Hint(WorldPos(piece), WorldPos(a->hotdogItems.get()));
+  if (Dish() == MainItemType::Burger)
+    BreadHint<BurgerBreadDown>();
+  else
+    BreadHint<SandwichBreadDown>();
 }
 
 void BreadStationBase::SouceTutorial() {
-  if (!InTutorial() || !LeftCustomerWants(Dish())) return;
-  auto* a = Anchors();
-  if (!a) return;
-  if (HotDogSouse* bottle = OrderedBottle(redSouce.get(), greenSouce.get(), randomSouce))
-    Hint(WorldPos(bottle), WorldPos(a->hotdogSouce.get()));
+  if (InTutorial() && LeftCustomerWants(Dish())) SauceHint();
 }
-
-void BreadStationBase::StopTutorial() { Games::FastFoodMiniGame::StopHint(); }
 
 void BreadStationBase::ResetStation() {
   auto* m = Main();
@@ -174,10 +155,7 @@ void MinGameBurgerManager::Finish() {
   SouceTutorial();
 }
 
-void MinGameBurgerManager::BreadUpTutorial() {
-  if (auto* a = Anchors(); a && BurgerBreadUpDrag::Instance.get())
-    Hint(WorldPos(BurgerBreadUpDrag::Instance.get()), WorldPos(a->hotdogItems.get()));
-}
+void MinGameBurgerManager::BreadUpTutorial() { BreadHint<BurgerBreadUpDrag>(); }
 
 void MinGameBurgerManager::ResetData() { ResetStation(); }
 
@@ -188,12 +166,7 @@ void SandwichManager::Finish() {
   BreadUpTutorial();
 }
 
-void SandwichManager::BreadUpTutorial() {
-  if (auto* a = Anchors(); a && SandWichBreadUpDrag::Instance.get()) {
-    const Vec3 spot = WorldPos(a->hotdogItems.get());
-    Hint(WorldPos(SandWichBreadUpDrag::Instance.get()), {spot.x, spot.y + 10, spot.z});
-  }
-}
+void SandwichManager::BreadUpTutorial() { BreadHint<SandWichBreadUpDrag>(10); }
 
 void SandwichManager::ResetSandwich() {
   engine::Log::Write("resetSandwich ");
@@ -320,19 +293,6 @@ engine::Routine Grill(engine::Component* raw, bool meat) {
   raw->node()->SetActive(false);
 }
 
-template <class Raw>
-void RawOnGrill(Raw* p, const DragGesture& g, bool meat) {
-  auto* a = Anchors();
-  auto* m = Main();
-  if (!a || !m) return;
-  const StationDrop onGrill{.target = a->hotDogBun.get(),
-                            .hidePicture = false,
-                            .sound = [m] { m->RandomHappySound(); },
-                            .stopHint = [] { StopHint(); }};
-  if (!DropOnStation(p, g, onGrill)) return;
-  p->StartRoutine(Grill(p, meat));
-}
-
 template <class Cooked>
 void CookedOnDish(Cooked* p, const DragGesture& g, engine::ui::Image* look, const std::shared_ptr<engine::Sprite>& cooked,
                   const std::shared_ptr<engine::Sprite>& layerLook) {
@@ -361,8 +321,12 @@ void CookedOnDish(Cooked* p, const DragGesture& g, engine::ui::Image* look, cons
 
 }  // namespace
 
-void AlooTikki::OnDrag(const DragGesture& g) { RawOnGrill(this, g, false); }
-void Meat::OnDrag(const DragGesture& g) { RawOnGrill(this, g, true); }
+void AlooTikki::OnDrag(const DragGesture& g) {
+  Games::FastFood::PattyOnGrill<CounterStations>(this, g, [this] { return Grill(this, false); });
+}
+void Meat::OnDrag(const DragGesture& g) {
+  Games::FastFood::PattyOnGrill<CounterStations>(this, g, [this] { return Grill(this, true); });
+}
 
 void AlooTikkiBurn::OnDragStart(const DragGesture&) { CarriedDragStart(this, 2); }
 void AlooTikkiBurn::OnDrag(const DragGesture& g) {

@@ -63,12 +63,4 @@ void BottlesDrag(bool on);
 // Every filling button's drag object goes.
 void DestroyFillingDragObjects();
 
-// The bottle of the two whose index is the ordered sauce (the red one is asked first).
-template <class Bottle>
-Bottle* OrderedBottle(Bottle* red, Bottle* green, int sauce) {
-  if (red && red->index == sauce) return red;
-  if (green && green->index == sauce) return green;
-  return nullptr;
-}
-
 }  // namespace Games::FastFoodMiniGame

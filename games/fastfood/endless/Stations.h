@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Draggable.h"
 #include "engine/ui/Image.h"
+#include "games/fastfood/common/BreadStations.h"
 #include "games/fastfood/common/Fillings.h"
 #include "games/fastfood/common/FriesStation.h"
 #include "games/fastfood/common/HotDogStation.h"
@@ -171,27 +172,17 @@ class HotDogSouse : public Kit::CarriedPiece<HotDogSouse, 5> {
 // ---------------------------------------------------------------- burger and sandwich
 
 // What the burger and the sandwich manager both are; each says its own differences.
-class BreadStationBase : public engine::Component {
+class BreadStationBase : public Games::FastFood::BreadStation<CounterStations> {
  public:
-  int randomSouce = 0;
-  std::mt19937 rnd;
-  std::vector<int> stuffIndexList;
-  int currentStuffIndex = 0;
-  int count = 0;
-  engine::Ref<engine::Node> breadDown;
-  engine::Ref<engine::Node> breadDownObj;
-  engine::Ref<HotDogSouse> redSouce;
-  engine::Ref<HotDogSouse> greenSouce;
-
-  std::vector<int> GenerateRandom(int n) { return Games::FastFood::GenerateFillings(rnd, n); }
+  // Offers the tutorial's next filling; after the last one the filling objects go and the dish
+  // kind's finish runs.
   void DoNextStuff();
+  // The hand from the patty's drag object to the grill.
   void AlooTikkiTutorial();
   void MeatTutorial();
-  void AlooTikkiBurnTutorial();
-  void MeatBurnTutorial();
   void BreaddownTutorial();
+  // The bottle's hint shows in the tutorial of this dish only.
   void SouceTutorial();
-  void StopTutorial();
 
   virtual MainItemType Dish() const = 0;
   virtual void BreadUpTutorial() = 0;
@@ -199,7 +190,6 @@ class BreadStationBase : public engine::Component {
  protected:
   BreadStationBase() = default;
   BreadStationBase(const BreadStationBase&) = default;
-  void OnStart() override;
   // Draws an order for the customer of one slot into its bubble and order list.
   void SetCustomerItems(bool left);
   // The station's part of a reset.

@@ -137,15 +137,6 @@ bool OfferNext(Manager* mgr, bool sandwich) {
   return false;
 }
 
-template <class Manager>
-void SauceHint(Manager* mgr, MainItemType dish) {
-  if (CurrentDish() != dish) return;
-  auto* a = Anchors();
-  if (!a) return;
-  if (HotDogSouse* bottle = OrderedBottle(mgr->redSouce.get(), mgr->greenSouce.get(), mgr->randomSouce))
-    Hint(WorldPos(bottle), WorldPos(a->hotdogSouce.get()));
-}
-
 // After a serve: the dish back at rest, the buttons reset, the layers and the used top-bread shelf
 // gone, so that the next customer's shelf stands alone in the shelf parent.
 template <class Manager>
@@ -167,12 +158,6 @@ void ResetStation(Manager* mgr) {
 
 // ---- the burger
 
-void BurgerManager::OnStart() {
-  currentStuffIndex = 0;
-  SetDragOf(redSouce.get(), false);
-  SetDragOf(greenSouce.get(), false);
-}
-
 void BurgerManager::SetBurgerItems() {
   auto* lists = CustomerListManager::Instance.get();
   auto* c = CustomerAnim::Instance.get();
@@ -180,10 +165,7 @@ void BurgerManager::SetBurgerItems() {
   DrawOrder(this, lists->burgerSouceBottle, c->burgerSouce.get(), c->burgerItem);
 }
 
-void BurgerManager::BreaddownTutorial() {
-  if (auto* a = Anchors(); a && BurgerBreadDown::Instance.get())
-    Hint(WorldPos(BurgerBreadDown::Instance.get()), WorldPos(a->hotdogItems.get()));
-}
+void BurgerManager::BreaddownTutorial() { BreadHint<BurgerBreadDown>(); }
 
 void BurgerManager::DoNextStuff() {
   if (!OfferNext(this, false)) return;
@@ -203,32 +185,15 @@ void BurgerManager::MeatTutorial() {
   if (auto* a = Anchors()) Hint(WorldPos(a->meatBunch.get()), WorldPos(a->hotDogBun.get()));
 }
 
-void BurgerManager::AlooTikkiBurnTutorial() {
-  if (auto* a = Anchors()) Hint(WorldPos(a->hotDogBun.get()), WorldPos(a->hotdogItems.get()));
-}
+void BurgerManager::BreadUpTutorial() { BreadHint<BurgerBreadUpDrag>(); }
 
-void BurgerManager::MeatBurnTutorial() { AlooTikkiBurnTutorial(); }
-
-void BurgerManager::BreadUpTutorial() {
-  if (auto* a = Anchors(); a && BurgerBreadUpDrag::Instance.get())
-    Hint(WorldPos(BurgerBreadUpDrag::Instance.get()), WorldPos(a->hotdogItems.get()));
-}
-
-void BurgerManager::SouceTutorial() { SauceHint(this, MainItemType::Burger); }
-
-void BurgerManager::StopTutorial() {
-  if (auto* m = Main()) m->StopHint();
+void BurgerManager::SouceTutorial() {
+  if (CurrentDish() == MainItemType::Burger) SauceHint();
 }
 
 void BurgerManager::ResetData() { ResetStation(this); }
 
 // ---- the sandwich
-
-void SandwichManager::OnStart() {
-  currentStuffIndex = 0;
-  SetDragOf(redSouce.get(), false);
-  SetDragOf(greenSouce.get(), false);
-}
 
 void SandwichManager::SetSandwichItems() {
   auto* lists = CustomerListManager::Instance.get();
@@ -237,10 +202,7 @@ void SandwichManager::SetSandwichItems() {
   DrawOrder(this, lists->souceBottle, c->sandwichSouce.get(), c->sandwichItem);
 }
 
-void SandwichManager::BreaddownTutorial() {
-  if (auto* a = Anchors(); a && SandwichBreadDown::Instance.get())
-    Hint(WorldPos(SandwichBreadDown::Instance.get()), WorldPos(a->hotdogItems.get()));
-}
+void SandwichManager::BreaddownTutorial() { BreadHint<SandwichBreadDown>(); }
 
 void SandwichManager::DoNextStuff() {
   if (count == 0) Timer::Schedule(this, 0.5f, [] { DestroyDragObjects(); });
@@ -260,23 +222,10 @@ void SandwichManager::MeatTutorial() {
   if (auto* a = Anchors()) Hint(WorldPos(a->meatBunch.get()), WorldPos(a->hotDogBun.get()));
 }
 
-void SandwichManager::AlooTikkiBurnTutorial() {
-  if (auto* a = Anchors()) Hint(WorldPos(a->hotDogBun.get()), WorldPos(a->hotdogItems.get()));
-}
+void SandwichManager::BreadUpTutorial() { BreadHint<SandWichBreadUpDrag>(10); }
 
-void SandwichManager::MeatBurnTutorial() { AlooTikkiBurnTutorial(); }
-
-void SandwichManager::BreadUpTutorial() {
-  if (auto* a = Anchors(); a && SandWichBreadUpDrag::Instance.get()) {
-    const Vec3 spot = WorldPos(a->hotdogItems.get());
-    Hint(WorldPos(SandWichBreadUpDrag::Instance.get()), {spot.x, spot.y + 10, spot.z});
-  }
-}
-
-void SandwichManager::SouceTutorial() { SauceHint(this, MainItemType::Sandwich); }
-
-void SandwichManager::StopTutorial() {
-  if (auto* m = Main()) m->StopHint();
+void SandwichManager::SouceTutorial() {
+  if (CurrentDish() == MainItemType::Sandwich) SauceHint();
 }
 
 void SandwichManager::ResetSandwich() {
@@ -381,19 +330,6 @@ engine::Routine Grill(bool meat, engine::Component* raw) {
   engine::Destroy(raw->node());
 }
 
-template <class Raw>
-void RawOnGrill(Raw* p, const DragGesture& g, bool meat) {
-  auto* a = Anchors();
-  auto* m = Main();
-  if (!a || !m) return;
-  const StationDrop onGrill{.target = a->hotDogBun.get(),
-                            .hidePicture = false,
-                            .sound = [m] { m->RandomHappySound(); },
-                            .stopHint = [m] { m->StopHint(); }};
-  if (!DropOnStation(p, g, onGrill)) return;
-  p->StartRoutine(Grill(meat, p));
-}
-
 template <class Cooked>
 void CookedOnDish(Cooked* p, const DragGesture& g, bool meat) {
   auto* a = Anchors();
@@ -414,8 +350,12 @@ void CookedOnDish(Cooked* p, const DragGesture& g, bool meat) {
 
 }  // namespace
 
-void AlooTikki::OnDrag(const DragGesture& g) { RawOnGrill(this, g, false); }
-void Meat::OnDrag(const DragGesture& g) { RawOnGrill(this, g, true); }
+void AlooTikki::OnDrag(const DragGesture& g) {
+  Games::FastFood::PattyOnGrill<LevelStations>(this, g, [this] { return Grill(false, this); });
+}
+void Meat::OnDrag(const DragGesture& g) {
+  Games::FastFood::PattyOnGrill<LevelStations>(this, g, [this] { return Grill(true, this); });
+}
 void AlooTikkiBurn::OnDrag(const DragGesture& g) { CookedOnDish(this, g, false); }
 void MeatBurn::OnDrag(const DragGesture& g) { CookedOnDish(this, g, true); }
 // ---- the breads

@@ -14,20 +14,21 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Draggable.h"
 #include "engine/ui/Image.h"
+#include "games/fastfood/common/BreadStations.h"
 #include "games/fastfood/common/Fillings.h"
+#include "games/fastfood/level/HotDogStation.h"
 #include "games/fastfood/level/LevelData.h"
+#include "games/fastfood/level/LevelStations.h"
 #include "shell/kit/DragPiece.h"
 
 namespace Games::FastFoodMaker {
-
-class HotDogSouse;
 
 // The fillings' generator and its draw, shared with the counter.
 using Games::FastFood::FillingSeed;
 using Games::FastFood::GenerateFillings;
 using Games::FastFood::NextInt;
 
-class BurgerManager : public engine::Component {
+class BurgerManager : public Games::FastFood::BreadStation<LevelStations> {
   ENGINE_COMPONENT(BurgerManager)
   ENGINE_OPS(BurgerManager, engine::Component, {"DoNextStuff", &BurgerManager::DoNextStuff},
              {"FoodShalfUpBread", &BurgerManager::FoodShalfUpBread})
@@ -35,38 +36,24 @@ class BurgerManager : public engine::Component {
  public:
   inline static engine::Ref<BurgerManager> Instance;
 
-  int randomSouce = 0;
-  std::mt19937 rnd;
-  std::vector<int> stuffIndexList;
-  int currentStuffIndex = 0;
-  int count = 0;
-  engine::Ref<engine::Node> breadDown;
-  engine::Ref<engine::Node> breadDownObj;
   engine::Ref<engine::Node> breadUp;
   engine::Ref<engine::Node> breadUpObj;
-  engine::Ref<HotDogSouse> redSouce;
-  engine::Ref<HotDogSouse> greenSouce;
 
   void SetBurgerItems();
-  std::vector<int> GenerateRandom(int n) { return GenerateFillings(rnd, n); }
   void BreaddownTutorial();
   void DoNextStuff();
   void FoodShalfUpBread();
   void AlooTikkiTutorial();
   void MeatTutorial();
-  void AlooTikkiBurnTutorial();
-  void MeatBurnTutorial();
   void BreadUpTutorial();
   void SouceTutorial();
-  void StopTutorial();
   void ResetData();
 
  protected:
   void OnCreate() override { Instance = this; }
-  void OnStart() override;
 };
 
-class SandwichManager : public engine::Component {
+class SandwichManager : public Games::FastFood::BreadStation<LevelStations> {
   ENGINE_COMPONENT(SandwichManager)
   ENGINE_OPS(SandwichManager, engine::Component, {"DoNextStuff", &SandwichManager::DoNextStuff},
              {"FoodShalfUpBread", &SandwichManager::FoodShalfUpBread})
@@ -74,35 +61,21 @@ class SandwichManager : public engine::Component {
  public:
   inline static engine::Ref<SandwichManager> Instance;
 
-  int randomSouce = 0;
-  std::mt19937 rnd;
-  engine::Ref<engine::Node> breadDown;
-  engine::Ref<engine::Node> breadDownObj;
-  std::vector<int> stuffIndexList;
-  int currentStuffIndex = 0;
-  int count = 0;
   engine::Ref<engine::Node> sandwichBreadUp;
   engine::Ref<engine::Node> sandwichBreadup;
-  engine::Ref<HotDogSouse> redSouce;
-  engine::Ref<HotDogSouse> greenSouce;
 
   void SetSandwichItems();
-  std::vector<int> GenerateRandom(int n) { return GenerateFillings(rnd, n); }
   void BreaddownTutorial();
   void DoNextStuff();
   void FoodShalfUpBread();
   void AlooTikkiTutorial();
   void MeatTutorial();
-  void AlooTikkiBurnTutorial();
-  void MeatBurnTutorial();
   void BreadUpTutorial();
   void SouceTutorial();
-  void StopTutorial();
   void ResetSandwich();
 
  protected:
   void OnCreate() override { Instance = this; }
-  void OnStart() override;
 };
 
 // A filling button: tapped fillings play their popup; the two patties are dragged from it.

@@ -57,12 +57,4 @@ engine::Node* MakeLayer(engine::Node* templ);
 // a part of the level is missing and nothing was made.
 bool MakeTopShelf();
 
-// The bottle of the two whose index is the ordered sauce (the red one is asked first).
-template <class Bottle>
-Bottle* OrderedBottle(Bottle* red, Bottle* green, int sauce) {
-  if (red && red->index == sauce) return red;
-  if (green && green->index == sauce) return green;
-  return nullptr;
-}
-
 }  // namespace Games::FastFoodMaker
