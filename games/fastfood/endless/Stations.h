@@ -124,7 +124,7 @@ class HotDogManager : public Games::FastFood::HotDogStation<HotDogManager, Count
   void ResetHotDog();
 };
 
-// The hot dog's bottom bread on the start shelf; in play the shelf then shows the hot dog's pieces.
+// The hot dog's bottom bread on the start shelf; the shelf then keeps only the hot dog's pieces.
 class HotDogBreadDown : public Games::FastFood::HotDogBreadDownOf<HotDogBreadDown, CounterStations> {
   ENGINE_COMPONENT(HotDogBreadDown)
  public:
@@ -144,7 +144,7 @@ class HotDogBunBurn : public Kit::DragPiece<HotDogBunBurn> {
 };
 
 // The hot dog's top bread on the top-bread shelf; the filling buttons' drag objects then go and
-// the hot dog is the dish in making.
+// the hot dog is the dish being made.
 class HotDogBreadUpDrag : public Games::FastFood::HotDogBreadUpDragOf<HotDogBreadUpDrag, CounterStations> {
   ENGINE_COMPONENT(HotDogBreadUpDrag)
  public:
