@@ -8,18 +8,18 @@
 //   };
 //
 // Each drop is taken while the finger is still down, as soon as the touch is over the piece's
-// target; a piece let go anywhere else goes back where it was picked up. What the modes do
-// differently the controller answers:
+// target; a piece let go anywhere else goes back where it was picked up. The controller answers
 //   Ctrl::Targets            the anchor holder (popcornBoxTargetPos, scoopPhaseOneTarget, ...)
-//   Ctrl::kLogsEveryPhase     whether the boxes and the toppings log their "phase: " too
 //   bool InTutorial()         the hint hand shows the steps and only the ordered pieces are taken
-//   void BoxPlaced(Box&)      a box stands on the stand (outside the tutorial)
-//   void ToppingAdded(sprite) the served box holds this topping now
-//   void OutletSound()        the sound of the popcorn scooped at the machine
-//   bool CheeseFreeFromStart() the cheese can be dragged before another item is placed
-//   float CheeseTime()        how long the cheese is grated
-// and the fields and operations of a popcorn controller (popcornIndex, currentPhase, NextPhase,
-// DragHint, StopHint, DoneSound, ...).
+// and holds the station state (games/popcorn/common/StationState.h). What a piece does differently
+// in a mode the mode's class declares again, in place of the plain one here (as with the drag
+// handlers of Kit::DragPiece):
+//   kLogsPhase                whether a box or a topping logs its "phase: " too (plain: no)
+//   void BoxPlaced()          a box stands on the stand, outside the tutorial (plain: nothing)
+//   void OutletSound()        the sound of the popcorn scooped at the machine (no plain one)
+//   void ToppingAdded(sprite) the served box holds this topping now (plain: nothing)
+//   bool CheeseFreeFromStart() the cheese can be dragged before another item is placed (plain: no)
+//   float CheeseTime()        how long the cheese is grated (plain: 2 s)
 #include <memory>
 #include <string>
 
@@ -105,6 +105,9 @@ class BoxDragOf : public PopcornPiece<Self, Ctrl> {
   bool _IsDragStart = false;
   bool IsDragEnd = false;
 
+  static constexpr bool kLogsPhase = false;
+  void BoxPlaced() {}
+
   // The tutorial: after the customer's walk the hand shows the ordered box, then the row opens.
   engine::Routine DelayTutorial() {
     engine::Log::Write("first tutorial start:");
@@ -152,8 +155,8 @@ class BoxDragOf : public PopcornPiece<Self, Ctrl> {
     if (m->InTutorial())
       m->StopHint();
     else
-      m->BoxPlaced(*static_cast<Self*>(this));
-    Advance<Ctrl>(Ctrl::kLogsEveryPhase);
+      static_cast<Self*>(this)->BoxPlaced();
+    Advance<Ctrl>(Self::kLogsPhase);
   }
 
   void OnDragEnd(const engine::ui::DragGesture&) {
@@ -337,7 +340,7 @@ class ScoopFourOf : public ScoopPiece<Self, Ctrl> {
     auto* t = Base::Targets();
     if (!m || !t) return;
     // The hint goes with the next phase's setup.
-    if (!this->DropIn(g, t->scoopPhaseFouraTrget.get(), 4, [m] { m->OutletSound(); }, false)) return;
+    if (!this->DropIn(g, t->scoopPhaseFouraTrget.get(), 4, [this] { static_cast<Self*>(this)->OutletSound(); }, false)) return;
     engine::Log::Write("Item collected");
     if (auto* img = scoopImg.get()) img->sprite = scoopCorn;
     Advance<Ctrl>(true);
@@ -420,6 +423,11 @@ class ItemsDragOf : public PopcornPiece<Self, Ctrl> {
   bool _IsDone = false;
   std::string chat = "Chat";
 
+  static constexpr bool kLogsPhase = false;
+  void ToppingAdded(const std::shared_ptr<engine::Sprite>&) {}
+  bool CheeseFreeFromStart() const { return false; }
+  float CheeseTime() const { return 2; }
+
   engine::Routine DelayFiveTutorial() {
     co_await engine::Wait(2.0);
     auto* m = Base::Main();
@@ -478,7 +486,7 @@ class ItemsDragOf : public PopcornPiece<Self, Ctrl> {
         a->Play("Loop");
       }
       this->Invoke("DelayChatMasalOpen", 2);
-      if (auto* img = m->chatMasala.get()) m->ToppingAdded(img->sprite);
+      if (auto* img = m->chatMasala.get()) Me()->ToppingAdded(img->sprite);
       return;
     }
     m->SuccessSound();
@@ -505,7 +513,7 @@ class ItemsDragOf : public PopcornPiece<Self, Ctrl> {
       a->node()->SetActive(true);
       a->Play("Tap");
     }
-    this->Invoke("DelayCheeseMasalaOPen", m->CheeseTime());
+    this->Invoke("DelayCheeseMasalaOPen", Me()->CheeseTime());
   }
 
   void DelayChatMasalOpen() {
@@ -515,7 +523,7 @@ class ItemsDragOf : public PopcornPiece<Self, Ctrl> {
     m->DoneSound();
     if (auto* a = m->masalaBottleAnim.get()) a->node()->SetActive(false);
     if (auto* img = m->chatMasala.get()) ShowOnServedBox(m, img);
-    Advance<Ctrl>(Ctrl::kLogsEveryPhase);
+    Advance<Ctrl>(Self::kLogsPhase);
   }
 
   void DelayCheeseMasalaOPen() {
@@ -528,9 +536,9 @@ class ItemsDragOf : public PopcornPiece<Self, Ctrl> {
     if (auto* a = m->cheeseAnim.get()) a->node()->SetActive(false);
     if (auto* img = m->cheeseMasala.get()) {
       ShowOnServedBox(m, img);
-      m->ToppingAdded(img->sprite);
+      Me()->ToppingAdded(img->sprite);
     }
-    Advance<Ctrl>(Ctrl::kLogsEveryPhase);
+    Advance<Ctrl>(Self::kLogsPhase);
   }
 
  protected:
@@ -540,11 +548,12 @@ class ItemsDragOf : public PopcornPiece<Self, Ctrl> {
     if (!m) return;
     if (m->InTutorial()) this->StartRoutine(DelayFiveTutorial());
     auto* set = Parent::Instance.get();
-    if (set && m->CheeseFreeFromStart())
+    if (set && Me()->CheeseFreeFromStart())
       if (engine::Node* c = set->cheese.get()) Kit::SetDragOf(c->template Get<Self>(), true);
   }
 
  private:
+  Self* Me() { return static_cast<Self*>(this); }
   // The topping picture laid on the served box, with the success burst.
   static void ShowOnServedBox(Ctrl* m, engine::ui::Image* img) {
     engine::Node* n = img->node();

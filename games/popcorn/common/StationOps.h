@@ -1,50 +1,15 @@
 #pragma once
-// The station operations both popcorn controllers share, on the fields they have by the same
-// names: the hint hand, the making of station clones, the row of boxes, the machine's button and
-// the bob of a customer.
-#include <functional>
-
+// The station operations both popcorn controllers share, on the station state they both hold
+// (games/popcorn/common/StationState.h) and the mode's piece classes: the row of boxes, the
+// machine's button and the setting up of each phase.
 #include "engine/anim/Animator.h"
-#include "engine/core/Math.h"
 #include "engine/core/Node.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/Image.h"
+#include "engine/core/Object.h"
 #include "shell/kit/DragPiece.h"
 #include "shell/kit/Timer.h"
-#include "shell/kit/TutorialHand.h"
 #include "games/popcorn/common/PopcornPieces.h"
 
 namespace Games::Popcorn {
-
-// The hint hand turned by `turn` degrees about the view axis (on top of its turn so far), then
-// moving from `from` to `to` in `seconds` and fading out, again and again.
-template <class Ctrl>
-void HandHint(Ctrl* m, engine::Vec3 from, engine::Vec3 to, float seconds, float turn) {
-  engine::ui::Image* hand = m->tutorial.get();
-  if (!hand) return;
-  if (turn != 0) {
-    engine::Node* n = hand->node();
-    const engine::Vec3 e = n->localEulerAngles();
-    n->SetLocalEulerAngles({e.x, e.y, e.z + turn});
-  }
-  Kit::DragHint({hand, m->TutorialSequence, 0.5f, seconds}, from, to);
-}
-
-template <class Ctrl>
-void StopHandHint(Ctrl* m) {
-  Kit::StopHint({m->tutorial.get(), m->TutorialSequence});
-}
-
-// A clone of `templ` under the station parent, at the world point of `at` (where the template
-// stands when null), scale 1.
-template <class Ctrl>
-engine::Node* MakeStation(Ctrl* m, engine::Node* templ, const engine::Node* at) {
-  if (!templ) return nullptr;
-  engine::Node* made = engine::Node::Clone(*templ, m->dragbleParent.get());
-  if (at) Kit::PlaceWorld(made, Kit::WorldPos(at));
-  made->SetLocalScale({1, 1, 1});
-  return made;
-}
 
 // The drags of the row's boxes on or off.
 template <class Box, class Ctrl>
@@ -63,23 +28,6 @@ void CreatePopcornBox(Ctrl* m) {
   made->SetLocalScale({1, 1, 1});
   m->PopcornBoxs = made;
   SwitchRowDrags<Box>(m, false);
-}
-
-// The cheese hand's copy, where its scene object stands.
-template <class Ctrl>
-void CreateCheeseTutorial(Ctrl* m) {
-  engine::Node* templ = m->cheeseTutorial.get();
-  if (!templ) return;
-  engine::Node* made = engine::Node::Clone(*templ, m->dragbleParent.get(), true);
-  made->SetLocalScale({1, 1, 1});
-  m->cheeseTutorialHand = made;
-}
-
-// A fresh piece slides to `to` in `seconds`; `arrived` runs at the end of the slide.
-inline void SlideIn(engine::Node* piece, const engine::Node* to, float seconds, std::function<void()> arrived) {
-  if (!piece || !to) return;
-  const engine::Vec3 p = Kit::WorldPos(to);
-  engine::Tween::Move(piece, {p.x, p.y, piece->position().z}, seconds).OnComplete(std::move(arrived));
 }
 
 // The machine's button: it answers only in phase 3, once per box. The machine pops for the length
@@ -105,34 +53,71 @@ void PressMachine(Ctrl* m, bool hideHint) {
   });
 }
 
-// Everything that waits for its phase is hidden: the hands, the button's hint, the filled boxes,
-// the toppings on a box and the animations of the dip, the grating and the shaking; the machine's
-// button cannot be pressed.
-template <class Ctrl>
-void HideStations(Ctrl* m) {
-  auto hide = [](engine::Node* n) {
-    if (n) n->SetActive(false);
-  };
-  if (auto* hand = m->tutorial.get()) hand->SetEnabled(false);
-  if (auto* g = m->tapTutorial.get()) g->alpha = 0;
-  hide(m->cheeseTutorial.get());
-  if (auto* b = m->popcornBtn.get()) b->interactable = false;
-  for (engine::Node* n : {m->largePopcornBox.get(), m->mediumPopcornBox.get(), m->smallPopcornBox.get()}) hide(n);
-  for (auto* img : {m->chatMasala.get(), m->cheeseMasala.get()})
-    if (img) img->SetEnabled(false);
-  hide(m->ScoopOneAnimation.get());
-  for (auto* a : {m->cheeseAnim.get(), m->masalaBottleAnim.get()})
-    if (a) hide(a->node());
-}
+// Where a mode keeps the anchors that the fresh pieces are made at and slide to (the level on its
+// controller, the endless mode on its anchor holder).
+struct PhaseAnchors {
+  const engine::Node* scoopBase = nullptr;   // where an empty scoop is made
+  const engine::Node* scoopShown = nullptr;  // where it slides to, over the tub
+  const engine::Node* itemsBase = nullptr;   // where the topping set is made
+  const engine::Node* itemsShown = nullptr;  // where it slides to
+};
 
-// A customer's bob: up 3 units and down 3 units, 0.3 s each, again and again.
-inline void CustomerBob(engine::Node* part, engine::Sequence& sequence) {
-  if (!part) return;
-  sequence.Kill();
-  sequence = engine::Sequence::Create();
-  sequence.Append(engine::Tween::LocalMoveY(part, 3, 0.3f).SetEase(engine::Ease::Linear))
-      .Append(engine::Tween::LocalMoveY(part, -3, 0.3f).SetEase(engine::Ease::Linear))
-      .SetLoops(-1, engine::LoopType::Restart);
+// Sets up the phase the controller has just reached, with the mode's `Pieces` (Box, One, Four):
+// 1 the empty scoop slides in over the tub, 2 the full scoop is made at the tub, 3 the machine's
+// button can be pressed, 4 the empty scoop slides in again, 5 the full scoop is made at the
+// outlet, 6 the topping set slides in, 7 the set goes (the mode then readies the served box).
+// Only in the tutorial the hand shows the way of a scoop that has slid in and not been taken.
+template <class Pieces, class Ctrl>
+void SetUpPhase(Ctrl* m, const PhaseAnchors& at) {
+  auto* t = Ctrl::Targets::Instance.get();
+  auto destroy = [](engine::Ref<engine::Node>& n) {
+    if (n.get()) engine::Destroy(n);
+    n = nullptr;
+  };
+  // The hint of a scoop once it has slid in.
+  auto slidIn = [](engine::Ref<engine::Node> scoop, auto hint) {
+    return [scoop, hint] {
+      auto* main = Ctrl::Instance.get();
+      if (!scoop.get() || !main || !main->InTutorial()) return;
+      hint(scoop.get());
+    };
+  };
+  switch (m->currentPhase) {
+    case 1: {
+      SwitchRowDrags<typename Pieces::Box>(m, false);
+      m->scoopPhaseOne = m->MakeStation(m->scoopPhaseOneObject.get(), at.scoopBase);
+      m->SlideIn(m->scoopPhaseOne.get(), at.scoopShown, slidIn(m->scoopPhaseOne, [](engine::Node* n) {
+        if (auto* s = n->Get<typename Pieces::One>(); s && !s->_IsDragStart) s->DelaySecondTutorial();
+      }));
+      break;
+    }
+    case 2:
+      if (engine::Node* n = m->scoopPhaseTwoObject.get()) n->SetActive(true);
+      destroy(m->scoopPhaseOne);
+      m->scoopPhaseTwo = m->MakeStation(m->scoopPhaseTwoObject.get(),
+                                        t && t->scoopPhaseOneTarget.get() ? t->scoopPhaseOneTarget->node() : nullptr);
+      break;
+    case 3: m->DleayPopcornBtnOn(m->InTutorial()); break;
+    case 4: {
+      if (auto* b = m->popcornBtn.get()) b->interactable = false;
+      m->scoopPhaseFour = m->MakeStation(m->scoopPhaseFourObject.get(), at.scoopBase);
+      m->SlideIn(m->scoopPhaseFour.get(), at.scoopShown, slidIn(m->scoopPhaseFour, [](engine::Node* n) {
+        if (auto* s = n->Get<typename Pieces::Four>(); s && !s->_IsDragStart) s->DelayFourTutorial();
+      }));
+      break;
+    }
+    case 5:
+      destroy(m->scoopPhaseFour);
+      m->scoopPhaseFive = m->MakeStation(m->scoopPhaseFiveObject.get(),
+                                         t && t->scoopPhaseFouraTrget.get() ? t->scoopPhaseFouraTrget->node() : nullptr);
+      break;
+    case 6:
+      m->popcornItems = m->MakeStation(m->popcornItemsObject.get(), at.itemsBase);
+      if (engine::Node* set = m->popcornItems.get()) m->SlideIn(set, at.itemsShown, [] {});
+      break;
+    case 7: destroy(m->popcornItems); break;
+    default: break;
+  }
 }
 
 }  // namespace Games::Popcorn

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Tweens.h"
 #include "games/popcorn/endless/PopcornMiniGame.h"
+#include "games/popcorn/common/PopcornCustomers.h"
 #include "games/popcorn/common/StationOps.h"
 #include "shell/kit/DragPiece.h"
 #include "shell/kit/Timer.h"
@@ -35,6 +36,11 @@ void DestroyRef(engine::Ref<Node>& n) {
 
 TargetObjects* Anchors() { return TargetObjects::Instance.get(); }
 
+// A customer from `templ` under `base`, walking to `target`, with a random look.
+Node* MakeCustomer(CustomerPopUpManger* m, Node* templ, Node* base, Node* target) {
+  return Games::Popcorn::MakeCustomer(templ, base, target, m->customerSwipeAnim, m->characters);
+}
+
 Games::Lobby::SoundController* Sounds() { return Games::Lobby::SoundController::instance.get(); }
 
 }  // namespace
@@ -42,8 +48,6 @@ Games::Lobby::SoundController* Sounds() { return Games::Lobby::SoundController::
 // ---- scene contract and start of play
 
 void CustomerPopUpManger::OnStart() { HideStations(); }
-
-void CustomerPopUpManger::HideStations() { Games::Popcorn::HideStations(this); }
 
 void CustomerPopUpManger::OnSceneLoaded(engine::Scene* scene, engine::LoadMode mode) {
   GameSceneController::SceneLoaded(scene, mode);
@@ -151,21 +155,12 @@ void CustomerPopUpManger::ResetData() {
   _IsSmallBoxOn = _IsMediumBoxOn = _IsLargeBoxOn = false;
   currentPhase = 0;
   _IsTutorialCustomer = false;
+  // A thrown box may have turned its filled box.
   for (Node* n : {largePopcornBox.get(), mediumPopcornBox.get(), smallPopcornBox.get()})
-    if (n) {
-      n->SetLocalEulerAngles({0, 0, 0});
-      n->SetActive(false);
-    }
-  SetImage(chatMasala.get(), false);
-  SetImage(cheeseMasala.get(), false);
-  if (Node* serve = customerPopcornBox.get())
-    while (serve->childCount() > 0) serve->GetChild(0)->SetParent(dragbleParent.get());
-  for (auto* img : {cheeseMasala.get(), chatMasala.get()})
-    if (img) img->node()->SetParent(dragbleParent.get());
+    if (n) n->SetLocalEulerAngles({0, 0, 0});
   auto* t = Anchors();
   if (Node* set = popcornItemsObject.get(); set && t) Kit::PlaceWorld(set, PosOf(t->popcornItemsBasePos.get()));
-  for (auto* img : {chatMasala.get(), cheeseMasala.get()})
-    if (img) Kit::PlaceWorld(img->node(), PosOf(masalaTargetPos.get()));
+  ReturnFilledBox();
   CreatePopcornBox();
 }
 
@@ -189,132 +184,38 @@ void CustomerPopUpManger::MoveDustbin(bool shown) {
   bin->SetEnabled(shown);
 }
 
-// ---- the hint hand
-
-void CustomerPopUpManger::DragHint(Vec3 from, Vec3 to, float seconds, float turn) {
-  Games::Popcorn::HandHint(this, from, to, seconds, turn);
-}
-
-void CustomerPopUpManger::StopHint() { Games::Popcorn::StopHandHint(this); }
-
 // ---- the stations
 
-Node* CustomerPopUpManger::MakeStation(Node* templ, const Node* at) { return Games::Popcorn::MakeStation(this, templ, at); }
-
-void CustomerPopUpManger::SwitchRowDrags(bool on) { Games::Popcorn::SwitchRowDrags<BoxDrag>(this, on); }
-
 void CustomerPopUpManger::CreatePopcornBox() { Games::Popcorn::CreatePopcornBox<BoxDrag>(this); }
-
-void CustomerPopUpManger::CreateScoopPhaseOne() {
-  auto* t = Anchors();
-  scoopPhaseOne = MakeStation(scoopPhaseOneObject.get(), t ? t->scoopPhaseTwoBasePos.get() : nullptr);
-}
-
-void CustomerPopUpManger::CreateScoopPhaseTwo() {
-  auto* t = Anchors();
-  scoopPhaseTwo = MakeStation(scoopPhaseTwoObject.get(),
-                              t && t->scoopPhaseOneTarget.get() ? t->scoopPhaseOneTarget->node() : nullptr);
-}
-
-void CustomerPopUpManger::CreateScoopPhaseFour() {
-  auto* t = Anchors();
-  scoopPhaseFour = MakeStation(scoopPhaseFourObject.get(), t ? t->scoopPhaseTwoBasePos.get() : nullptr);
-}
-
-void CustomerPopUpManger::CreateScoopPhaseFive() {
-  auto* t = Anchors();
-  scoopPhaseFive = MakeStation(scoopPhaseFiveObject.get(),
-                               t && t->scoopPhaseFouraTrget.get() ? t->scoopPhaseFouraTrget->node() : nullptr);
-}
-
-void CustomerPopUpManger::CreatePopcornItems() {
-  auto* t = Anchors();
-  popcornItems = MakeStation(popcornItemsObject.get(), t ? t->popcornItemsBasePos.get() : nullptr);
-}
-
-void CustomerPopUpManger::CreateCustomerBox() {
-  // A served or thrown box takes no further part: it goes when the next one is made.
-  if (customerPopcornBox.get()) engine::Destroy(customerPopcornBox);
-  auto* t = Anchors();
-  customerPopcornBox = MakeStation(customerPopcornObject.get(), t ? t->customerPopcornParentPos.get() : nullptr);
-  if (Node* box = customerPopcornBox.get()) Kit::SetDragOf(box->Get<CustomerServePopcorn>(), false);
-}
-
-void CustomerPopUpManger::CreateCheeseTutorial() { Games::Popcorn::CreateCheeseTutorial(this); }
-
-void CustomerPopUpManger::SlideIn(Node* piece, Node* to, std::function<void()> arrived) {
-  Games::Popcorn::SlideIn(piece, to, scoopAnim, std::move(arrived));
-}
 
 void CustomerPopUpManger::NextPhase() {
   StopHint();
   auto* t = Anchors();
   if (!t) return;
-  switch (currentPhase) {
-    case 1: {
-      SwitchRowDrags(false);
-      CreateScoopPhaseOne();
-      engine::Ref<Node> scoop = scoopPhaseOne;
-      SlideIn(scoop.get(), t->scoopPhaseTwoTargetPos.get(), [this, scoop] {
-        if (!scoop.get() || !_IsTutorialCustomer) return;
-        if (auto* s = ScoopePhaseOneDrag::Instance.get(); s && !s->_IsDragStart) s->DelaySecondTutorial();
-      });
-      break;
-    }
-    case 2:
-      Show(scoopPhaseTwoObject, true);
-      DestroyRef(scoopPhaseOne);
-      CreateScoopPhaseTwo();
-      break;
-    case 3: DleayPopcornBtnOn(); break;
-    case 4: {
-      if (auto* b = popcornBtn.get()) b->interactable = false;
-      CreateScoopPhaseFour();
-      engine::Ref<Node> scoop = scoopPhaseFour;
-      SlideIn(scoop.get(), t->scoopPhaseTwoTargetPos.get(), [this, scoop] {
-        if (!scoop.get() || !_IsTutorialCustomer) return;
-        if (auto* s = ScoopePhaseFourDrag::Instance.get(); s && !s->_IsDragStart) s->DelayFourTutorial();
-      });
-      break;
-    }
-    case 5:
-      DestroyRef(scoopPhaseFour);
-      CreateScoopPhaseFive();
-      break;
-    case 6:
-      CreatePopcornItems();
-      if (Node* set = popcornItems.get()) SlideIn(set, t->popcornItemsParentTarget.get(), [] {});
-      break;
-    case 7:
-      DestroyRef(popcornItems);
-      if (_IsTutorialCustomer) {
-        if (auto* serve = CustomerServePopcorn::Instance.get()) serve->DelayServeTutorial();
-      } else {
-        engine::Log::Write("customer");
-        if (Node* box = customerPopcornBox.get()) Kit::SetDragOf(box->Get<CustomerServePopcorn>(), true);
-      }
-      break;
-    default: break;
+  Games::Popcorn::SetUpPhase<Pieces>(this, {t->scoopPhaseTwoBasePos.get(), t->scoopPhaseTwoTargetPos.get(),
+                                           t->popcornItemsBasePos.get(), t->popcornItemsParentTarget.get()});
+  // The box can be served: the tutorial's with the hand, any other by a drag to either customer.
+  if (currentPhase != 7) return;
+  if (_IsTutorialCustomer) {
+    if (auto* serve = CustomerServePopcorn::Instance.get()) serve->DelayServeTutorial();
+  } else {
+    engine::Log::Write("customer");
+    if (Node* box = customerPopcornBox.get()) Kit::SetDragOf(box->Get<CustomerServePopcorn>(), true);
   }
-}
-
-void CustomerPopUpManger::DleayPopcornBtnOn() {
-  Games::Popcorn::FadeAndDestroy(scoopPhaseTwo.get());
-  if (auto* b = popcornBtn.get()) b->interactable = true;
-  if (_IsTutorialCustomer)
-    if (auto* g = tapTutorial.get()) g->alpha = 1;
 }
 
 void CustomerPopUpManger::PopcornBtnClick() { Games::Popcorn::PressMachine(this, _IsTutorialCustomer); }
 
-void CustomerPopUpManger::BoxPlaced(BoxDrag& box) {
-  const std::string& name = box.node()->name;
-  if (name == box.smallBoxName)
-    _IsSmallBoxOn = true;
-  else if (name == box.mediumBoxName)
-    _IsMediumBoxOn = true;
-  else if (name == box.largeBoxName)
-    _IsLargeBoxOn = true;
+void BoxDrag::BoxPlaced() {
+  auto* m = CustomerPopUpManger::Instance.get();
+  if (!m) return;
+  const std::string& name = node()->name;
+  if (name == smallBoxName)
+    m->_IsSmallBoxOn = true;
+  else if (name == mediumBoxName)
+    m->_IsMediumBoxOn = true;
+  else if (name == largeBoxName)
+    m->_IsLargeBoxOn = true;
 }
 
 void CustomerPopUpManger::DelayPopcornBoxOpen() {
@@ -322,17 +223,14 @@ void CustomerPopUpManger::DelayPopcornBoxOpen() {
   DestroyRef(PopcornBoxs);
   Show(cheeseTutorial, true);
   CreateCheeseTutorial();
-  CreateCustomerBox();
   auto* t = Anchors();
+  CreateCustomerBox<CustomerServePopcorn>(t ? t->customerPopcornParentPos.get() : nullptr);
+  // The tutorial's box is the ordered one; any other the one placed on the stand, whose filled
+  // sprite goes into the box's list.
   Node* filled = nullptr;
   std::shared_ptr<engine::Sprite> sprite;
   if (_IsTutorialCustomer) {
-    switch (popcornIndex) {
-      case 0: filled = largePopcornBox.get(); break;
-      case 1: filled = mediumPopcornBox.get(); break;
-      case 2: filled = smallPopcornBox.get(); break;
-      default: return;
-    }
+    filled = FilledBox(popcornIndex);
   } else if (_IsLargeBoxOn) {
     filled = largePopcornBox.get();
     sprite = largePopcornImg;
@@ -344,35 +242,11 @@ void CustomerPopUpManger::DelayPopcornBoxOpen() {
     sprite = smallPopcornImg;
   }
   if (!filled) return;
-  filled->SetActive(true);
-  if (auto* p = popcornBoxParticle.get()) p->Play();
-  filled->SetLocalEulerAngles({0, 0, 0});
-  if (t) Kit::PlaceWorld(filled, PosOf(t->popcornBoxPos.get()));
-  filled->SetLocalScale({1, 1, 1});
-  if (Node* serve = customerPopcornBox.get()) filled->SetParent(serve);
+  FillServeBox(filled, t ? t->popcornBoxPos.get() : nullptr);
   if (sprite) servePopcorn.push_back(sprite);
 }
 
 // ---- customers
-
-Node* CustomerPopUpManger::MakeCustomer(Node* templ, Node* base, Node* target) {
-  if (!templ || !base) return nullptr;
-  Node* made = Node::Clone(*templ, base);
-  engine::Tween::Move(made, PosOf(target), customerSwipeAnim);
-  made->SetLocalPosition({0, 0, 0});
-  made->SetLocalScale({1, 1, 1});
-  const int look = Kit::RandomIndex(static_cast<int>(characters.size()));
-  auto* c = made->Get<CounterCustomer>();
-  if (c && look < static_cast<int>(characters.size()))
-    if (auto* figure = c->characterImg.get()) {
-      figure->skeletonData = characters[look];
-      figure->Clear();
-      figure->Initialize(true);
-    }
-  if (c)
-    if (auto* rig = c->Rig()) rig->IdelAnim();
-  return made;
-}
 
 int CustomerPopUpManger::DrawBox(int otherSide) {
   const int count = static_cast<int>(PocornBoxlist.size());
@@ -388,15 +262,12 @@ void CustomerPopUpManger::CreateTutorialCustomer() {
   CreatePopcornBox();
   auto* t = Anchors();
   if (!t) return;
-  TutorialObject = MakeCustomer(tutorialCustomer.get(), t->customerBasePos.get(), t->customerTargetPos.get());
+  TutorialObject = MakeCustomer(this, tutorialCustomer.get(), t->customerBasePos.get(), t->customerTargetPos.get());
   popcornIndex = Kit::RandomIndex(static_cast<int>(PocornBoxlist.size()));
   popcornItemsIndex = 1;
-  if (auto* c = TutorialCharacterAnim::Instance.get(); c && TutorialObject.get()) {
-    if (auto* img = c->popcornItemImg.get(); img && popcornItemsList.size() > 1) img->sprite = popcornItemsList[1];
-    if (auto* img = c->popcornBoxImg.get(); img && popcornIndex < static_cast<int>(PocornBoxlist.size()))
-      img->sprite = PocornBoxlist[popcornIndex];
-    SetImage(c->cheeseImg.get(), true);
-  }
+  if (auto* c = TutorialCharacterAnim::Instance.get(); c && TutorialObject.get())
+    c->ShowOrder(popcornIndex < static_cast<int>(PocornBoxlist.size()) ? PocornBoxlist[popcornIndex] : nullptr,
+                 popcornItemsList.size() > 1 ? popcornItemsList[1] : nullptr, true);
   _IsTutorialCustomer = true;
 }
 
@@ -406,17 +277,17 @@ namespace {
 void SetOrder(CustomerPopUpManger* m, CounterCustomer* c, int box, std::vector<std::shared_ptr<engine::Sprite>>& items) {
   // A new customer's list holds its own order only.
   items.clear();
+  std::shared_ptr<engine::Sprite> boxPicture;
   if (box >= 0 && box < static_cast<int>(m->PocornBoxlist.size())) {
-    if (c)
-      if (auto* img = c->popcornBoxImg.get()) img->sprite = m->PocornBoxlist[box];
-    items.push_back(m->PocornBoxlist[box]);
+    boxPicture = m->PocornBoxlist[box];
+    items.push_back(boxPicture);
   }
   m->popcornItemsIndex = Kit::RandomIndex(static_cast<int>(m->popcornItemsList.size()));
   const int topping = m->popcornItemsIndex;
-  if (c && topping < static_cast<int>(m->popcornItemsList.size()))
-    if (auto* img = c->popcornItemImg.get()) img->sprite = m->popcornItemsList[topping];
+  if (c)
+    c->ShowOrder(boxPicture, topping < static_cast<int>(m->popcornItemsList.size()) ? m->popcornItemsList[topping] : nullptr,
+                 topping == 1);
   if (topping == 1) {
-    if (c) SetImage(c->cheeseImg.get(), true);
     if (auto* img = m->cheeseMasala.get()) items.push_back(img->sprite);
   } else if (auto* img = m->chatMasala.get()) {
     items.push_back(img->sprite);
@@ -428,7 +299,7 @@ void SetOrder(CustomerPopUpManger* m, CounterCustomer* c, int box, std::vector<s
 void CustomerPopUpManger::CreateFirstCustomer() {
   auto* t = Anchors();
   if (!t) return;
-  LeftCustomerObject = MakeCustomer(leftCustomer.get(), t->customerBasePos.get(), t->customerTargetPos.get());
+  LeftCustomerObject = MakeCustomer(this, leftCustomer.get(), t->customerBasePos.get(), t->customerTargetPos.get());
   popcornIndex = DrawBox(secondPopcornIndex);
   SetOrder(this, LeftCustomerObject.get() ? LeftCharacterAnim::Instance.get() : nullptr, popcornIndex, LeftCustomerItems);
 }
@@ -437,7 +308,7 @@ void CustomerPopUpManger::CreateSecondCustomer() {
   auto* t = Anchors();
   if (!t) return;
   RightCustomerObject =
-      MakeCustomer(rightCustomer.get(), t->rightCustomerBasePos.get(), t->rightCustomerTargetPos.get());
+      MakeCustomer(this, rightCustomer.get(), t->rightCustomerBasePos.get(), t->rightCustomerTargetPos.get());
   secondPopcornIndex = DrawBox(popcornIndex);
   SetOrder(this, RightCustomerObject.get() ? RightCharacterAnim::Instance.get() : nullptr, secondPopcornIndex,
            RightCustomerItems);
@@ -449,30 +320,11 @@ void CustomerPopUpManger::CoinCollectSound() {
   if (auto* s = Sounds()) s->CoinCollectSound();
 }
 
-void CustomerPopUpManger::RandomHappySound() {
-  if (auto* s = Sounds()) s->PlayRandomHappySound();
-}
-
-void CustomerPopUpManger::SuccessSound() {
-  if (auto* s = Sounds()) s->SuccessSound();
-}
-
-void CustomerPopUpManger::DoneSound() {
-  if (auto* s = Sounds()) {
-    s->SuccessSound();
-    s->PlayRandomHappySound();
-  }
-}
-
 void CustomerPopUpManger::UnHappySound() {
   if (auto* s = Sounds()) {
     s->WrongSound();
     s->PlayRandomSadSound();
   }
-}
-
-void CustomerPopUpManger::CloudSound() {
-  if (auto* s = Sounds()) s->ThinkingCloueSound();
 }
 
 void CustomerPopUpManger::ButtonSound() { GameSceneController::ButtonSound(); }

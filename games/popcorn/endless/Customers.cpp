@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Tweens.h"
-#include "games/popcorn/common/StationOps.h"
 #include "games/popcorn/endless/PopcornMiniGame.h"
 #include "shell/kit/CoinMove.h"
 #include "shell/kit/TutorialHand.h"
@@ -31,14 +30,6 @@ void FadeTo(engine::ui::Image* img, float alpha, float seconds) {
 float Distance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace
-
-// ---- what every counter customer does
-
-void CounterCustomer::DelayFourTutorial() { Games::Popcorn::CustomerBob(characterParent.get(), Sequence); }
-
-void CounterCustomer::FadeOrder(float alpha) {
-  for (const auto& img : {popcornBoxImg, popcornItemImg, cheeseImg, cornImg}) FadeTo(img.get(), alpha, popupAnim);
-}
 
 // ---- the left and the right customer
 
@@ -172,14 +163,6 @@ void SideCustomer::MoveCustomer() { StartRoutine(PopupCloseAnimaion()); }
 void TutorialCharacterAnim::OnStart() {
   StartRoutine(PopupAnimaion());
   DelayFourTutorial();
-}
-
-engine::Routine TutorialCharacterAnim::PopupAnimaion() {
-  co_await engine::Wait(Swipe());
-  if (auto* m = Main()) m->CloudSound();
-  Sequence.Kill();
-  FadeTo(popUpImg.get(), 1, popupAnim);
-  FadeOrder(1);
 }
 
 engine::Routine TutorialCharacterAnim::PopupCloseAnimaion() {

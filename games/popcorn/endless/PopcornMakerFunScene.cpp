@@ -10,12 +10,12 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
+#include "games/popcorn/common/PopcornCustomers.h"
 #include "games/popcorn/common/PopcornStage.h"
 #include "games/popcorn/endless/PopcornMiniGame.h"
 #include "shell/catalogue/GameName.h"
 #include "shell/game/GameScene.h"
 #include "shell/kit/CoinMove.h"
-#include "shell/kit/CustomerFigure.h"
 #include "shell/kit/CustomerRig.h"
 #include "shell/kit/SceneMakers.h"
 #include "shell/views/Builders.h"
@@ -27,7 +27,6 @@ using engine::Node;
 using engine::Vec2;
 using engine::ui::Image;
 using engine::ui::RectLayout;
-using Games::Popcorn::Drawn;
 using Kit::Box;
 using Kit::Picture;
 
@@ -51,16 +50,6 @@ constexpr Vec2 kDustbinShown{-110, -262};
 constexpr Vec2 kDustbinAway{-110, -800};
 constexpr Vec2 kBinOpening{-110, -110};
 }  // namespace place
-
-struct Pieces {
-  using Box = BoxDrag;
-  using One = ScoopePhaseOneDrag;
-  using Two = ScoopPhaseTwoDrag;
-  using Four = ScoopePhaseFourDrag;
-  using Five = ScoopePhaseFiveDrag;
-  using Item = PopcornItemsDrag;
-  using ItemsParent = PopcornItemsParent;
-};
 
 struct Counter {
   Node* root = nullptr;
@@ -128,31 +117,27 @@ void BuildDustbin(Counter& c) {
   t->dustbinPocornTarget = Box(c.play, "DustbinOpening", place::kBinOpening, {240, 140})->Get<RectLayout>();
 }
 
-// A customer: the figure with its rig, the order bubble, and for the counters the patience hearts.
+// A customer: the figure with its rig, the order bubble (on the side towards the stations), and
+// for the counters the patience hearts.
 template <class Anim, class Rig>
 Node* CustomerTemplate(Counter& c, const std::string& name, bool right, bool hearts) {
-  Node* root = Box(c.canvas.templates, name, {0, 0}, {440, 700});
-  auto* a = root->Add<Anim>();
-  Node* body = Box(root, "CharacterParent", {0, 0}, {440, 700});
-  a->characterParent = body;
-  engine::anim::SkeletonImage* figure = Games::MakeCustomerFigure(body, 0, {420, 660});
-  figure->catchesTouches = false;
-  auto* rig = figure->node()->template Add<Rig>();
-  rig->character = figure;
-  rig->DelayInvok = 8;
-  a->characterImg = figure;
-  a->sideCharacter = rig;
-  a->popupAnim = 0.4f;
   const float side = right ? -1.0f : 1.0f;
-  Image* cloud = Picture(root, "Bubble", Kit::Shape("order_cloud"), {170 * side, 380}, {400, 270});
-  a->popUpImg = cloud;
-  a->popcornBoxImg = Picture(cloud->node(), "OrderBox", nullptr, {-70, -4}, {130, 180});
-  a->cheeseImg = Picture(cloud->node(), "OrderCheese", Drawn("cheese_topping"), {-70, 60}, {104, 46});
-  a->popcornItemImg = Picture(cloud->node(), "OrderTopping", nullptr, {85, -10}, {110, 130});
-  a->cornImg = Picture(cloud->node(), "OrderPopcorn", Kit::Emoji("popcorn"), {30, 80}, {54, 54});
-  for (Image* img : {cloud, a->popcornBoxImg.get(), a->cheeseImg.get(), a->popcornItemImg.get(), a->cornImg.get()})
-    img->color.a = 0;
-  a->cheeseImg->SetEnabled(false);
+  const Games::Popcorn::CustomerLayout layout{
+      .size = {440, 700},
+      .figure = {420, 660},
+      .bubble = {170 * side, 380},
+      .bubbleSize = {400, 270},
+      .box = {-70, -4},
+      .boxSize = {130, 180},
+      .cheese = {-70, 60},
+      .cheeseSize = {104, 46},
+      .topping = {85, -10},
+      .toppingSize = {110, 130},
+      .popcorn = {30, 80},
+      .popcornSize = {54, 54},
+  };
+  Anim* a = Games::Popcorn::BuildCustomer<Anim, Rig>(c.canvas.templates, name, layout);
+  Node* root = a->node();
   if constexpr (requires { a->healthPanel; }) {
     if (hearts) {
       Image* panel = Picture(root, "HealthPanel", Kit::Shape("panel"), {0, 230}, {300, 70});

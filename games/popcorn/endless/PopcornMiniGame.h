@@ -25,7 +25,9 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
+#include "games/popcorn/common/PopcornCustomers.h"
 #include "games/popcorn/common/PopcornPieces.h"
+#include "games/popcorn/common/StationState.h"
 #include "shell/game/GameSceneController.h"
 #include "shell/kit/CustomerRig.h"
 #include "shell/views/EndlessGameOver.h"
@@ -68,9 +70,7 @@ class TargetObjects : public engine::Component {
   void OnCreate() override { Instance = this; }
 };
 
-class BoxDrag;
-
-class CustomerPopUpManger : public Games::Lobby::GameSceneController {
+class CustomerPopUpManger : public Games::Lobby::GameSceneController, public Games::Popcorn::StationState {
   ENGINE_COMPONENT(CustomerPopUpManger)
   ENGINE_OPS(CustomerPopUpManger, Games::Lobby::GameSceneController,
              {"CreateSecondCustomer", &CustomerPopUpManger::CreateSecondCustomer},
@@ -84,60 +84,26 @@ class CustomerPopUpManger : public Games::Lobby::GameSceneController {
   CustomerPopUpManger() : GameSceneController(Games::GameName::popcornMakerFun, Mode::Endless) {}
   CustomerPopUpManger(const CustomerPopUpManger&) = default;
 
-  // ---- settings of the scene (the code never writes them) and the state beside them
-  std::vector<std::shared_ptr<engine::Sprite>> PocornBoxlist;     // order boxes by code (the filled boxes' sprites)
-  std::vector<std::shared_ptr<engine::Sprite>> popcornItemsList;  // topping pictures of the bubbles
-  std::vector<std::shared_ptr<const engine::anim::SkeletonModel>> characters;
+  // ---- settings of the scene (the code never writes them) and the state beside them; the
+  // stations' are the common station state's (the parent of the station clones, `dragbleParent`,
+  // the anchor holder keeps too)
+  std::vector<std::shared_ptr<engine::Sprite>> PocornBoxlist;  // order boxes by code (the filled boxes' sprites)
   std::vector<std::shared_ptr<engine::Sprite>> LeftCustomerItems;
   std::vector<std::shared_ptr<engine::Sprite>> RightCustomerItems;
   std::vector<std::shared_ptr<engine::Sprite>> servePopcorn;  // what the box being made holds
-  int popcornIndex = 0;
   int secondPopcornIndex = 0;
-  int popcornItemsIndex = 0;
   engine::Ref<engine::Node> tutorialCustomer;
   engine::Ref<engine::Node> leftCustomer;
   engine::Ref<engine::Node> rightCustomer;
-  float customerSwipeAnim = 1;
   float callSecondChar = 3;
   engine::Ref<engine::Node> TutorialObject;
   engine::Ref<engine::Node> LeftCustomerObject;
   engine::Ref<engine::Node> RightCustomerObject;
-  int currentPhase = 0;
 
-  engine::Ref<engine::Node> popcornBoxsObject;
-  engine::Ref<engine::Node> PopcornBoxs;
-  int popcronBoxbaseWidth = 75;
-  int popcornBoxbaseHeight = 102;
-  engine::Ref<engine::Node> scoopPhaseOneObject;
-  engine::Ref<engine::Node> scoopPhaseOne;
-  float scoopAnim = 0.5f;
-  engine::Ref<engine::Node> scoopPhaseTwoObject;
-  engine::Ref<engine::Node> scoopPhaseTwo;
   engine::Ref<engine::ui::Image> corn;
-  engine::Ref<engine::ui::Button> popcornBtn;
-  engine::Ref<engine::Node> scoopPhaseFourObject;
-  engine::Ref<engine::Node> scoopPhaseFour;
-  engine::Ref<engine::Node> scoopPhaseFiveObject;
-  engine::Ref<engine::Node> scoopPhaseFive;
-  engine::Ref<engine::Node> largePopcornBox;
-  engine::Ref<engine::Node> mediumPopcornBox;
-  engine::Ref<engine::Node> smallPopcornBox;
-  engine::Ref<engine::Node> popcornItemsObject;
-  engine::Ref<engine::Node> popcornItems;
   std::shared_ptr<engine::Sprite> largePopcornImg;
   std::shared_ptr<engine::Sprite> mediumPopcornImg;
   std::shared_ptr<engine::Sprite> smallPopcornImg;
-  engine::Ref<engine::ui::Image> chatMasala;
-  engine::Ref<engine::ui::Image> cheeseMasala;
-  engine::Ref<engine::Node> masalaTargetPos;
-  engine::Ref<engine::Node> customerPopcornObject;
-  engine::Ref<engine::Node> customerPopcornBox;
-
-  engine::Ref<engine::ui::Image> tutorial;
-  engine::Ref<engine::ui::Group> tapTutorial;
-  engine::Ref<engine::Node> cheeseTutorial;
-  engine::Ref<engine::Node> cheeseTutorialHand;
-  engine::Sequence TutorialSequence;
 
   bool _IsTutorialCustomer = false;
   bool _IsFirstCustomer = false;
@@ -155,23 +121,7 @@ class CustomerPopUpManger : public Games::Lobby::GameSceneController {
   engine::Ref<engine::Node> leftCustomerCoinImg;
   engine::Ref<engine::Node> rightCustomerCoinImg;
   bool _IsGameOver = false;
-
-  engine::Ref<engine::Node> ScoopOneAnimation;
-  engine::Ref<engine::ParticleSystem> cornPhaseTwo;
-  engine::Ref<engine::anim::Animator> machineAnim;
-  engine::Ref<engine::ParticleSystem> RedPopcornBoxParrticle;
-  engine::Ref<engine::ParticleSystem> cornPhaseFive;
-  engine::Ref<engine::anim::Animator> cheeseAnim;
-  engine::Ref<engine::anim::Animator> masalaBottleAnim;
-  engine::Ref<engine::ParticleSystem> doneParticle;
-  engine::Ref<engine::ParticleSystem> machineDoneParticle;
-  engine::Ref<engine::ParticleSystem> popcornBoxParticle;
   float delayPopupClose = 0.5f;
-  // (the scene's interface group, `canvas`, is the base's)
-  engine::Ref<engine::ParticleSystem> gameOver;
-
-  // The parent of the station clones (the anchor holder keeps it; the common stations set it here).
-  engine::Ref<engine::Node> dragbleParent;
 
   // ---- play
   void GameStart();
@@ -191,43 +141,21 @@ class CustomerPopUpManger : public Games::Lobby::GameSceneController {
 
   // ---- the stations
   void NextPhase();
-  void DleayPopcornBtnOn();
   void PopcornBtnClick();
   void DelayPopcornBoxOpen();
   void CreatePopcornBox();
-  void CreateScoopPhaseOne();
-  void CreateScoopPhaseTwo();
-  void CreateScoopPhaseFour();
-  void CreateScoopPhaseFive();
-  void CreatePopcornItems();
-  void CreateCustomerBox();
-  void CreateCheeseTutorial();
 
-  // ---- sounds (each skipped without the lobby)
+  // ---- sounds (each skipped without the lobby; the stations' are the station state's)
   void CoinCollectSound();
-  void RandomHappySound();
-  void SuccessSound();
-  void DoneSound();
   void UnHappySound();
-  void CloudSound();
   void ButtonSound();
 
   // ---- scene contract
   void OnSceneLoaded(engine::Scene* scene, engine::LoadMode mode);
   void AppearCanvas();
 
-  // ---- the hint hand
-  void DragHint(engine::Vec3 from, engine::Vec3 to, float seconds, float turn);
-  void StopHint();
-
   // ---- what the station pieces ask (games/popcorn/common/PopcornPieces.h)
-  static constexpr bool kLogsEveryPhase = false;
   bool InTutorial() const { return _IsTutorialCustomer; }
-  void BoxPlaced(BoxDrag& box);
-  void ToppingAdded(const std::shared_ptr<engine::Sprite>& sprite) { servePopcorn.push_back(sprite); }
-  void OutletSound() { DoneSound(); }
-  bool CheeseFreeFromStart() const { return false; }
-  float CheeseTime() const { return _IsTutorialCustomer ? 1.0f : 2.0f; }
 
   // The dustbin is shown while its picture is on.
   bool DustbinShown() const;
@@ -241,13 +169,6 @@ class CustomerPopUpManger : public Games::Lobby::GameSceneController {
 
  private:
   engine::Routine DelayStart();
-  // Everything hidden that waits for its phase.
-  void HideStations();
-  engine::Node* MakeStation(engine::Node* templ, const engine::Node* at);
-  void SlideIn(engine::Node* piece, engine::Node* to, std::function<void()> arrived);
-  void SwitchRowDrags(bool on);
-  // Makes a customer from `templ` under `base`, walking to `target`, with a random look.
-  engine::Node* MakeCustomer(engine::Node* templ, engine::Node* base, engine::Node* target);
   // Draws a box code for one side, never the other side's latest.
   int DrawBox(int otherSide);
 
@@ -258,12 +179,15 @@ class CustomerPopUpManger : public Games::Lobby::GameSceneController {
 
 class PopcornItemsParent;
 
+// A box placed outside the tutorial tells its size to the controller.
 class BoxDrag : public Games::Popcorn::BoxDragOf<BoxDrag, CustomerPopUpManger> {
   ENGINE_COMPONENT(BoxDrag)
  public:
   std::string largeBoxName = "Large";
   std::string mediumBoxName = "Medium";
   std::string smallBoxName = "Small";
+
+  void BoxPlaced();
 };
 
 class ScoopePhaseOneDrag : public Games::Popcorn::ScoopOneOf<ScoopePhaseOneDrag, CustomerPopUpManger> {
@@ -274,53 +198,62 @@ class ScoopPhaseTwoDrag : public Games::Popcorn::ScoopTwoOf<ScoopPhaseTwoDrag, C
   ENGINE_COMPONENT(ScoopPhaseTwoDrag)
 };
 
+// The popcorn scooped at the outlet sounds as a done step.
 class ScoopePhaseFourDrag : public Games::Popcorn::ScoopFourOf<ScoopePhaseFourDrag, CustomerPopUpManger> {
   ENGINE_COMPONENT(ScoopePhaseFourDrag)
+ public:
+  void OutletSound() {
+    if (auto* m = CustomerPopUpManger::Instance.get()) m->DoneSound();
+  }
 };
 
 class ScoopePhaseFiveDrag : public Games::Popcorn::ScoopFiveOf<ScoopePhaseFiveDrag, CustomerPopUpManger> {
   ENGINE_COMPONENT(ScoopePhaseFiveDrag)
 };
 
+// The topping goes into the served box's list, which the serve compares with the order; the
+// tutorial's cheese is grated in 1 s.
 class PopcornItemsDrag
     : public Games::Popcorn::ItemsDragOf<PopcornItemsDrag, CustomerPopUpManger, PopcornItemsParent> {
   ENGINE_COMPONENT(PopcornItemsDrag)
   ENGINE_OPS(PopcornItemsDrag, Kit::DragPiece<PopcornItemsDrag>,
              {"DelayChatMasalOpen", &PopcornItemsDrag::DelayChatMasalOpen},
              {"DelayCheeseMasalaOPen", &PopcornItemsDrag::DelayCheeseMasalaOPen})
+ public:
+  void ToppingAdded(const std::shared_ptr<engine::Sprite>& sprite) {
+    if (auto* m = CustomerPopUpManger::Instance.get()) m->servePopcorn.push_back(sprite);
+  }
+  float CheeseTime() const {
+    auto* m = CustomerPopUpManger::Instance.get();
+    return m && m->_IsTutorialCustomer ? 1.0f : 2.0f;
+  }
 };
 
 class PopcornItemsParent : public Games::Popcorn::ItemsParentOf<PopcornItemsParent, PopcornItemsDrag> {
   ENGINE_COMPONENT(PopcornItemsParent)
 };
 
+// The counter's piece classes, for the stations' builder and the phases.
+struct Pieces {
+  using Box = BoxDrag;
+  using One = ScoopePhaseOneDrag;
+  using Two = ScoopPhaseTwoDrag;
+  using Four = ScoopePhaseFourDrag;
+  using Five = ScoopePhaseFiveDrag;
+  using Item = PopcornItemsDrag;
+  using ItemsParent = PopcornItemsParent;
+};
+
 // ---- customers
 
-// What the counter customers share: the bubble, the figure and its bob.
-class CounterCustomer : public engine::Component {
- public:
-  engine::Ref<engine::ui::Image> popcornBoxImg;
-  engine::Ref<engine::ui::Image> popcornItemImg;
-  engine::Ref<engine::anim::SkeletonImage> characterImg;
-  engine::Ref<engine::ui::Image> cheeseImg;
-  engine::Ref<engine::ui::Image> cornImg;
-  engine::Ref<engine::ui::Image> popUpImg;
-  float popupAnim = 0.5f;
-  engine::Ref<engine::Node> characterParent;
-  engine::Sequence Sequence;
-
-  virtual CustomerRigBase* Rig() const = 0;
-  // The bob: up 3 and down 3 units, 0.3 s each, again and again.
-  void DelayFourTutorial();
-
+// What the counter customers share: the common customer.
+class CounterCustomer : public Games::Popcorn::CustomerOf<CustomerPopUpManger> {
  protected:
   CounterCustomer() = default;
   CounterCustomer(const CounterCustomer&) = default;
-  // The four order pictures (not the bubble) fade to `alpha`.
-  void FadeOrder(float alpha);
 };
 
-// A customer of the left or the right counter, with patience hearts.
+// A customer of the left or the right counter, with patience hearts; its arrival brings them.
 class SideCustomer : public CounterCustomer {
  public:
   float delayCustomerLives = 5;
@@ -378,7 +311,8 @@ class RightCharacterAnim : public SideCustomer {
   bool IsLeft() const override { return false; }
 };
 
-// The customer every load begins with: no hearts, no patience, served without a check.
+// The customer every load begins with: no hearts, no patience, served without a check; it arrives
+// the plain way (CustomerOf::PopupAnimaion).
 class TutorialCharacterAnim : public CounterCustomer {
   ENGINE_COMPONENT(TutorialCharacterAnim)
  public:
@@ -386,7 +320,6 @@ class TutorialCharacterAnim : public CounterCustomer {
   engine::Ref<LeftCustomerRig> sideCharacter;
   CustomerRigBase* Rig() const override { return sideCharacter.get(); }
 
-  engine::Routine PopupAnimaion();
   // Leaves (run on the served box), then the two counters start.
   engine::Routine PopupCloseAnimaion();
 

@@ -27,10 +27,6 @@ void Show(engine::Ref<Node>& n, bool on) {
   if (auto* p = n.get()) p->SetActive(on);
 }
 
-void SetImage(engine::ui::Image* img, bool on) {
-  if (img) img->SetEnabled(on);
-}
-
 void DestroyRef(engine::Ref<Node>& n) {
   if (n.get()) engine::Destroy(n);
   n = nullptr;
@@ -47,7 +43,7 @@ void CustomerPopUpManger::OnDisable() {
 
 void CustomerPopUpManger::OnStart() {
   engine::Input::SetMultiTouchEnabled(false);
-  Games::Popcorn::HideStations(this);
+  HideStations();
 }
 
 void CustomerPopUpManger::OnSceneLoaded(engine::Scene* scene, engine::LoadMode mode) {
@@ -64,110 +60,20 @@ engine::Routine CustomerPopUpManger::DelayStart() {
   CreateFirstCustomer();
 }
 
-// ---- the tutorial hand
-
-void CustomerPopUpManger::DragHint(Vec3 from, Vec3 to, float seconds, float turn) {
-  Games::Popcorn::HandHint(this, from, to, seconds, turn);
-}
-
-void CustomerPopUpManger::StopHint() { Games::Popcorn::StopHandHint(this); }
-
 // ---- clone makers
-
-Node* CustomerPopUpManger::MakeStation(Node* templ, const Node* at) { return Games::Popcorn::MakeStation(this, templ, at); }
-
-void CustomerPopUpManger::SwitchRowDrags(bool on) { Games::Popcorn::SwitchRowDrags<BoxDrag>(this, on); }
 
 void CustomerPopUpManger::CreatePopcornBox() { Games::Popcorn::CreatePopcornBox<BoxDrag>(this); }
 
-void CustomerPopUpManger::CreateScoopPhaseOne() {
-  scoopPhaseOne = MakeStation(scoopPhaseOneObject.get(), scoopPhaseTwoBasePos.get());
-}
-
-void CustomerPopUpManger::CreateScoopPhaseTwo() {
-  auto* t = TargetObjects::Instance.get();
-  scoopPhaseTwo =
-      MakeStation(scoopPhaseTwoObject.get(), t && t->scoopPhaseOneTarget.get() ? t->scoopPhaseOneTarget->node() : nullptr);
-}
-
-void CustomerPopUpManger::CreateScoopPhaseFour() {
-  scoopPhaseFour = MakeStation(scoopPhaseFourObject.get(), scoopPhaseTwoBasePos.get());
-}
-
-void CustomerPopUpManger::CreateScoopPhaseFive() {
-  auto* t = TargetObjects::Instance.get();
-  scoopPhaseFive = MakeStation(scoopPhaseFiveObject.get(),
-                               t && t->scoopPhaseFouraTrget.get() ? t->scoopPhaseFouraTrget->node() : nullptr);
-}
-
-void CustomerPopUpManger::CreatePopcornItems() {
-  popcornItems = MakeStation(popcornItemsObject.get(), popcornItemsBasePos.get());
-}
-
-void CustomerPopUpManger::CreateCustomerBox() {
-  customerPopcornBox = MakeStation(customerPopcornObject.get(), customerPopcornParentPos.get());
-  if (Node* box = customerPopcornBox.get()) Kit::SetDragOf(box->Get<CustomerServePopcorn>(), false);
-}
-
-void CustomerPopUpManger::CreateCheeseTutorial() { Games::Popcorn::CreateCheeseTutorial(this); }
-
 // ---- the phases
-
-void CustomerPopUpManger::SlideIn(Node* piece, Node* to, std::function<void()> arrived) {
-  Games::Popcorn::SlideIn(piece, to, scoopAnim, std::move(arrived));
-}
 
 void CustomerPopUpManger::NextPhase() {
   StopHint();
-  switch (currentPhase) {
-    case 1: {
-      SwitchRowDrags(false);
-      CreateScoopPhaseOne();
-      engine::Ref<Node> scoop = scoopPhaseOne;
-      SlideIn(scoop.get(), scoopPhaseTwoTargetPos.get(), [scoop] {
-        if (!scoop.get()) return;
-        if (auto* s = scoop->Get<ScoopePhaseOneDrag>(); s && !s->_IsDragStart) s->DelaySecondTutorial();
-      });
-      break;
-    }
-    case 2:
-      Show(scoopPhaseTwoObject, true);
-      DestroyRef(scoopPhaseOne);
-      CreateScoopPhaseTwo();
-      break;
-    case 3: DleayPopcornBtnOn(); break;
-    case 4: {
-      if (auto* b = popcornBtn.get()) b->interactable = false;
-      CreateScoopPhaseFour();
-      engine::Ref<Node> scoop = scoopPhaseFour;
-      SlideIn(scoop.get(), scoopPhaseTwoTargetPos.get(), [scoop] {
-        if (!scoop.get()) return;
-        if (auto* s = scoop->Get<ScoopePhaseFourDrag>(); s && !s->_IsDragStart) s->DelayFourTutorial();
-      });
-      break;
-    }
-    case 5:
-      DestroyRef(scoopPhaseFour);
-      CreateScoopPhaseFive();
-      break;
-    case 6: {
-      CreatePopcornItems();
-      if (Node* set = popcornItems.get()) SlideIn(set, popcornItemsParentTarget.get(), [] {});
-      break;
-    }
-    case 7:
-      DestroyRef(popcornItems);
-      if (Node* box = customerPopcornBox.get())
-        if (auto* serve = box->Get<CustomerServePopcorn>()) serve->DelayServeTutorial();
-      break;
-    default: break;
-  }
-}
-
-void CustomerPopUpManger::DleayPopcornBtnOn() {
-  Games::Popcorn::FadeAndDestroy(scoopPhaseTwo.get());
-  if (auto* b = popcornBtn.get()) b->interactable = true;
-  if (auto* g = tapTutorial.get()) g->alpha = 1;
+  Games::Popcorn::SetUpPhase<Pieces>(this, {scoopPhaseTwoBasePos.get(), scoopPhaseTwoTargetPos.get(),
+                                           popcornItemsBasePos.get(), popcornItemsParentTarget.get()});
+  // The filled box can be handed over; the hand shows the way to the customer.
+  if (currentPhase == 7)
+    if (Node* box = customerPopcornBox.get())
+      if (auto* serve = box->Get<CustomerServePopcorn>()) serve->DelayServeTutorial();
 }
 
 void CustomerPopUpManger::PopcornBtnClick() { Games::Popcorn::PressMachine(this, true); }
@@ -177,20 +83,8 @@ void CustomerPopUpManger::DelayPopcornBoxOpen() {
   DestroyRef(PopcornBoxs);
   Show(cheeseTutorial, true);
   CreateCheeseTutorial();
-  CreateCustomerBox();
-  Node* filled = nullptr;
-  switch (popcornIndex) {
-    case 0: filled = largePopcornBox.get(); break;
-    case 1: filled = mediumPopcornBox.get(); break;
-    case 2: filled = smallPopcornBox.get(); break;
-    default: return;
-  }
-  if (!filled) return;
-  filled->SetActive(true);
-  Kit::PlaceWorld(filled, PosOf(popcornBoxPos.get()));
-  if (auto* p = popcornBoxParticle.get()) p->Play();
-  filled->SetLocalScale({1, 1, 1});
-  if (Node* serve = customerPopcornBox.get()) filled->SetParent(serve);
+  CreateCustomerBox<CustomerServePopcorn>(customerPopcornParentPos.get());
+  FillServeBox(FilledBox(popcornIndex), popcornBoxPos.get());
 }
 
 void CustomerPopUpManger::ResetData() {
@@ -198,47 +92,22 @@ void CustomerPopUpManger::ResetData() {
   if (auto* a = machineAnim.get()) a->Play("Machin");
   currentPhase = 0;
   IsFirstCustomer = false;
-  Show(largePopcornBox, false);
-  Show(mediumPopcornBox, false);
-  Show(smallPopcornBox, false);
-  SetImage(chatMasala.get(), false);
-  SetImage(cheeseMasala.get(), false);
-  // The filled box and the topping picture go back to the stations before the served box goes.
-  if (Node* serve = customerPopcornBox.get()) {
-    for (Node* n : {largePopcornBox.get(), mediumPopcornBox.get(), smallPopcornBox.get()})
-      if (n && n->parent() == serve) n->SetParent(dragbleParent.get());
-    for (auto* img : {chatMasala.get(), cheeseMasala.get()})
-      if (img && img->node()->parent() == serve) img->node()->SetParent(dragbleParent.get());
-  }
-  for (auto* img : {chatMasala.get(), cheeseMasala.get()})
-    if (img) Kit::PlaceWorld(img->node(), PosOf(masalaTargetPos.get()));
+  ReturnFilledBox();
   DestroyRef(customerPopcornBox);
 }
 
 // ---- customers
 
 Node* CustomerPopUpManger::MakeCustomer(Node* templ, int box, int topping) {
-  Node* base = customerBasePos.get();
-  if (!templ || !base) return nullptr;
-  Node* made = Node::Clone(*templ, base);
-  engine::Tween::Move(made, PosOf(customerTargetPos.get()), customerSwipeAnim);
-  made->SetLocalPosition({0, 0, 0});
-  made->SetLocalScale({1, 1, 1});
-  const int look = Kit::RandomIndex(static_cast<int>(characters.size()));
+  Node* made = Games::Popcorn::MakeCustomer(templ, customerBasePos.get(), customerTargetPos.get(), customerSwipeAnim,
+                                            characters);
+  if (!made) return nullptr;
   popcornIndex = box;
   popcornItemsIndex = topping;
   auto* c = made->Get<PopcornCustomer>();
   if (!c) return made;
-  if (auto* figure = c->characterImg.get(); figure && look < static_cast<int>(characters.size())) {
-    figure->skeletonData = characters[look];
-    figure->Clear();
-    figure->Initialize(true);
-  }
-  if (auto* rig = c->Rig()) rig->IdelAnim();
-  if (auto* img = c->popcornItemImg.get(); img && topping < static_cast<int>(popcornItemsList.size()))
-    img->sprite = popcornItemsList[topping];
-  if (auto* img = c->popcornBoxImg.get(); img && box < static_cast<int>(popcornBox.size())) img->sprite = popcornBox[box];
-  if (topping == 1) SetImage(c->cheeseImg.get(), true);
+  c->ShowOrder(box < static_cast<int>(popcornBox.size()) ? popcornBox[box] : nullptr,
+               topping < static_cast<int>(popcornItemsList.size()) ? popcornItemsList[topping] : nullptr, topping == 1);
   StartRoutine(c->PopupAnimaion());
   return made;
 }
@@ -269,30 +138,6 @@ void CustomerPopUpManger::Lobby() { GoHome(); }
 void CustomerPopUpManger::NextButton() { GoNext(); }
 
 // ---- sounds
-
-void CustomerPopUpManger::DoneSound() {
-  if (auto* s = Games::Lobby::SoundController::instance.get()) {
-    s->SuccessSound();
-    s->PlayRandomHappySound();
-  }
-}
-
-void CustomerPopUpManger::OutletSound() {
-  Games::Popcorn::CornSound();
-  RandomHappySound();
-}
-
-void CustomerPopUpManger::SuccessSound() {
-  if (auto* s = Games::Lobby::SoundController::instance.get()) s->SuccessSound();
-}
-
-void CustomerPopUpManger::RandomHappySound() {
-  if (auto* s = Games::Lobby::SoundController::instance.get()) s->PlayRandomHappySound();
-}
-
-void CustomerPopUpManger::CloudSound() {
-  if (auto* s = Games::Lobby::SoundController::instance.get()) s->ThinkingCloueSound();
-}
 
 void CustomerPopUpManger::ButtonSound() { GameSceneController::ButtonSound(); }
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Tweens.h"
-#include "games/popcorn/common/StationOps.h"
 #include "games/popcorn/level/CustomerPopUpManger.h"
 #include "shell/kit/TutorialHand.h"
 
@@ -39,20 +38,6 @@ PopcornCustomer* Served() {
 }  // namespace
 
 // ---- what every customer does
-
-void PopcornCustomer::DelayFourTutorial() { Games::Popcorn::CustomerBob(characterParent.get(), Sequence); }
-
-void PopcornCustomer::FadeBubble(float alpha) {
-  for (const auto& img : {popUpImg, popcornBoxImg, popcornItemImg, cheeseImg, cornImg})
-    if (auto* i = img.get()) engine::ui::TweenAlpha(i, alpha, popupAnim);
-}
-
-engine::Routine PopcornCustomer::PopupAnimaion() {
-  co_await engine::Wait(SwipeTime());
-  if (auto* m = Main()) m->CloudSound();
-  Sequence.Kill();
-  FadeBubble(1);
-}
 
 engine::Routine PopcornCustomer::WalkOut(Node* customer) {
   engine::Ref<Node> self(customer);

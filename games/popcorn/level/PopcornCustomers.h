@@ -2,38 +2,21 @@
 // The popcorn level's three customers and the served box. Each customer walks in, shows its order
 // in a bubble once it stands at the counter, and when served walks away; the first two then bring
 // the next customer, the third completes the level.
-#include "engine/anim/Skeleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/Image.h"
+#include "games/popcorn/common/PopcornCustomers.h"
 #include "shell/kit/CustomerRig.h"
 #include "shell/kit/DragPiece.h"
 
 namespace Games::PopcornRecipe {
 
-// What the three customer scripts share: the bubble, the figure and its bob.
-class PopcornCustomer : public engine::Component {
+class CustomerPopUpManger;
+
+// What the three customer scripts share: the common customer, bobbing from its first frame.
+class PopcornCustomer : public Games::Popcorn::CustomerOf<CustomerPopUpManger> {
  public:
-  engine::Ref<engine::ui::Image> popcornBoxImg;
-  engine::Ref<engine::ui::Image> popcornItemImg;
-  engine::Ref<engine::anim::SkeletonImage> characterImg;
-  engine::Ref<engine::ui::Image> cheeseImg;
-  engine::Ref<engine::ui::Image> cornImg;
-  engine::Ref<engine::ui::Image> popUpImg;
-  float popupAnim = 0.5f;
-  engine::Ref<engine::Node> characterParent;
-  engine::Sequence Sequence;
-
-  // The figure's animation driver.
-  virtual CustomerRigBase* Rig() const = 0;
-
-  // Starts the bob: up 3 units and down 3 units, 0.3 s each, again and again.
-  void DelayFourTutorial();
-  // After the walk-in the bob stops and the bubble fades in.
-  engine::Routine PopupAnimaion();
   // The bubble goes and the customer walks back out (the first steps of every leave).
   engine::Routine WalkOut(engine::Node* customer);
 
@@ -41,9 +24,6 @@ class PopcornCustomer : public engine::Component {
   PopcornCustomer() = default;
   PopcornCustomer(const PopcornCustomer&) = default;
   void OnStart() override { DelayFourTutorial(); }
-
- private:
-  void FadeBubble(float alpha);
 };
 
 // The first customer (the left rig).

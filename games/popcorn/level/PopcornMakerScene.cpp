@@ -10,14 +10,13 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
+#include "games/popcorn/common/PopcornCustomers.h"
 #include "games/popcorn/common/PopcornStage.h"
 #include "games/popcorn/level/CustomerPopUpManger.h"
 #include "games/popcorn/level/PopcornCustomers.h"
 #include "games/popcorn/level/PopcornPieces.h"
 #include "shell/catalogue/GameName.h"
 #include "shell/game/GameScene.h"
-#include "shell/kit/Art.h"
-#include "shell/kit/CustomerFigure.h"
 #include "shell/kit/CustomerRig.h"
 #include "shell/kit/SceneMakers.h"
 #include "shell/views/Builders.h"
@@ -25,17 +24,10 @@
 
 namespace Games::PopcornRecipe {
 
-using engine::Color;
 using engine::Node;
 using engine::Vec2;
-using engine::ui::Image;
 using engine::ui::RectLayout;
 using Kit::Box;
-using Kit::Picture;
-using Kit::Piece;
-using Kit::Stretch;
-using SpritePtr = std::shared_ptr<engine::Sprite>;
-namespace anim = engine::anim;
 
 std::string SceneName() { return Games::ToString(Games::GameName::PopcornMaker); }
 
@@ -43,25 +35,12 @@ void RegisterScene() { engine::SceneManager::Register(SceneName(), &BuildScene);
 
 namespace {
 
-using Games::Popcorn::Drawn;
-
 // ---- where the customers stand: interface units of the 1920 x 1080 reference, origin at the
 // middle, y up (the camera shows one unit per reference unit); the stations are the common ones
 namespace place {
 constexpr Vec2 kCustomerBase{-1400, -40};
 constexpr Vec2 kCustomerTarget{-700, -40};
 }  // namespace place
-
-// The level's piece classes, for the stations' builder.
-struct Pieces {
-  using Box = BoxDrag;
-  using One = ScoopePhaseOneDrag;
-  using Two = ScoopPhaseTwoDrag;
-  using Four = ScoopePhaseFourDrag;
-  using Five = ScoopePhaseFiveDrag;
-  using Item = PopcornItemsDrag;
-  using ItemsParent = PopcornItemsParent;
-};
 
 // ---- what the builders share while the scene is made
 
@@ -105,37 +84,28 @@ void BuildStations(Level& l) {
 
 // A customer: the figure with its rig, and the order bubble with the box, the topping, the extra
 // cheese and a popcorn.
-template <class Anim, class Rig>
-Node* CustomerTemplate(Level& l, const std::string& name) {
-  Node* root = Box(l.canvas.templates, name, {0, 0}, {460, 720});
-  auto* c = root->Add<Anim>();
-  Node* body = Box(root, "CharacterParent", {0, 0}, {460, 720});
-  c->characterParent = body;
-  engine::anim::SkeletonImage* figure = Games::MakeCustomerFigure(body, 0, {440, 690});
-  figure->catchesTouches = false;
-  auto* rig = figure->node()->template Add<Rig>();
-  rig->character = figure;
-  rig->DelayInvok = 8;
-  c->characterImg = figure;
-  c->sideCharacter = rig;
-  c->popupAnim = 0.4f;
-  Image* cloud = Picture(root, "Bubble", Kit::Shape("order_cloud"), {250, 340}, {440, 300});
-  c->popUpImg = cloud;
-  c->popcornBoxImg = Picture(cloud->node(), "OrderBox", nullptr, {-80, -4}, {150, 210});
-  c->cheeseImg = Picture(cloud->node(), "OrderCheese", Drawn("cheese_topping"), {-80, 70}, {120, 54});
-  c->popcornItemImg = Picture(cloud->node(), "OrderTopping", nullptr, {95, -10}, {120, 150});
-  c->cornImg = Picture(cloud->node(), "OrderPopcorn", Kit::Emoji("popcorn"), {40, 90}, {60, 60});
-  for (Image* img : {cloud, c->popcornBoxImg.get(), c->cheeseImg.get(), c->popcornItemImg.get(), c->cornImg.get()})
-    img->color.a = 0;
-  c->cheeseImg->SetEnabled(false);
-  return root;
-}
+constexpr Games::Popcorn::CustomerLayout kCustomer{
+    .size = {460, 720},
+    .figure = {440, 690},
+    .bubble = {250, 340},
+    .bubbleSize = {440, 300},
+    .box = {-80, -4},
+    .boxSize = {150, 210},
+    .cheese = {-80, 70},
+    .cheeseSize = {120, 54},
+    .topping = {95, -10},
+    .toppingSize = {120, 150},
+    .popcorn = {40, 90},
+    .popcornSize = {60, 60},
+};
 
 void BuildCustomers(Level& l) {
   CustomerPopUpManger* m = l.main;
-  m->firstCustomer = CustomerTemplate<CharacterAnim, LeftCustomerRig>(l, "FirstCustomer");
-  m->secondCustomer = CustomerTemplate<SecondCharacterAnim, RightCustomerRig>(l, "SecondCustomer");
-  m->thirdCustomer = CustomerTemplate<ThirdCharacterAnim, RightCustomerRig>(l, "ThirdCustomer");
+  Node* templates = l.canvas.templates;
+  using Games::Popcorn::BuildCustomer;
+  m->firstCustomer = BuildCustomer<CharacterAnim, LeftCustomerRig>(templates, "FirstCustomer", kCustomer)->node();
+  m->secondCustomer = BuildCustomer<SecondCharacterAnim, RightCustomerRig>(templates, "SecondCustomer", kCustomer)->node();
+  m->thirdCustomer = BuildCustomer<ThirdCharacterAnim, RightCustomerRig>(templates, "ThirdCustomer", kCustomer)->node();
 }
 
 void BuildIntroAndEnd(Level& l) {

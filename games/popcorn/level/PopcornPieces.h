@@ -10,8 +10,11 @@ namespace Games::PopcornRecipe {
 
 class PopcornItemsParent;
 
+// Every step of the level logs its phase.
 class BoxDrag : public Games::Popcorn::BoxDragOf<BoxDrag, CustomerPopUpManger> {
   ENGINE_COMPONENT(BoxDrag)
+ public:
+  static constexpr bool kLogsPhase = true;
 };
 
 class ScoopePhaseOneDrag : public Games::Popcorn::ScoopOneOf<ScoopePhaseOneDrag, CustomerPopUpManger> {
@@ -22,24 +25,48 @@ class ScoopPhaseTwoDrag : public Games::Popcorn::ScoopTwoOf<ScoopPhaseTwoDrag, C
   ENGINE_COMPONENT(ScoopPhaseTwoDrag)
 };
 
+// The popcorn scooped at the outlet sounds as the corn does, with a happy voice.
 class ScoopePhaseFourDrag : public Games::Popcorn::ScoopFourOf<ScoopePhaseFourDrag, CustomerPopUpManger> {
   ENGINE_COMPONENT(ScoopePhaseFourDrag)
+ public:
+  void OutletSound() {
+    Games::Popcorn::CornSound();
+    if (auto* m = CustomerPopUpManger::Instance.get()) m->RandomHappySound();
+  }
 };
 
 class ScoopePhaseFiveDrag : public Games::Popcorn::ScoopFiveOf<ScoopePhaseFiveDrag, CustomerPopUpManger> {
   ENGINE_COMPONENT(ScoopePhaseFiveDrag)
 };
 
+// The topping logs its phase; the cheese of a masala order can be taken from the start.
 class PopcornItemsDrag
     : public Games::Popcorn::ItemsDragOf<PopcornItemsDrag, CustomerPopUpManger, PopcornItemsParent> {
   ENGINE_COMPONENT(PopcornItemsDrag)
   ENGINE_OPS(PopcornItemsDrag, Kit::DragPiece<PopcornItemsDrag>,
              {"DelayChatMasalOpen", &PopcornItemsDrag::DelayChatMasalOpen},
              {"DelayCheeseMasalaOPen", &PopcornItemsDrag::DelayCheeseMasalaOPen})
+ public:
+  static constexpr bool kLogsPhase = true;
+  bool CheeseFreeFromStart() const {
+    auto* m = CustomerPopUpManger::Instance.get();
+    return m && m->popcornItemsIndex == 0;
+  }
 };
 
 class PopcornItemsParent : public Games::Popcorn::ItemsParentOf<PopcornItemsParent, PopcornItemsDrag> {
   ENGINE_COMPONENT(PopcornItemsParent)
+};
+
+// The level's piece classes, for the stations' builder and the phases.
+struct Pieces {
+  using Box = BoxDrag;
+  using One = ScoopePhaseOneDrag;
+  using Two = ScoopPhaseTwoDrag;
+  using Four = ScoopePhaseFourDrag;
+  using Five = ScoopePhaseFiveDrag;
+  using Item = PopcornItemsDrag;
+  using ItemsParent = PopcornItemsParent;
 };
 
 }  // namespace Games::PopcornRecipe
