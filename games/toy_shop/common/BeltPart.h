@@ -115,6 +115,27 @@ class BeltPartBase : public engine::Component {
   bool inCart_ = false;
 };
 
+// A mode's belt part, bound to its spawner (`Spawner::instance`) and its play view
+// (`View::instance`): the belt runs while the view's `_isBeltCheck` is on, and the part works with
+// the spawner's and the view's objects (BeltSceneOf), the bounce zone being the view's `*kBounce`.
+// The mode's class says what is wanted, what a right drop does and what else differs.
+template <class Spawner, class View, engine::Ref<engine::ui::RectLayout> View::*kBounce>
+class BeltPartOf : public BeltPartBase {
+ public:
+  BeltPartOf() = default;
+  BeltPartOf(const BeltPartOf&) = default;
+
+ protected:
+  BeltScene Scene() const override {
+    const View* view = View::instance.get();
+    return BeltSceneOf(Spawner::instance.get(), view, view ? (view->*kBounce).get() : nullptr);
+  }
+  bool BeltRuns() const override {
+    const View* view = View::instance.get();
+    return view && view->_isBeltCheck;
+  }
+};
+
 // The picture of a belt part: it takes the drag of its own object (the picture follows the
 // finger) and hands the three events to the part that carries it.
 class BeltPicture : public engine::Component {

@@ -63,6 +63,35 @@ Scroller* AddBeltScroller(Stage& stage) {
   return scroller;
 }
 
+// The mode's belt on the stage: its spawner (a part every 4 s along the stage's path, carried in
+// the belt parts' holder and binned at the dustbin, with the slide-ins of the cart and the list),
+// its belt picture `Scroller`, and the play view's cart, fall-back point and bounce zone (the
+// dustbin's area, the view's `*bounce`).
+template <class Scroller, class Spawner, class View>
+void SetUpBelt(Stage& stage, Spawner* belt, View* view, engine::Ref<engine::ui::RectLayout> View::*bounce) {
+  belt->timeInterval = 4;
+  for (engine::Node* n : stage.path) belt->PathNode.emplace_back(n);
+  belt->target = stage.dustbin->node();
+  belt->basketAnimation = stage.cartSlide;
+  belt->menuAnimation = stage.boardSlide;
+  belt->parent = stage.beltParts;
+  AddBeltScroller<Scroller>(stage);
+  view->target = stage.cartDrop;
+  view->fallBackPosition = stage.fallBack;
+  view->*bounce = stage.dustbin->node()->Get<engine::ui::RectLayout>();
+}
+
+// FinishStage, then the play view's end tint, its particles over the cart and the dustbin and its
+// confetti.
+template <class View>
+void FinishStage(Stage& stage, View* view) {
+  FinishStage(stage);
+  view->tintOverLay = stage.tint;
+  view->itemCapturedParticles = stage.captured;
+  view->dustBinParticle = stage.dustbinParticles;
+  view->gameOver = stage.confetti;
+}
+
 // A row of a shopping list: a card with the part's picture, " x <quantity>" and its tick (with a
 // TickMark) over the picture.
 struct ListRow {

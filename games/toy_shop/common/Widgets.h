@@ -64,6 +64,20 @@ class BeltScrollerBase : public engine::Component {
   void OnDisable() override;
 };
 
+// A mode's belt picture: the belt runs while its play view's (`View::instance`) `_isBeltCheck` is on.
+template <class View>
+class BeltScrollerOf : public BeltScrollerBase {
+ public:
+  BeltScrollerOf() = default;
+  BeltScrollerOf(const BeltScrollerOf&) = default;
+
+ protected:
+  bool BeltRuns() const override {
+    const View* view = View::instance.get();
+    return view && view->_isBeltCheck;
+  }
+};
+
 // The hint over the belt: its picture fills in over 0.5 s and its words (a child label) fade in
 // with it; and its fade out over 0.1 s.
 void FillInHint(engine::ui::Image* hint);

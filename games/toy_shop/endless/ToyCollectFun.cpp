@@ -244,20 +244,17 @@ SpritePtr PathFollower::Sprite() const {
   return look ? look->sprite : nullptr;
 }
 
-Games::ToyShop::BeltScene PathFollower::Scene() const {
-  auto* view = ViewGamePlay::instance.get();
-  return Games::ToyShop::BeltSceneOf(GameManager::instance.get(), view, view ? view->wrongItemsBounce.get() : nullptr);
-}
+namespace {
 
-bool PathFollower::BeltRuns() const {
-  auto* view = ViewGamePlay::instance.get();
-  return view && view->_isBeltCheck;
-}
-
-bool PathFollower::Halted() const {
+// The belt and its parts stand while the spawner is in the menu.
+bool BeltHalted() {
   auto* gm = GameManager::instance.get();
   return !gm || gm->gameState == GameState::InMenu;
 }
+
+}  // namespace
+
+bool PathFollower::Halted() const { return BeltHalted(); }
 
 bool PathFollower::Wanted() const {
   auto* shop = ShoppingManager::instance.get();
@@ -286,15 +283,7 @@ void PathFollower::AtBeltEnd() {
   RemoveAnimated();
 }
 
-bool BeltScroller::BeltRuns() const {
-  auto* view = ViewGamePlay::instance.get();
-  return view && view->_isBeltCheck;
-}
-
-bool BeltScroller::Halted() const {
-  auto* gm = GameManager::instance.get();
-  return !gm || gm->gameState == GameState::InMenu;
-}
+bool BeltScroller::Halted() const { return BeltHalted(); }
 
 // ---- the scene controller
 

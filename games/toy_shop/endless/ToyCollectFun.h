@@ -181,7 +181,9 @@ class ViewGamePlay : public UIView {
   bool over_ = false;
 };
 
-class PathFollower : public Games::ToyShop::BeltPartBase {
+// The counter's bounce zone is the view's `wrongItemsBounce`; the belt stands while the spawner is
+// in the menu.
+class PathFollower : public Games::ToyShop::BeltPartOf<GameManager, ViewGamePlay, &ViewGamePlay::wrongItemsBounce> {
   ENGINE_COMPONENT(PathFollower)
  public:
   inline static engine::Ref<PathFollower> Ins;
@@ -195,22 +197,19 @@ class PathFollower : public Games::ToyShop::BeltPartBase {
 
  protected:
   void OnCreate() override { Ins = this; }
-  Games::ToyShop::BeltScene Scene() const override;
-  bool BeltRuns() const override;
   bool Halted() const override;
   bool Wanted() const override;
   void TakeRightPart() override;
   void AtBeltEnd() override;
 };
 
-class BeltScroller : public Games::ToyShop::BeltScrollerBase {
+class BeltScroller : public Games::ToyShop::BeltScrollerOf<ViewGamePlay> {
   ENGINE_COMPONENT(BeltScroller)
  public:
   BeltScroller() = default;
   BeltScroller(const BeltScroller&) = default;
 
  protected:
-  bool BeltRuns() const override;
   bool Halted() const override;
 };
 

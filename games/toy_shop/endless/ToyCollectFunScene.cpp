@@ -49,17 +49,7 @@ void BuildScene(engine::Scene&) {
   shop->TextTutorial = stage.hint;
   managers->Add<ScoreManager>();
   auto* belt = managers->Add<GameManager>();
-  belt->timeInterval = 4;
-  for (Node* n : stage.path) belt->PathNode.emplace_back(n);
-  belt->target = stage.dustbin->node();
-  belt->basketAnimation = stage.cartSlide;
-  belt->menuAnimation = stage.boardSlide;
-  belt->parent = stage.beltParts;
-  Games::ToyShop::AddBeltScroller<BeltScroller>(stage);
-
-  view->target = stage.cartDrop;
-  view->fallBackPosition = stage.fallBack;
-  view->wrongItemsBounce = stage.dustbin->node()->Get<RectLayout>();
+  Games::ToyShop::SetUpBelt<BeltScroller>(stage, belt, view, &ViewGamePlay::wrongItemsBounce);
 
   // ---- the shopping list: five rows on the board (MakeUI fills them in)
   for (int j = 0; j < ShoppingManager::kListLength; ++j) {
@@ -90,11 +80,7 @@ void BuildScene(engine::Scene&) {
   templates->SetActive(false);
   belt->conveyorObject = Games::ToyShop::BeltPartTemplate<PathFollower>(templates, "ConveyorItem", nullptr)->node();
 
-  Games::ToyShop::FinishStage(stage);
-  view->tintOverLay = stage.tint;
-  view->itemCapturedParticles = stage.captured;
-  view->dustBinParticle = stage.dustbinParticles;
-  view->gameOver = stage.confetti;
+  Games::ToyShop::FinishStage(stage, view);
   // The shell's endless game-over dialog (score, best score, revive, Home and Replay).
   controller->viewGameOver = Games::Lobby::BuildEndlessGameOver<ViewGameOver>(root);
   CheckSceneData(view, shop, belt);

@@ -82,16 +82,6 @@ std::string PathFollower::PartName() const {
   return tag ? tag->menuName : std::string();
 }
 
-Games::ToyShop::BeltScene PathFollower::Scene() const {
-  auto* view = ViewGamePlay::instance.get();
-  return Games::ToyShop::BeltSceneOf(GameManager::instance.get(), view, view ? view->wrongItemBounce.get() : nullptr);
-}
-
-bool PathFollower::BeltRuns() const {
-  auto* view = ViewGamePlay::instance.get();
-  return view && view->_isBeltCheck;
-}
-
 bool PathFollower::Wanted() const {
   auto* shop = ShoppingManager::instance.get();
   const std::string name = PartName();
@@ -133,11 +123,6 @@ void PathFollower::OnDragStarted() { engine::Log::Write("drag start: "); }
 void PathFollower::OnReturned() {
   auto* shop = ShoppingManager::instance.get();
   engine::Log::Write("Returned : " + std::to_string(shop ? shop->randomItemgenerator.size() : 0));
-}
-
-bool BeltScroller::BeltRuns() const {
-  auto* view = ViewGamePlay::instance.get();
-  return view && view->_isBeltCheck;
 }
 
 }  // namespace Games::ToyCollect

@@ -15,6 +15,7 @@
 #include "games/toy_shop/common/BeltPart.h"
 #include "games/toy_shop/common/Spawner.h"
 #include "games/toy_shop/common/Widgets.h"
+#include "games/toy_shop/level/ToyShopLevel.h"
 
 namespace Games::ToyCollect {
 
@@ -47,7 +48,8 @@ class GameManager : public Games::ToyShop::SpawnerBase {
   void OnEnable() override;
 };
 
-class PathFollower : public Games::ToyShop::BeltPartBase {
+// The level's bounce zone is the view's `wrongItemBounce`; the belt stands whenever it does not run.
+class PathFollower : public Games::ToyShop::BeltPartOf<GameManager, ViewGamePlay, &ViewGamePlay::wrongItemBounce> {
   ENGINE_COMPONENT(PathFollower)
  public:
   inline static engine::Ref<PathFollower> Ins;
@@ -61,8 +63,6 @@ class PathFollower : public Games::ToyShop::BeltPartBase {
 
  protected:
   void OnCreate() override { Ins = this; }
-  Games::ToyShop::BeltScene Scene() const override;
-  bool BeltRuns() const override;
   bool Halted() const override { return !BeltRuns(); }
   bool Wanted() const override;
   void TakeRightPart() override;
@@ -70,14 +70,11 @@ class PathFollower : public Games::ToyShop::BeltPartBase {
   void OnReturned() override;
 };
 
-class BeltScroller : public Games::ToyShop::BeltScrollerBase {
+class BeltScroller : public Games::ToyShop::BeltScrollerOf<ViewGamePlay> {
   ENGINE_COMPONENT(BeltScroller)
  public:
   BeltScroller() = default;
   BeltScroller(const BeltScroller&) = default;
-
- protected:
-  bool BeltRuns() const override;
 };
 
 }  // namespace Games::ToyCollect

@@ -168,16 +168,7 @@ void BuildScene(engine::Scene&) {
   Node* managers = Node::Create("Managers", root);
   auto* shop = managers->Add<ShoppingManager>();
   auto* belt = managers->Add<GameManager>();
-  belt->timeInterval = 4;
-  Games::ToyShop::AddBeltScroller<BeltScroller>(stage);
-  for (Node* n : stage.path) belt->PathNode.emplace_back(n);
-  belt->target = stage.dustbin->node();
-  belt->basketAnimation = stage.cartSlide;
-  belt->menuAnimation = stage.boardSlide;
-  belt->parent = stage.beltParts;
-  view->wrongItemBounce = stage.dustbin->node()->Get<RectLayout>();
-  view->target = stage.cartDrop;
-  view->fallBackPosition = stage.fallBack;
+  Games::ToyShop::SetUpBelt<BeltScroller>(stage, belt, view, &ViewGamePlay::wrongItemBounce);
   view->manuParent = Box(stage.board, "ListParent", {0, 0}, {1300, 190});
   shop->TextTutorial = stage.hint;
 
@@ -213,11 +204,7 @@ void BuildScene(engine::Scene&) {
   }
 
   // ---- the end tint, the intro, the end view
-  Games::ToyShop::FinishStage(stage);
-  view->tintOverLay = stage.tint;
-  view->itemCapturedParticles = stage.captured;
-  view->dustBinParticle = stage.dustbinParticles;
-  view->gameOver = stage.confetti;
+  Games::ToyShop::FinishStage(stage, view);
   Games::Lobby::BuildIntro(content, "Let's build a toy! Put its parts in the cart.");
   EndView(root, controller);
 
