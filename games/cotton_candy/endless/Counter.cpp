@@ -209,10 +209,11 @@ engine::Routine DecorationsMenuScript::GameOver() {
   if (auto* serve = DragAndDropCandy::Instance.get()) serve->ResetdustbinCandy();
   co_await engine::Wait(0.5f);
   if (auto* dialog = GameOverMiniGameCotton::instance.get()) dialog->GameOver();
+  // Both customers leave, those not already leaving after a serve or a time-out.
   if (Node* c = firstCaracterCandy.get())
-    if (auto* l = c->Get<LeftCloudAnim>()) l->StartRoutine(l->CloudCloseAnimaion());
+    if (auto* l = c->Get<LeftCloudAnim>(); l && l->slot.Leave()) l->StartRoutine(l->CloudCloseAnimaion());
   if (Node* c = secondCaracterCandy.get())
-    if (auto* r = c->Get<RightCloudAnim>()) r->StartRoutine(r->CloudCloseAnimaion());
+    if (auto* r = c->Get<RightCloudAnim>(); r && r->slot.Leave()) r->StartRoutine(r->CloudCloseAnimaion());
   ResetCandyColor();
   for (auto* img : {CottonBag.get(), stickImg.get(), fruitImg.get(), candyImg.get(), flowerImg.get()})
     if (img) img->sprite = nullptr;

@@ -78,26 +78,17 @@ engine::Routine CloudAnimBase::DelayCustomerOn() {
 }
 
 engine::Routine CloudAnimBase::CustomerProgress() {
-  co_await engine::Wait(0.5f);
-  Node* panel = healthPanel.get();
-  if (!panel) co_return;
-  panel->SetActive(true);
-  const int hearts = panel->childCount();
-  for (int i = 0; i < hearts; ++i) {
-    co_await engine::Wait(delayCustomerLives);
-    if (Node* heart = panel->GetChild(i))
-      if (auto* img = heart->Get<engine::ui::Image>()) engine::ui::TweenAlpha(img, 0.5f, delayHeartAnim);
-  }
-  StartRoutine(RemoveCustomerLiveAll());
+  return Games::Kit::RunPatience(
+      healthPanel, {0.5f, delayCustomerLives, delayHeartAnim}, [this] { return slot.Waiting(); },
+      [this] { StartRoutine(RemoveCustomerLiveAll()); });
 }
 
 engine::Routine CloudAnimBase::RemoveCustomerLiveAll() {
-  if (Node* panel = healthPanel.get())
-    for (const auto& heart : panel->children())
-      if (auto* img = heart->Get<engine::ui::Image>(); img && img->color.a == 0.5f) {
-        StartRoutine(CloudCloseAnimaion());
-        _DoneCustomerProgess = true;
-      }
+  // Timed out when an earlier heart has finished dimming (the last one has only just begun).
+  if (Games::Kit::PatienceRanOut(healthPanel.get()) && slot.Leave()) {
+    StartRoutine(CloudCloseAnimaion());
+    _DoneCustomerProgess = true;
+  }
   co_await engine::Wait(2);
   StartRoutine(RegenerateCharacter());
   removeLives();
@@ -276,6 +267,9 @@ void DragAndDropCandy::ServeSide(const engine::ui::DragGesture& e, bool right) {
   auto* core = Core();
   auto* t = TargetManager::Instance.get();
   if (!core || !t || !(right ? core->_IsSecondCustomer : core->_IsFirstCustomer)) return;
+  Node* customerNode = (right ? core->secondCaracterCandy : core->firstCaracterCandy).get();
+  auto* customer = customerNode ? customerNode->Get<CloudAnimBase>() : nullptr;
+  if (!customer || !customer->slot.Waiting()) return;  // served, timed out or gone: no candy taken
   auto* spot = (right ? t->RightCharacterCandy : t->LeftCharacterCandy).get();
   auto* end = (right ? t->rightEndPoint : t->leftEndPoint).get();
   if (!spot || !end) return;
@@ -285,10 +279,7 @@ void DragAndDropCandy::ServeSide(const engine::ui::DragGesture& e, bool right) {
   const bool fits = parts == 5 && Games::Kit::DishMatches(order, core->selectedCandy);
   const Vec3 d = spot->node()->position() - node()->position();
   const float distance = std::hypot(d.x, d.y);
-  auto* rigOwner = (right ? core->secondCaracterCandy : core->firstCaracterCandy).get();
-  CustomerRigBase* rig = nullptr;
-  if (rigOwner)
-    if (auto* c = rigOwner->Get<CloudAnimBase>()) rig = c->sideCharacter.get();
+  CustomerRigBase* rig = customer->sideCharacter.get();
   auto place = [&] {
     Games::Kit::PlaceWorld(node(), spot->node()->position());
     node()->SetRotation(end->node()->rotation());
@@ -297,6 +288,7 @@ void DragAndDropCandy::ServeSide(const engine::ui::DragGesture& e, bool right) {
   if (fits) {
     if (right) engine::Log::Write("correct right : ");
     if (!Games::Kit::TouchOver(e, spot)) return;
+    customer->slot.Leave();
     StartRoutine(core->ResetPanelAndCandy());
     if (!right) engine::Log::Write("first correct  : ");
     place();

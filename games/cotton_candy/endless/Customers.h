@@ -3,8 +3,9 @@
 // cloud puffs (the last shows the five ordered parts), shows its patience hearts and can be served
 // one second later; its hearts dim one by one, and when the last one starts dimming a customer with
 // an earlier heart fully dimmed has timed out: its cloud closes, it turns angry and a life is
-// lost. It replaces itself with a new customer of its side unless the game is over. The tutorial
-// customer has a cloud only, and hands over to normal play when it leaves.
+// lost. It leaves once (served, timed out or at the game over): from then on its patience stops
+// and no candy is taken. It replaces itself with a new customer of its side unless the game is
+// over. The tutorial customer has a cloud only, and hands over to normal play when it leaves.
 #include "engine/anim/SkeletonImage.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Draggable.h"
+#include "shell/kit/Counter.h"
 #include "shell/kit/CustomerRig.h"
 
 namespace Games::CottonCandyMiniGame {
@@ -37,6 +39,7 @@ class CloudAnimBase : public engine::Component {
   // ---- state
   bool _DoneCustomerProgess = false;
   engine::Sequence Sequence;
+  Games::Kit::CustomerSlot slot;
 
   engine::Routine CloudAnimaion();
   void DelayFourTutorial();

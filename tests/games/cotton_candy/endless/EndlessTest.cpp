@@ -283,6 +283,39 @@ TEST_F(CottonCounter, ACustomerNobodyServesTimesOutOnceItsLastHeartDimsCostsOneL
   EXPECT_EQ(Core()->lives, 2);
 }
 
+// A right candy brought a moment before the customer's last heart dims is served: the customer
+// waits no more and costs no life. Brought after that heart began to dim, it finds a customer that
+// has timed out and is leaving: the candy is not taken, and the time-out costs its life.
+struct LateCandy {
+  double afterRunOut;  // when the candy reaches the customer, from the start of its last heart's dimming
+  bool served;
+};
+void PrintTo(const LateCandy& c, std::ostream* os) {
+  *os << c.afterRunOut << " s after the run-out, " << (c.served ? "served" : "not taken");
+}
+struct CottonCounterLateCandy : CottonCounter, ::testing::WithParamInterface<LateCandy> {};
+
+TEST_P(CottonCounterLateCandy, AServedCustomerCostsNoLifeATimedOutOneTakesNoCandy) {
+  const LateCandy c = GetParam();
+  PlayTheTutorial();
+  Wait(h, 1.5 + 0.9 + 1.2);
+  CloudAnimBase* customer = LeftCustomer();
+  ASSERT_NE(customer, nullptr);
+  const auto order = Core()->leftCustomer;
+  const double runOut = UntilHeartDims(customer, 1) + customer->delayCustomerLives;
+  Build(order);
+  WaitUntil(runOut + c.afterRunOut - 0.5);  // the candy's drag takes 0.5 s
+  ServeTo("LeftCharacterCandy");
+  EXPECT_EQ(Core()->score, c.served ? 5 : 0);
+  // Past the time-out's life (2 s after the run-out), before the right customer's own (3 s later).
+  WaitUntil(runOut + 4.5);
+  EXPECT_EQ(Core()->lives, c.served ? 3 : 2);
+  EXPECT_EQ(Core()->score, c.served ? 5 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BeforeAndAfterTheLastHeart, CottonCounterLateCandy,
+                         ::testing::Values(LateCandy{-0.9, true}, LateCandy{1.2, false}));
+
 // Pictures at 1280 x 720: the tutorial customer and its guided panel, a candy built for a
 // customer, and the game-over dialog (cotton_counter_*.png).
 struct CottonCounterScreens : CottonCounter {
