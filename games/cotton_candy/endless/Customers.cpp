@@ -33,6 +33,14 @@ engine::Sequence Bob(Node* parent) {
   return s;
 }
 
+// The candy's replacement of a side's customer after a serve, once it has walked back: only of a
+// customer that has left and not replaced itself meanwhile (its close's own replacement usually
+// comes first, and the side then holds its successor, which stays). No customer: a new one comes.
+bool CandyReplaces(Node* customer) {
+  auto* cloud = customer ? customer->Get<CloudAnimBase>() : nullptr;
+  return !cloud || (cloud->slot.Leaving() && cloud->slot.Replace());
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- the left and right customers
@@ -132,7 +140,7 @@ engine::Routine CloudAnimBase::CloudCloseAnimaion() {
 engine::Routine CloudAnimBase::RegenerateCharacter() {
   co_await engine::Wait(delayRegenaratetime);
   auto* core = Core();
-  if (!core || core->_IsGameOver) co_return;
+  if (!core || core->_IsGameOver || !slot.Replace()) co_return;
   engine::Destroy(node());
   if (right_) {
     engine::Log::Write("child:");
@@ -357,14 +365,18 @@ void DragAndDropCandy::ResetDustBinCandy() {
 }
 
 void DragAndDropCandy::DestryFirstChar() {
-  if (auto* core = Core())
-    if (Node* c = core->firstCaracterCandy.get()) engine::Destroy(c);
-  Invoke("RegerateFirstChar", Core() ? Core()->regerateCustomer : 0);
+  auto* core = Core();
+  Node* c = core ? core->firstCaracterCandy.get() : nullptr;
+  if (!CandyReplaces(c)) return;
+  if (c) engine::Destroy(c);
+  Invoke("RegerateFirstChar", core ? core->regerateCustomer : 0);
 }
 void DragAndDropCandy::DestroySecondChar() {
-  if (auto* core = Core())
-    if (Node* c = core->secondCaracterCandy.get()) engine::Destroy(c);
-  Invoke("RegerateSecondChar", Core() ? Core()->regerateCustomer : 0);
+  auto* core = Core();
+  Node* c = core ? core->secondCaracterCandy.get() : nullptr;
+  if (!CandyReplaces(c)) return;
+  if (c) engine::Destroy(c);
+  Invoke("RegerateSecondChar", core ? core->regerateCustomer : 0);
 }
 void DragAndDropCandy::RegerateFirstChar() {
   if (auto* core = Core()) core->CreateFirstCharacter();

@@ -4,7 +4,7 @@
 // one second later; its hearts dim one by one, and when the last one starts dimming a customer with
 // an earlier heart fully dimmed has timed out: its cloud closes, it turns angry and a life is
 // lost. It leaves once (served, timed out or at the game over): from then on its patience stops
-// and no candy is taken. It replaces itself with a new customer of its side unless the game is
+// and no candy is taken. It is replaced once by a new customer of its side unless the game is
 // over. The tutorial customer has a cloud only, and hands over to normal play when it leaves.
 #include "engine/anim/SkeletonImage.h"
 #include "engine/core/Component.h"

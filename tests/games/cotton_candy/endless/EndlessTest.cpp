@@ -283,6 +283,25 @@ TEST_F(CottonCounter, ACustomerNobodyServesTimesOutOnceItsLastHeartDimsCostsOneL
   EXPECT_EQ(Core()->lives, 2);
 }
 
+// A served customer walks back and is replaced once: its successor walks in, stays and is the one
+// that can be served next (the candy's own replacement after the walk-back leaves it alone).
+TEST_F(CottonCounter, AServedCustomerIsReplacedOnceAndItsSuccessorStays) {
+  PlayTheTutorial();
+  Wait(h, 1.5 + 0.9 + 1.2);
+  Build(Core()->leftCustomer);
+  const engine::Ref<Node> served = Core()->firstCaracterCandy;
+  ServeTo("LeftCharacterCandy");
+  ASSERT_EQ(Core()->score, 5);
+  Wait(h, 4);
+  EXPECT_FALSE(served);
+  const engine::Ref<Node> next = Core()->firstCaracterCandy;
+  ASSERT_TRUE(next);
+  Wait(h, 4);
+  EXPECT_TRUE(next);
+  EXPECT_EQ(Core()->firstCaracterCandy.get(), next.get());
+  EXPECT_TRUE(Core()->_IsFirstCustomer) << "the successor can be served";
+}
+
 // A right candy brought a moment before the customer's last heart dims is served: the customer
 // waits no more and costs no life. Brought after that heart began to dim, it finds a customer that
 // has timed out and is leaving: the candy is not taken, and the time-out costs its life.
