@@ -16,6 +16,7 @@
 using engine::Node;
 using engine::Vec3;
 using engine::ui::DragGesture;
+using Games::Juice::Fill;
 using Games::JuiceMakerMiniGame::MainManagerJuiceMiniGame;
 using Games::JuiceMakerMiniGame::TutorialCharacterAnim;
 using Games::Kit::OverrideSorting;
@@ -27,18 +28,12 @@ using DishResult = MainManagerJuiceMiniGame::DishResult;
 
 namespace {
 
-MainManagerJuiceMiniGame* Main() { return MainManagerJuiceMiniGame::instance.get(); }
-TargetManagerJuiceMiniGame* Anchors() { return TargetManagerJuiceMiniGame::instance.get(); }
 CustomerListManager* Book() { return CustomerListManager::instance.get(); }
 
 // A glass this close to a customer's place is served there (right or wrong); this close to the
 // open dustbin it is thrown away. World units.
 constexpr float kServeDistance = 100;
 constexpr float kDustbinDistance = 200;
-
-void Fill(const engine::Ref<engine::ui::Image>& image, float to, float seconds) {
-  if (auto* img = image.get()) engine::ui::TweenFillAmount(img, to, seconds);
-}
 
 float Distance2D(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -56,20 +51,9 @@ void AddServed(const std::shared_ptr<engine::Sprite>& sprite) {
 
 // ---- the shelf's fruits
 
-void FruitShalfPhaseMiniGame::OnStart() {
-  DragPiece::OnStart();
-  StartRoutine(FruitShalfTutorial());
-}
-
 std::shared_ptr<engine::Sprite> FruitShalfPhaseMiniGame::ServedSprite() const {
   auto* img = node()->Get<engine::ui::Image>();
   return img ? img->sprite : nullptr;
-}
-
-void FruitShalfPhaseMiniGame::ShowHand() {
-  auto* main = Main();
-  auto* a = Anchors();
-  if (main && a) main->DragHint(WorldPos(this), WorldPos(a->fruitTableTarget.get()));
 }
 
 engine::Routine FruitShalfPhaseMiniGame::FruitShalfTutorial() {
@@ -77,20 +61,6 @@ engine::Routine FruitShalfPhaseMiniGame::FruitShalfTutorial() {
   auto* main = Main();
   const auto* recipe = main ? main->TutorialRecipe() : nullptr;
   if (main && main->isTutorial && recipe && fruitName == recipe->fruitName1) ShowHand();
-}
-
-void FruitShalfPhaseMiniGame::OnDragStart(const DragGesture&) {
-  if (auto* img = fruitImg.get()) {
-    img->sprite = fruit;
-    img->color.a = 1;
-    color = img->color;
-  }
-  ObjFirstPos = node()->position().xy();
-}
-
-void FruitShalfPhaseMiniGame::OnDragEnd(const DragGesture&) {
-  Games::Kit::SetAlpha(fruitImg.get(), 0);
-  if (wrongPos) Games::Kit::GoHome(node(), ObjFirstPos);
 }
 
 void FruitShalfPhaseMiniGame::Snap() {
@@ -116,19 +86,6 @@ void FruitShalfPhaseMiniGame::FruitAnim(bool cartonsOn) {
   if (auto* main = Main(); main && cartonsOn) {
     SetDragOf(main->milkDrag.get(), true);
     SetDragOf(main->soyamilk.get(), true);
-  }
-}
-
-void FruitShalfPhaseMiniGame::FruitShalfTutorialTow() {
-  auto* main = Main();
-  auto* shelf = FruitCupShalfParent::instance.get();
-  const auto* recipe = main ? main->TutorialRecipe() : nullptr;
-  if (!recipe || !shelf) return;
-  for (const auto& ref : shelf->fruitShalfPhases) {
-    FruitShalfPhaseMiniGame* f = ref.get();
-    if (!f || f->fruitName != recipe->fruitName2) continue;
-    f->isFruitOne = true;
-    f->ShowHand();
   }
 }
 
@@ -199,21 +156,6 @@ std::shared_ptr<engine::Sprite> MilkDragMiniGame::ServedSprite() const {
   return img ? img->sprite : nullptr;
 }
 
-MilkDragMiniGame* MilkDragMiniGame::Other() const {
-  auto* main = Main();
-  if (!main) return nullptr;
-  return IsMilk() ? main->soyamilk.get() : main->milkDrag.get();
-}
-
-void MilkDragMiniGame::OnDragStart(const DragGesture&) {
-  ObjFirstPos = node()->position().xy();
-  OverrideSorting(node(), true, IsMilk() ? 1 : 2);
-}
-
-void MilkDragMiniGame::OnDragEnd(const DragGesture&) {
-  if (wrongPos) Games::Kit::GoHome(node(), ObjFirstPos);
-}
-
 void MilkDragMiniGame::OnDrag(const DragGesture& g) {
   auto* main = Main();
   auto* a = Anchors();
@@ -258,15 +200,8 @@ void MilkDragMiniGame::OnDrag(const DragGesture& g) {
 
 void MilkDragMiniGame::Pour(bool guided) {
   auto* a = Anchors();
-  Games::Kit::Snap(node(), a ? a->bowlMixerTarert.get() : nullptr, false);
-  Games::Juice::Tilt(node(), [this, guided] {
-    auto* main = Main();
-    if (!main) return;
-    if (auto* p = main->milkParticle.get()) p->Play();
-    main->MilkSound();
-    StartRoutine(guided ? MilkAnim() : MilkAnimEndlesGame());
-  });
-  SetDrag(quickDrag.get(), false);
+  PourAt(a ? a->bowlMixerTarert.get() : nullptr,
+         [this, guided] { StartRoutine(guided ? MilkAnim() : MilkAnimEndlesGame()); });
 }
 
 engine::Routine MilkDragMiniGame::DelayParticle() {
@@ -319,59 +254,22 @@ engine::Routine MilkDragMiniGame::MilkAnim() {
   StartRoutine(DelayParticle());
   auto* a = Anchors();
   if (!a) co_return;
-  Games::Juice::UprightAndHome(node(), WorldPos(IsMilk() ? a->milkBasePos.get() : a->soyaMilkPos.get()), 1, [this] {
-      auto* m = Main();
-      const auto* r = m ? m->TutorialRecipe() : nullptr;
-      if (!r) return;
-      if (IsMilk()) {
-        if (r->milkCount == 1) {
-          if (auto* b = m->tableTopBtn.get()) b->SetEnabled(true);
-          if (auto* guest = TutorialCharacterAnim::Instance.get()) Fill(guest->milkDone, 1, m->delayAnim);
-          m->MixterTableClikTutorial();
-        } else {
-          SetDragOf(m->soyamilk.get(), true);
-          m->isMilkDone = true;
-          m->SoyaMilkTutorial();
-        }
-      } else {
-        SetDragOf(m->milkDrag.get(), true);
-        if (r->milkCount == 2) {
-          if (auto* b = m->tableTopBtn.get()) b->SetEnabled(true);
-          m->MixterTableClikTutorial();
-        }
-      }
-  });
+  Games::Juice::UprightAndHome(node(), WorldPos(IsMilk() ? a->milkBasePos.get() : a->soyaMilkPos.get()), 1,
+                               [this] { GuidedPourDone(); });
+}
+
+void MilkDragMiniGame::MilkMarked() {
+  auto* m = Main();
+  if (auto* guest = TutorialCharacterAnim::Instance.get(); guest && m) Fill(guest->milkDone, 1, m->delayAnim);
 }
 
 // ---- the jug
 
-void MixerCupDragMiniGame::OnStart() {
-  DragPiece::OnStart();
-  SetDrag(quickDrag.get(), false);
-}
-
-void MixerCupDragMiniGame::OnDragStart(const DragGesture&) {
-  ObjFirstPos = node()->position().xy();
-  OverrideSorting(node(), true, 5);
-}
+void MixerCupDragMiniGame::OnDragStart(const DragGesture&) { Games::Kit::CarriedDragStart(this, 5); }
 
 void MixerCupDragMiniGame::OnDragEnd(const DragGesture&) {
   OverrideSorting(node(), false);
   if (wrongPos) Games::Kit::GoHome(node(), ObjFirstPos);
-}
-
-void MixerCupDragMiniGame::OnDrag(const DragGesture& g) {
-  auto* main = Main();
-  auto* a = Anchors();
-  if (!main || !a) return;
-  const Games::Kit::StationDrop overGlass{.target = a->mixerCupTarget.get(),
-                                         .withRotation = false,
-                                         .stopHint = [main] { main->StopTutorial(); },
-                                         .nextLayer = [this] {
-                                           Games::Juice::Tilt(node(), [this] { PourIntoGlass(); });
-                                           OverrideSorting(node(), false);
-                                         }};
-  Games::Kit::DropOnStation(this, g, overGlass);
 }
 
 void MixerCupDragMiniGame::PourIntoGlass() {
@@ -388,43 +286,13 @@ void MixerCupDragMiniGame::PourIntoGlass() {
   } else if (main->dishResult == DishResult::RightCustomer) {
     colour = book->rightCustomerJuiceColor;
   }
-  if (auto* g = main->glassJuice.get()) g->color = colour;
-  if (auto* p = main->juiceGlassParticle.get()) {
-    p->startColor = engine::ColorRange(colour);
-    p->Play();
-  }
-  main->MilkSound();
-  if (Node* j = main->mixerJuice.get())
-    if (auto* img = j->Get<engine::ui::Image>()) engine::ui::TweenFillAmount(img, 0, 2);
-  if (auto* g = main->glassJuice.get())
-    engine::ui::TweenFillAmount(g, 1, 2).OnComplete([] {
-      auto* m = Main();
-      if (!m) return;
-      m->DoneSound();
-      if (auto* g2 = m->glassJuice.get()) m->BurstAt(g2->node()->position());
-    });
+  ColourThePour(colour);
+  EmptyJug(2);
+  FillGlass();
   StartRoutine(MixerCupAnim());
 }
 
-engine::Routine MixerCupDragMiniGame::MixerCupAnim() {
-  co_await engine::Wait(3.0);
-  auto* a = Anchors();
-  if (!a) co_return;
-  Games::Juice::UprightAndHome(node(), WorldPos(a->mixerDragBasePos.get()), 0.5f, [] {
-    auto* m = Main();
-    if (!m) return;
-    if (auto* group = m->mixer.get()) engine::ui::TweenAlpha(group, 0, 0.5f);
-    m->CutomerServeTutorial();
-    if (auto* glass = GlassDragMiniGame::instance.get()) SetDrag(glass->quickDrag.get(), true);
-  });
-}
-
 // ---- the glass
-
-void GlassDragMiniGame::OnStart() {
-  DragPiece::OnStart();
-  SetDrag(quickDrag.get(), false);
-}
 
 void GlassDragMiniGame::OnDragEnd(const DragGesture&) {
   engine::Log::Write("wrong: ");

@@ -2,7 +2,9 @@
 // The stations of the endless juice counter: the shelf's fruits (dropped on the blender they fly
 // into the jug), the milk and soya-milk cartons, the jug poured into the glass, and the glass
 // served to a customer or thrown into the dustbin. In endless play every fruit and carton adds its
-// picture to the dish; during the guided dish only the tutorial recipe's steps are taken.
+// picture to the dish; during the guided dish only the tutorial recipe's steps are taken. The shelf
+// and its fruits, the cartons, the jug and the glass are the pieces both juice modes share
+// (common/JuiceStations.h), bound to the counter's controller.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,108 +15,76 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "games/juice/common/JuiceStations.h"
+#include "games/juice/endless/MainManagerJuiceMiniGame.h"
 #include "shell/kit/DragPiece.h"
 
 class FruitShalfPhaseMiniGame;
 
-class FruitCupShalfParent : public engine::Component {
+class FruitCupShalfParent : public Games::Juice::ShelfOf<FruitCupShalfParent, FruitShalfPhaseMiniGame> {
   ENGINE_COMPONENT(FruitCupShalfParent)
- public:
-  inline static engine::Ref<FruitCupShalfParent> instance;
-  std::vector<engine::Ref<FruitShalfPhaseMiniGame>> fruitShalfPhases;
-
- protected:
-  void OnCreate() override { instance = this; }
 };
 
-class FruitShalfPhaseMiniGame : public Games::Kit::DragPiece<FruitShalfPhaseMiniGame> {
+class FruitShalfPhaseMiniGame
+    : public Games::Juice::ShelfFruitOf<FruitShalfPhaseMiniGame, Games::JuiceMakerMiniGame::MainManagerJuiceMiniGame,
+                                        FruitCupShalfParent> {
   ENGINE_COMPONENT(FruitShalfPhaseMiniGame)
  public:
-  engine::Ref<engine::ui::Image> fruitImg;
-  std::shared_ptr<engine::Sprite> fruit;
-  engine::Color color;
-  std::string fruitName;
-  bool isFruitOne = false;
-
-  void OnDragStart(const engine::ui::DragGesture& g);
   void OnDrag(const engine::ui::DragGesture& g);
-  void OnDragEnd(const engine::ui::DragGesture& g);
   // The picture this fruit adds to the dish: the sprite of the image on its own object.
   std::shared_ptr<engine::Sprite> ServedSprite() const;
 
- protected:
-  void OnStart() override;
-
  private:
-  engine::Routine FruitShalfTutorial();
+  // During the guided dish the hand shows its first fruit a second after the shelf is there.
+  engine::Routine FruitShalfTutorial() override;
   engine::Routine DelayParticle();
   void Snap();
   void FruitAnim(bool cartonsOn);
-  void ShowHand();
-  static void FruitShalfTutorialTow();
 };
 
-class MilkDragMiniGame : public Games::Kit::DragPiece<MilkDragMiniGame> {
+class MilkDragMiniGame
+    : public Games::Juice::CartonOf<MilkDragMiniGame, Games::JuiceMakerMiniGame::MainManagerJuiceMiniGame> {
   ENGINE_COMPONENT(MilkDragMiniGame)
  public:
-  float index = 0;
   bool isMilkDone = false;
   bool isSoyaMilkDone = false;
 
-  void OnDragStart(const engine::ui::DragGesture& g);
   void OnDrag(const engine::ui::DragGesture& g);
-  void OnDragEnd(const engine::ui::DragGesture& g);
   std::shared_ptr<engine::Sprite> ServedSprite() const;
 
  protected:
   void OnStart() override;
+  // The guided customer's milk tick.
+  void MilkMarked() override;
 
  private:
-  bool IsMilk() const { return index == 0; }
-  MilkDragMiniGame* Other() const;
   void Pour(bool guided);
   engine::Routine MilkAnimEndlesGame();
   engine::Routine MilkAnim();
   engine::Routine DelayParticle();
 };
 
-class MixerCupDragMiniGame : public Games::Kit::DragPiece<MixerCupDragMiniGame> {
+class MixerCupDragMiniGame
+    : public Games::Juice::JugOf<MixerCupDragMiniGame, Games::JuiceMakerMiniGame::MainManagerJuiceMiniGame> {
   ENGINE_COMPONENT(MixerCupDragMiniGame)
  public:
-  inline static engine::Ref<MixerCupDragMiniGame> instance;
-
   void OnDragStart(const engine::ui::DragGesture& g);
-  void OnDrag(const engine::ui::DragGesture& g);
   void OnDragEnd(const engine::ui::DragGesture& g);
 
- protected:
-  void OnCreate() override {
-    DragPiece::OnCreate();
-    instance = this;
-  }
-  void OnStart() override;
-
  private:
-  void PourIntoGlass();
-  engine::Routine MixerCupAnim();
+  // The glass takes the colour of the dish check (the guided recipe's during the guided dish);
+  // the jug empties into it at once.
+  void PourIntoGlass() override;
 };
 
-class GlassDragMiniGame : public Games::Kit::DragPiece<GlassDragMiniGame> {
+class GlassDragMiniGame
+    : public Games::Juice::GlassOf<GlassDragMiniGame, Games::JuiceMakerMiniGame::MainManagerJuiceMiniGame> {
   ENGINE_COMPONENT(GlassDragMiniGame)
   ENGINE_OPS(GlassDragMiniGame, engine::Component, {"ResetdustbinDish", &GlassDragMiniGame::ResetdustbinDish})
  public:
-  inline static engine::Ref<GlassDragMiniGame> instance;
-
   void OnDrag(const engine::ui::DragGesture& g);
   void OnDragEnd(const engine::ui::DragGesture& g);
   void ResetdustbinDish();
-
- protected:
-  void OnCreate() override {
-    DragPiece::OnCreate();
-    instance = this;
-  }
-  void OnStart() override;
 
  private:
   // The serve decision of one side; true when this drag step was taken there.

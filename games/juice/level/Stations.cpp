@@ -11,10 +11,10 @@ using engine::Node;
 using engine::Vec3;
 using engine::ui::DragGesture;
 using Games::JuiceMakerRecipe::CharacterAnim;
+using Games::Juice::Fill;
 using Games::JuiceMakerRecipe::JuiceMakerManager;
 using Games::Kit::DropOnStation;
 using Games::Kit::PlaceWorld;
-using Games::Kit::SetAlpha;
 using Games::Kit::SetDrag;
 using Games::Kit::StationDrop;
 using Games::Kit::WorldPos;
@@ -23,10 +23,6 @@ namespace {
 
 JuiceMakerManager* Main() { return JuiceMakerManager::instance.get(); }
 JuiceMakerTargetManager* Anchors() { return JuiceMakerTargetManager::instance.get(); }
-
-void Fill(const engine::Ref<engine::ui::Image>& image, float to, float seconds) {
-  if (auto* img = image.get()) engine::ui::TweenFillAmount(img, to, seconds);
-}
 
 void SetSize(Node* n, float width, float height) {
   if (auto* r = n ? n->Get<engine::ui::RectLayout>() : nullptr) r->SetSizeDelta({width, height});
@@ -41,27 +37,11 @@ engine::Vec2 SizeOf(const Node* n) {
 
 // ---- the shelf fruit
 
-void FruitShalfPhase::OnStart() {
-  DragPiece::OnStart();
-  StartRoutine(FruitShalfTutorial());
-}
-
 engine::Routine FruitShalfPhase::FruitShalfTutorial() {
   co_await engine::Wait(0.5);
   auto* main = Main();
-  auto* anchors = Anchors();
   const auto* recipe = main ? main->Recipe() : nullptr;
-  if (recipe && anchors && fruitName == recipe->fruitName1)
-    main->DragHint(WorldPos(this), WorldPos(anchors->fruitTableTarget.get()));
-}
-
-void FruitShalfPhase::OnDragStart(const DragGesture&) {
-  if (auto* img = fruitImg.get()) {
-    img->sprite = fruit;
-    img->color.a = 1;
-    color = img->color;
-  }
-  ObjFirstPos = node()->position().xy();
+  if (recipe && fruitName == recipe->fruitName1) ShowHand();
 }
 
 void FruitShalfPhase::OnDrag(const DragGesture& g) {
@@ -86,11 +66,6 @@ void FruitShalfPhase::OnDrag(const DragGesture& g) {
   // A fruit the recipe does not ask for (yet) stays under the finger over the table.
   if (Games::Kit::TouchOver(g, onTable.target) && !onTable.allowed) return;
   DropOnStation(this, g, onTable);
-}
-
-void FruitShalfPhase::OnDragEnd(const DragGesture&) {
-  SetAlpha(fruitImg.get(), 0);
-  if (wrongPos) Games::Kit::GoHome(node(), ObjFirstPos);
 }
 
 void FruitShalfPhase::DoneFruitOne() {
@@ -140,20 +115,6 @@ engine::Routine FruitShalfPhase::DelayPopup() {
   }
   node()->SetActive(false);
   if (Node* shelf = main->fruitShalfObj.get()) shelf->SetActive(false);
-}
-
-void FruitShalfPhase::FruitShalfTutorialTow() {
-  auto* main = Main();
-  auto* shelf = FruitCupShalfListParent::instance.get();
-  auto* anchors = Anchors();
-  const auto* recipe = main ? main->Recipe() : nullptr;
-  if (!recipe || !shelf || !anchors) return;
-  for (const auto& ref : shelf->fruitShalfPhases) {
-    FruitShalfPhase* f = ref.get();
-    if (!f || f->fruitName != recipe->fruitName2) continue;
-    f->isFruitOne = true;
-    main->DragHint(WorldPos(f), WorldPos(anchors->fruitTableTarget.get()));
-  }
 }
 
 // ---- the cutting popup and the cut piece
@@ -300,11 +261,6 @@ engine::Routine BowlDrag::BowlFruitOneAnim() {
 
 // ---- the cartons
 
-void MilkDrag::OnDragStart(const DragGesture&) {
-  ObjFirstPos = node()->position().xy();
-  Games::Kit::OverrideSorting(node(), true, IsMilk() ? 1 : 2);
-}
-
 void MilkDrag::OnDrag(const DragGesture& g) {
   auto* main = Main();
   auto* anchors = Anchors();
@@ -317,24 +273,14 @@ void MilkDrag::OnDrag(const DragGesture& g) {
   const bool accepted = IsMilk() || (recipe->milkCount == 2 && main->isMilkDone);
   if (!accepted) return;
   Pour();
-  MilkDrag* other = IsMilk() ? main->soyamilk.get() : main->milkDrag.get();
-  Games::Kit::SetDragOf(other, false);
+  Games::Kit::SetDragOf(Other(), false);
   main->StopTutorial();
   if (IsMilk() && recipe->milkCount == 1) main->isMilkDone = true;
   Games::Kit::OverrideSorting(node(), false);
 }
 
 void MilkDrag::Pour() {
-  auto* anchors = Anchors();
-  Games::Kit::Snap(node(), anchors->milkTargetPos.get(), false);
-  Games::Juice::Tilt(node(), [this] {
-    auto* main = Main();
-    if (!main) return;
-    if (auto* p = main->milkParticle.get()) p->Play();
-    main->MilkSound();
-    StartRoutine(MilkAnim());
-  });
-  SetDrag(quickDrag.get(), false);
+  PourAt(Anchors()->milkTargetPos.get(), [this] { StartRoutine(MilkAnim()); });
 }
 
 engine::Routine MilkDrag::MilkAnim() {
@@ -354,56 +300,18 @@ engine::Routine MilkDrag::MilkAnim() {
     Fill(main->panelMilkDone, 1, main->delayAnim);
   }
   Node* home = IsMilk() ? anchors->milkBasePos.get() : anchors->soyaMilkPos.get();
-  Games::Juice::UprightAndHome(node(), WorldPos(home), 1, [this] {
-      auto* m = Main();
-      const auto* r = m ? m->Recipe() : nullptr;
-      if (!r) return;
-      if (IsMilk()) {
-        if (r->milkCount == 1) {
-          if (auto* b = m->tableTopBtn.get()) b->SetEnabled(true);
-          Fill(m->panelMilkDone, 1, m->delayAnim);
-          m->MixterTableClikTutorial();
-        } else {
-          Games::Kit::SetDragOf(m->soyamilk.get(), true);
-          m->isMilkDone = true;
-          m->SoyaMilkTutorial();
-        }
-      } else {
-        Games::Kit::SetDragOf(m->milkDrag.get(), true);
-        if (r->milkCount == 2) {
-          if (auto* b = m->tableTopBtn.get()) b->SetEnabled(true);
-          m->MixterTableClikTutorial();
-        }
-      }
-  });
+  Games::Juice::UprightAndHome(node(), WorldPos(home), 1, [this] { GuidedPourDone(); });
+}
+
+void MilkDrag::MilkMarked() {
+  if (auto* m = Main()) Fill(m->panelMilkDone, 1, m->delayAnim);
 }
 
 // ---- the jug
 
-void MixerCupDrag::OnStart() {
-  DragPiece::OnStart();
-  SetDrag(quickDrag.get(), false);
-}
-
 void MixerCupDrag::OnDragStart(const DragGesture&) {
   engine::Log::Write("drag start ");
-  ObjFirstPos = node()->position().xy();
-  Games::Kit::OverrideSorting(node(), true, 3);
-}
-
-void MixerCupDrag::OnDrag(const DragGesture& g) {
-  auto* main = Main();
-  auto* anchors = Anchors();
-  if (!main || !anchors) return;
-  const StationDrop overGlass{.target = anchors->mixerCupTarget.get(),
-                              .withRotation = false,
-                              .stopHint = [main] { main->StopTutorial(); },
-                              .nextLayer =
-                                  [this] {
-                                    Games::Juice::Tilt(node(), [this] { PourIntoGlass(); });
-                                    Games::Kit::OverrideSorting(node(), false);
-                                  }};
-  DropOnStation(this, g, overGlass);
+  Games::Kit::CarriedDragStart(this, 3);
 }
 
 void MixerCupDrag::PourIntoGlass() {
@@ -411,50 +319,19 @@ void MixerCupDrag::PourIntoGlass() {
   const auto* recipe = main ? main->Recipe() : nullptr;
   if (!recipe) return;
   main->DoneSound();
-  if (auto* g = main->glassJuice.get()) g->color = recipe->juiceColor;
-  if (auto* p = main->juiceGlassParticle.get()) {
-    p->startColor = engine::ColorRange(recipe->juiceColor);
-    p->Play();
-  }
-  main->MilkSound();
+  ColourThePour(recipe->juiceColor);
   StartRoutine(DelayGlassFill());
   StartRoutine(MixerCupAnim());
 }
 
 engine::Routine MixerCupDrag::DelayGlassFill() {
   co_await engine::Wait(0.5);
-  auto* main = Main();
-  if (!main) co_return;
-  if (Node* j = main->mixerJuice.get())
-    if (auto* img = j->Get<engine::ui::Image>()) engine::ui::TweenFillAmount(img, 0, 1);
-  if (auto* g = main->glassJuice.get())
-    engine::ui::TweenFillAmount(g, 1, 2).OnComplete([] {
-      auto* m = Main();
-      if (!m) return;
-      m->DoneSound();
-      if (auto* g2 = m->glassJuice.get()) m->BurstAt(g2->node()->position());
-    });
-}
-
-engine::Routine MixerCupDrag::MixerCupAnim() {
-  co_await engine::Wait(3.0);
-  auto* a = Anchors();
-  if (!a) co_return;
-  Games::Juice::UprightAndHome(node(), WorldPos(a->mixerDragBasePos.get()), 0.5f, [] {
-    auto* m = Main();
-    if (!m) return;
-    if (auto* g = m->mixer.get()) engine::ui::TweenAlpha(g, 0, 0.5f);
-    m->CutomerServeTutorial();
-    if (auto* glass = GlassDrag::instance.get()) SetDrag(glass->quickDrag.get(), true);
-  });
+  if (!Main()) co_return;
+  EmptyJug(1);
+  FillGlass();
 }
 
 // ---- the glass
-
-void GlassDrag::OnStart() {
-  DragPiece::OnStart();
-  SetDrag(quickDrag.get(), false);
-}
 
 void GlassDrag::OnDrag(const DragGesture& g) {
   auto* main = Main();

@@ -3,7 +3,9 @@
 // first half of a juice), then the bowl, the two cartons, the blender's jug and the glass (the
 // second half). Every draggable item follows the kit's drag pattern: picked up it remembers where
 // it was; dropped on its station it is taken there and can no longer be dragged; let go elsewhere
-// after it has been outside the station it goes back.
+// after it has been outside the station it goes back. The shelf and its fruits, the cartons, the
+// jug and the glass are the pieces both juice modes share (common/JuiceStations.h), bound to the
+// level's controller.
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,48 +19,33 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "games/juice/common/JuiceStations.h"
 #include "games/juice/level/JuiceMakerManager.h"
 #include "shell/kit/DragPiece.h"
 
 class FruitShalfPhase;
 
 // The shelf template's root: the fruits of the shelf.
-class FruitCupShalfListParent : public engine::Component {
+class FruitCupShalfListParent : public Games::Juice::ShelfOf<FruitCupShalfListParent, FruitShalfPhase> {
   ENGINE_COMPONENT(FruitCupShalfListParent)
- public:
-  inline static engine::Ref<FruitCupShalfListParent> instance;
-  std::vector<engine::Ref<FruitShalfPhase>> fruitShalfPhases;
-
- protected:
-  void OnCreate() override { instance = this; }
 };
 
 // One fruit on the shelf, dragged to the cutting table.
-class FruitShalfPhase : public Games::Kit::DragPiece<FruitShalfPhase> {
+class FruitShalfPhase : public Games::Juice::ShelfFruitOf<FruitShalfPhase, Games::JuiceMakerRecipe::JuiceMakerManager,
+                                                          FruitCupShalfListParent> {
   ENGINE_COMPONENT(FruitShalfPhase)
  public:
-  engine::Ref<engine::ui::Image> fruitImg;  // the picture shown while dragged
-  std::shared_ptr<engine::Sprite> fruit;
-  engine::Color color;
-  std::string fruitName;
-  bool isFruitOne = false;  // called as the recipe's second fruit
   Games::JuiceMakerRecipe::JuiceMakerGameManager::JuiceMaker juiceMaker =
       Games::JuiceMakerRecipe::JuiceMakerGameManager::JuiceMaker::None;
 
-  void OnDragStart(const engine::ui::DragGesture& g);
   void OnDrag(const engine::ui::DragGesture& g);
-  void OnDragEnd(const engine::ui::DragGesture& g);
   void DoneFruitOne();
   void DoneFruitTwo();
   void FruitCuttingObjOn();
-  // Calls the recipe's second fruit: it may be dropped now, and the hand shows it.
-  static void FruitShalfTutorialTow();
-
- protected:
-  void OnStart() override;
 
  private:
-  engine::Routine FruitShalfTutorial();
+  // The hand shows the recipe's first fruit half a second after the shelf is there.
+  engine::Routine FruitShalfTutorial() override;
   engine::Routine DelayPopup();
 };
 
@@ -131,13 +118,11 @@ class BowlDrag : public Games::Kit::DragPiece<BowlDrag> {
 };
 
 // A carton: the milk (index 0) or the soya milk (any other index).
-class MilkDrag : public Games::Kit::DragPiece<MilkDrag> {
+class MilkDrag : public Games::Juice::CartonOf<MilkDrag, Games::JuiceMakerRecipe::JuiceMakerManager> {
   ENGINE_COMPONENT(MilkDrag)
  public:
   inline static engine::Ref<MilkDrag> instance;
-  float index = 0;
 
-  void OnDragStart(const engine::ui::DragGesture& g);
   void OnDrag(const engine::ui::DragGesture& g);
 
  protected:
@@ -145,49 +130,31 @@ class MilkDrag : public Games::Kit::DragPiece<MilkDrag> {
     DragPiece::OnCreate();
     instance = this;
   }
+  // The order panel's milk mark.
+  void MilkMarked() override;
 
  private:
-  bool IsMilk() const { return index == 0; }
   void Pour();
   engine::Routine MilkAnim();
 };
 
 // The blender's jug, poured into the glass.
-class MixerCupDrag : public Games::Kit::DragPiece<MixerCupDrag> {
+class MixerCupDrag : public Games::Juice::JugOf<MixerCupDrag, Games::JuiceMakerRecipe::JuiceMakerManager> {
   ENGINE_COMPONENT(MixerCupDrag)
  public:
-  inline static engine::Ref<MixerCupDrag> instance;
-
   void OnDragStart(const engine::ui::DragGesture& g);
-  void OnDrag(const engine::ui::DragGesture& g);
-
- protected:
-  void OnCreate() override {
-    DragPiece::OnCreate();
-    instance = this;
-  }
-  void OnStart() override;
 
  private:
-  void PourIntoGlass();
+  // The glass takes the recipe's colour; half a second later the jug empties into it.
+  void PourIntoGlass() override;
   engine::Routine DelayGlassFill();
-  engine::Routine MixerCupAnim();
 };
 
 // The glass, served to the customer.
-class GlassDrag : public Games::Kit::DragPiece<GlassDrag> {
+class GlassDrag : public Games::Juice::GlassOf<GlassDrag, Games::JuiceMakerRecipe::JuiceMakerManager> {
   ENGINE_COMPONENT(GlassDrag)
  public:
-  inline static engine::Ref<GlassDrag> instance;
-
   void OnDrag(const engine::ui::DragGesture& g);
-
- protected:
-  void OnCreate() override {
-    DragPiece::OnCreate();
-    instance = this;
-  }
-  void OnStart() override;
 
  private:
   engine::Routine DelayGlassAnim();
