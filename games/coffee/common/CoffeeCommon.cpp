@@ -141,6 +141,11 @@ bool CupStreams::SetStreamFor(engine::ParticleSystem* stream) const {
   return true;
 }
 
+void CupStreams::SetCoffeeParticle() {
+  if (!SetStreamFor(CoffeeParticleSystem.get())) return;
+  if (auto* stream = CoffeeParticleSystem.get()) stream->Play();
+}
+
 void CupStreams::SetCups(const std::vector<Node*>& cups, float mugs, float green) {
   engine::Ref<Node>* slots[] = {&skycup, &pinkCup, &greenCup, &greenYellowCup, &blueCup, &YellowCup, &glass};
   for (size_t i = 0; i < std::size(slots) && i < cups.size(); ++i) *slots[i] = cups[i];

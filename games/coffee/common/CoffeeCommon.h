@@ -1,7 +1,8 @@
 #pragma once
 // What both coffee modes share: the game's own drawings, the cup kinds and the pictures of a cup
-// object, the customers' figure and order bubble, the pour streams, the coffee stream's setting per
-// cup and the fade that puts a decoration on the coffee.
+// object, the large cup that is filled, decorated and served, the customers' figure and order
+// bubble, the pour streams, the coffee stream's setting per cup and the fade that puts a
+// decoration on the coffee.
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -18,7 +19,10 @@
 #include "engine/render/Particles.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tween.h"
 #include "shell/kit/CustomerFigure.h"
+#include "shell/kit/DragPiece.h"
 
 namespace Games::CoffeeShared {
 
@@ -121,11 +125,45 @@ Rig* Dress(Who* who, const CustomerParts& parts, float cloudSeconds) {
   return rig;
 }
 
+// A large cup of one kind, the root of a cup object: it stands in the scene, inactive until a cup
+// of its kind is to be filled at the machine; it shows its coffee and, once one is put on, its
+// decoration (empty and transparent from its first frame). It is drawn above the play area while
+// carried, put down on the spot it is served from (`ObjServePos`) and handed to a customer. How
+// and when each mode's class says.
+template <class Self>
+class CupPiece : public Kit::DragPiece<Self> {
+ public:
+  static constexpr int kCarriedOrder = 20;
+  engine::Ref<engine::ui::Image> coffee;
+  engine::Ref<engine::ui::Image> decorationImg;
+  engine::Vec2 ObjServePos;
+
+ protected:
+  void OnStart() override {
+    Kit::DragPiece<Self>::OnStart();
+    if (auto* img = decorationImg.get()) {
+      img->color.a = 0;
+      img->sprite = nullptr;
+    }
+  }
+
+  // Put down on `target` with the log line `log`: snapped there, turned as the target, drawn in
+  // its parent's order again.
+  void PutOn(const engine::ui::RectLayout* target, const std::string& log) {
+    engine::Log::Write(log);
+    Kit::Snap(this->node(), target, true);
+    Kit::OverrideSorting(this->node(), false);
+  }
+  // Handed to a customer: it shrinks to 0.6 in `seconds`.
+  void Shrink(float seconds) { engine::Tween::Scale(this->node(), {0.6f, 0.6f, 0.6f}, seconds); }
+};
+
 // The cup objects of the seven kinds (settings) and how long the coffee stream's particles live for
 // each, so that the stream reaches down into that cup; the glass has no value of its own and takes
 // the green cup's.
 class CupStreams : public engine::Component {
  public:
+  engine::Ref<engine::ParticleSystem> CoffeeParticleSystem;  // the machine's coffee stream
   engine::Ref<engine::Node> skycup;
   engine::Ref<engine::Node> pinkCup;
   engine::Ref<engine::Node> greenCup;
@@ -143,6 +181,8 @@ class CupStreams : public engine::Component {
   // Sets the stream's start lifetime for the first active cup of the seven, in that order; false
   // (nothing set) when none is active.
   bool SetStreamFor(engine::ParticleSystem* stream) const;
+  // The coffee stream set for the cup under the machine and played; nothing without a cup there.
+  void SetCoffeeParticle();
   // The builder's settings: the seven cup objects in the order of kCupKinds, the lifetime of the
   // mugs' stream and of the green cup's.
   void SetCups(const std::vector<engine::Node*>& cups, float mugs, float green);

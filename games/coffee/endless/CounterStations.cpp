@@ -122,13 +122,9 @@ void CupShalfPhase::OnDragEnd(const engine::ui::DragGesture&) {
 // ---- the large cups
 
 void FillCupPhase::OnStart() {
-  DragPiece::OnStart();
-  if (auto* img = decorationImg.get()) {
-    decorationImgColor = img->color;
-    decorationImgColor.a = 0;
-    img->color = decorationImgColor;
-    img->sprite = nullptr;
-  }
+  CupPiece::OnStart();
+  // The decoration's colour as it starts, transparent.
+  if (auto* img = decorationImg.get()) decorationImgColor = img->color;
 }
 
 void FillCupPhase::OnDragStart(const engine::ui::DragGesture&) {
@@ -154,9 +150,7 @@ void FillCupPhase::TutorialDrag(const engine::ui::DragGesture& g) {
   auto* a = Anchors();
   auto* bottle = IceCreameDragBottle::Instance.get();
   if (!m->_IsDecoration && TouchOver(g, a->cupCarpetTarget.get())) {
-    engine::Log::Write("Item collected");
-    Kit::Snap(node(), a->cupCarpetTarget.get(), true);
-    Kit::OverrideSorting(node(), false);
+    PutOn(a->cupCarpetTarget.get(), "Item collected");
     m->SuccessSound();
     m->RandomHappySound();
     PlayAt(m->doneParticle.get(), node()->position());
@@ -165,14 +159,12 @@ void FillCupPhase::TutorialDrag(const engine::ui::DragGesture& g) {
     m->CreateDecoraion();
     ObjServePos = node()->position().xy();
   } else if (bottle && bottle->_IsIceCreamDone && TouchOver(g, a->leftCustomrtTargetPos.get())) {
-    engine::Log::Write("Item collected serve: ");
-    Kit::Snap(node(), a->leftCustomrtTargetPos.get(), true);
-    Kit::OverrideSorting(node(), false);
+    PutOn(a->leftCustomrtTargetPos.get(), "Item collected serve: ");
     if (auto* c = TutorialCharacterAnim::Instance.get())
       if (auto* rig = c->sideCharacter.get()) rig->HappyAnim();
     m->DoneSound();
     PlayAt(m->doneParticle.get(), node()->position());
-    engine::Tween::Scale(node(), {0.6f, 0.6f, 0.6f}, m->delayAnim);
+    Shrink(m->delayAnim);
     StartRoutine(DelayCupOff());
     SetDrag(quickDrag.get(), false);
     m->StopTutorial();
@@ -195,13 +187,11 @@ bool FillCupPhase::ServeTo(const engine::ui::DragGesture& g, bool left) {
   }
   if (OrderMatches(order, m->serveItems)) {
     if (!m->_IsFillCup || !over) return false;
-    engine::Log::Write(left ? "correct left customer: " : "correct right collected serve: ");
-    Kit::Snap(node(), target, true);
-    Kit::OverrideSorting(node(), false);
+    PutOn(target, left ? "correct left customer: " : "correct right collected serve: ");
     m->DoneSound();
     PlayAt(m->doneParticle.get(), WorldPos(target));
     if (rig) rig->HappyAnim();
-    engine::Tween::Scale(node(), {0.6f, 0.6f, 0.6f}, m->delayAnim);
+    Shrink(m->delayAnim);
     if (left) {
       if (auto* c = LeftCustomer::Instance.get()) c->MoveCustomer();
     } else if (auto* c = RightCustomer::Instance.get()) {
@@ -216,10 +206,8 @@ bool FillCupPhase::ServeTo(const engine::ui::DragGesture& g, bool left) {
   if (Distance(node()->position().xy(), WorldPos(target)) >= 100 || !m->_IsFillCup) return false;
   if (!left) engine::Log::Write(" in right dist: ");
   if (!over) return false;
-  engine::Log::Write(left ? "wrong  left item : " : "wrong right serve: ");
-  Kit::Snap(node(), target, true);
-  Kit::OverrideSorting(node(), false);
-  engine::Tween::Scale(node(), {0.6f, 0.6f, 0.6f}, m->delayAnim);
+  PutOn(target, left ? "wrong  left item : " : "wrong right serve: ");
+  Shrink(m->delayAnim);
   m->UnHappySound();
   if (rig) rig->AngryAnim();
   StartRoutine(left ? DelayLeftIdleWrong() : DelayRightIdleWrong());
@@ -243,9 +231,7 @@ void FillCupPhase::OnDrag(const engine::ui::DragGesture& g) {
     return;
   }
   if (!m->_IsDecoration && TouchOver(g, a->cupCarpetTarget.get())) {
-    engine::Log::Write("Item collected");
-    Kit::Snap(node(), a->cupCarpetTarget.get(), true);
-    Kit::OverrideSorting(node(), false);
+    PutOn(a->cupCarpetTarget.get(), "Item collected");
     m->DoneSound();
     PlayAt(m->doneParticle.get(), WorldPos(a->cupCarpetTarget.get()));
     SetDrag(quickDrag.get(), false);
@@ -440,11 +426,6 @@ void CoffeeParticles::OnStart() {
     CoffeeParticleSystem = m->coffeeParticle;
     IceCreamParticleSystem = m->iceCreamParticle;
   }
-}
-
-void CoffeeParticles::SetCoffeeParticle() {
-  if (!SetStreamFor(CoffeeParticleSystem.get())) return;
-  if (auto* stream = CoffeeParticleSystem.get()) stream->Play();
 }
 
 void CoffeeParticles::SetIceCreamParticle() {

@@ -47,15 +47,13 @@ class CupShalfPhase : public Kit::DragPiece<CupShalfPhase> {
   void OnStart() override;
 };
 
-// A large cup of one kind.
-class FillCupPhase : public Kit::DragPiece<FillCupPhase> {
+// A large cup of one kind (the common large cup): it comes out under the machine with the shelf
+// cup of its kind, goes onto the carpet, is decorated and topped with ice cream, and is served to
+// either customer, checked against the orders, or thrown into the dustbin after a wrong serve.
+class FillCupPhase : public CoffeeShared::CupPiece<FillCupPhase> {
   ENGINE_COMPONENT(FillCupPhase)
  public:
-  static constexpr int kCarriedOrder = 20;
   std::string fillCupName;
-  engine::Ref<engine::ui::Image> coffee;
-  engine::Ref<engine::ui::Image> decorationImg;
-  engine::Vec2 ObjServePos;
   engine::Color decorationImgColor = engine::Color(1, 1, 1, 0);
   engine::Ref<engine::ui::Image> IceCream;
   engine::Ref<engine::ui::Image> fullCup;
@@ -102,18 +100,16 @@ class IceCreameDragBottle : public Kit::DragPiece<IceCreameDragBottle> {
 
 }  // namespace Games::CoffeeMakerMiniGame
 
-// Sets the coffee and ice-cream streams for the cup on the machine.
+// Sets the coffee (SetCoffeeParticle) and ice-cream streams for the cup on the machine.
 class CoffeeParticles : public Games::CoffeeShared::CupStreams {
   ENGINE_COMPONENT(CoffeeParticles)
  public:
   inline static engine::Ref<CoffeeParticles> instance;
 
-  engine::Ref<engine::ParticleSystem> CoffeeParticleSystem;
   engine::Ref<engine::ParticleSystem> IceCreamParticleSystem;
   float skyBlueIceCream = 0.3f;
   float cupIceCream = 0.3f;
 
-  void SetCoffeeParticle();
   void SetIceCreamParticle();
 
  protected:

@@ -235,14 +235,6 @@ engine::Routine DragMilk::DelayMilBoxMove() {
 
 // ---- the cups
 
-void CoffeeFillCupPhase::OnStart() {
-  DragPiece::OnStart();
-  if (auto* img = decorationImg.get()) {
-    img->color.a = 0;
-    img->sprite = nullptr;
-  }
-}
-
 void CoffeeFillCupPhase::OnDragStart(const engine::ui::DragGesture&) {
   ObjFirstPos = node()->position().xy();
   Kit::OverrideSorting(node(), true, kCarriedOrder);
@@ -253,9 +245,7 @@ void CoffeeFillCupPhase::OnDrag(const engine::ui::DragGesture& g) {
   TargetObjects* a = Anchors();
   if (!main || !a) return;
   if (main->isDecoration && Kit::TouchOver(g, a->targetCoffeeCup.get())) {
-    engine::Log::Write("Item collected");
-    Kit::Snap(node(), a->targetCoffeeCup.get(), true);
-    Kit::OverrideSorting(node(), false);
+    PutOn(a->targetCoffeeCup.get(), "Item collected");
     main->StopTutorial();
     main->DoneSound();
     SetDrag(quickDrag.get(), false);
@@ -265,16 +255,14 @@ void CoffeeFillCupPhase::OnDrag(const engine::ui::DragGesture& g) {
     ObjServePos = node()->position().xy();
     main->isDecoration = false;
   } else if (main->isCoffeReady && Kit::TouchOver(g, a->TargetCustomerServe.get())) {
-    engine::Log::Write("Item collected");
-    Kit::Snap(node(), a->TargetCustomerServe.get(), true);
-    Kit::OverrideSorting(node(), false);
+    PutOn(a->TargetCustomerServe.get(), "Item collected");
     main->DoneSound();
     if (auto* c = CharacterAnim::Instace.get())
       if (auto* rig = c->sideCharacter.get()) rig->HappyAnim();
     SetDrag(quickDrag.get(), false);
     main->StopTutorial();
     PlayAt(main->doneParticle.get(), node()->position());
-    engine::Tween::Scale(node(), {0.6f, 0.6f, 0.6f}, main->delayAnim);
+    Shrink(main->delayAnim);
     StartRoutine(DelayCupAnim());
     if (auto* c = CharacterAnim::Instace.get()) c->MoveCustomer();
   }
@@ -299,11 +287,6 @@ engine::Routine CoffeeFillCupPhase::DelayCupAnim() {
 
 void CoffeeParticle::OnStart() {
   if (auto* m = Main()) CoffeeParticleSystem = m->coffeeParticle;
-}
-
-void CoffeeParticle::SetCoffeeParticle() {
-  if (!SetStreamFor(CoffeeParticleSystem.get())) return;
-  if (auto* m = Main()) Play(m->coffeeParticle);
 }
 
 // ---- the spare cup drag

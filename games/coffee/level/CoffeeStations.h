@@ -76,23 +76,17 @@ class DragMilk : public PourItem<DragMilk> {
   void OnStart() override;
 };
 
-// A cup object of one kind: lives in the scene, inactive until the milk of an order of its kind.
-class CoffeeFillCupPhase : public Kit::DragPiece<CoffeeFillCupPhase> {
+// A cup object of one kind (the common large cup): it comes out under the machine with the milk of
+// an order of its kind, goes to the decoration spot and is served to the one customer.
+class CoffeeFillCupPhase : public CoffeeShared::CupPiece<CoffeeFillCupPhase> {
   ENGINE_COMPONENT(CoffeeFillCupPhase)
  public:
-  static constexpr int kCarriedOrder = 20;
   std::string fillCupId;
-  engine::Ref<engine::ui::Image> coffee;
-  engine::Ref<engine::ui::Image> decorationImg;
-  engine::Vec2 ObjServePos;
 
   void OnDragStart(const engine::ui::DragGesture& g);
   void OnDrag(const engine::ui::DragGesture& g);
   void OnDragEnd(const engine::ui::DragGesture& g);
   engine::Routine DelayCupAnim();
-
- protected:
-  void OnStart() override;
 };
 
 // The list of every cup object of the level (a scene setting).
@@ -103,15 +97,11 @@ class CoffeeLargeCupParent : public engine::Component {
 };
 
 // Sets the coffee stream's length for the cup under the machine, so that it reaches into a cup of
-// that height, and plays it.
+// that height, and plays it (SetCoffeeParticle).
 class CoffeeParticle : public CoffeeShared::CupStreams {
   ENGINE_COMPONENT(CoffeeParticle)
  public:
   inline static engine::Ref<CoffeeParticle> instance;
-
-  engine::Ref<engine::ParticleSystem> CoffeeParticleSystem;
-
-  void SetCoffeeParticle();
 
  protected:
   void OnCreate() override { instance = this; }
