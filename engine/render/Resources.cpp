@@ -64,6 +64,10 @@ bool ReadFile(const fs::path& p, std::string& out) {
 }
 
 std::shared_ptr<Texture> ReadBitmap(const fs::path& file) {
+  if (IsSvg(file)) {
+    std::string text;
+    return ReadFile(file, text) ? render_detail::RasterizeSvg(text, 0, 0) : nullptr;
+  }
   render_detail::EnsureImage();
   SDL_Surface* s = IMG_Load(file.string().c_str());
   if (!s) return nullptr;

@@ -1,8 +1,5 @@
 #include "engine/render/Sprite.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cctype>
@@ -36,26 +33,13 @@ std::unordered_set<Sprite*>& WithPictures() {
   return s;
 }
 
-// Rasterizes SVG text to w x h pixels (0, 0: its own size).
-std::shared_ptr<Texture> RasterizeSvg(const std::string& svg, int w, int h) {
-  render_detail::EnsureImage();
-  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  if (!rw) return nullptr;
-  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-  SDL_RWclose(rw);
-  if (!s) return nullptr;
-  auto t = Texture::FromSurface(s);
-  SDL_FreeSurface(s);
-  return t;
-}
-
 // A picture of the SVG that lets go of its pixels once uploaded and makes them again when asked.
 std::shared_ptr<Texture> RasterizeKeptSvg(const std::shared_ptr<const std::string>& svg, int w, int h) {
-  auto t = RasterizeSvg(*svg, w, h);
+  auto t = render_detail::RasterizeSvg(*svg, w, h);
   if (!t) return nullptr;
   const int tw = t->width(), th = t->height();
   t->SetSource([svg, tw, th] {
-    auto again = RasterizeSvg(*svg, tw, th);
+    auto again = render_detail::RasterizeSvg(*svg, tw, th);
     return again ? again->pixels() : std::vector<uint8_t>{};
   });
   return t;
