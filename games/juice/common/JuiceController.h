@@ -173,6 +173,9 @@ class JuiceController : public Games::Lobby::GameSceneController {
   void OnDisable() override;
 
   // ---- the parts of the blender's steps
+  // At the start: the off button hidden, neither power button answering, the lid to take off after
+  // blending hidden.
+  void BlenderWaits();
   // The lid waiting on the table is carried onto the jug; then the on button can be pressed.
   void CloseBlender();
   // The click and the machine's start, its loop 0.5 s later.

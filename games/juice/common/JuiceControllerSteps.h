@@ -82,6 +82,14 @@ void JuiceController<Self, Parts>::MixerTopClick() {
 }
 
 template <class Self, class Parts>
+void JuiceController<Self, Parts>::BlenderWaits() {
+  Steps::Activate(machineBtnOff, false);
+  Steps::EnableButton(machineBtnOff, false);
+  Steps::EnableButton(machineBtnOn, false);
+  Steps::Activate(mixerTopBtnCrush, false);
+}
+
+template <class Self, class Parts>
 void JuiceController<Self, Parts>::CloseBlender() {
   Steps::EnableButton(tableTopBtn, false);
   engine::Log::Write("fruit: ");

@@ -99,6 +99,9 @@ struct Stage {
 // The scene's camera and canvas, the kitchen picture and the play area; `name` names the root.
 Stage BuildStage(const std::string& name);
 
+// Where a piece stands in its parent, x and y.
+inline engine::Vec2 Local(const engine::Node* n) { return n->localPosition().xy(); }
+
 // The counter across the bottom of the screen.
 void BuildCounter(engine::Node* play);
 // The wall shelf's plank at `pos`, `width` units long.

@@ -169,6 +169,14 @@ class CartonOf : public StationPiece<Self, Ctrl> {
     Kit::SetDrag(this->quickDrag.get(), false);
   }
 
+  // Upright again and carried home; `atHome` runs there.
+  void BackHome(std::function<void()> atHome) {
+    auto* a = Base::Anchors();
+    if (!a) return;
+    UprightAndHome(this->node(), Kit::WorldPos(IsMilk() ? a->milkBasePos.get() : a->soyaMilkPos.get()), 1,
+                   std::move(atHome));
+  }
+
   // Back at its home after a pour of the guided recipe: the soya milk, or the lid when the
   // cartons are done, is called next.
   void GuidedPourDone() {

@@ -17,8 +17,6 @@ namespace Games::Juice {
 
 namespace Wiring {
 
-inline engine::Vec2 Local(const engine::Node* n) { return n->localPosition().xy(); }
-
 template <class Ctrl>
 void OnClick(engine::ui::Button* button, Ctrl* m, void (Ctrl::*op)()) {
   button->onClick.AddListener(m, op);
@@ -74,7 +72,7 @@ Blender TakeBlender(Ctrl* m, typename Ctrl::Targets* a, engine::Node* play, engi
   m->machineBtnOff = b.powerOff;
   a->cupDragObj = b.cup;
   b.cup->Add<typename Ctrl::Jug>();
-  a->mixerDragBasePos = Kit::Box(b.mixer->node(), "JugHome", Wiring::Local(b.cup), {10, 10});
+  a->mixerDragBasePos = Kit::Box(b.mixer->node(), "JugHome", Local(b.cup), {10, 10});
   a->mixerTapTarget = b.lidSpot;
   return b;
 }
@@ -85,9 +83,9 @@ template <class Ctrl>
 void MakeLids(Ctrl* m, typename Ctrl::Targets* a, const Blender& b, engine::Vec2 lidTable) {
   engine::Node* mixerNode = b.mixer->node();
   a->mixerTabTableTaarget = Kit::Box(mixerNode, "LidTableSpot", lidTable, {10, 10});
-  m->mixerTop = MakeLid(mixerNode, "MixerTop", Wiring::Local(b.lidSpot));
+  m->mixerTop = MakeLid(mixerNode, "MixerTop", Local(b.lidSpot));
   m->tableTopBtn = MakeLid(mixerNode, "TableTop", lidTable);
-  m->mixerTopBtnCrush = MakeLid(mixerNode, "MixerTopCrush", Wiring::Local(b.lidSpot));
+  m->mixerTopBtnCrush = MakeLid(mixerNode, "MixerTopCrush", Local(b.lidSpot));
   Wiring::OnClick<Ctrl>(m->mixerTop.get(), m, &Ctrl::MixerTopClick);
   Wiring::OnClick<Ctrl>(m->tableTopBtn.get(), m, &Ctrl::TableTopClick);
   Wiring::OnClick<Ctrl>(m->mixerTopBtnCrush.get(), m, &Ctrl::TapMixerCrushFruit);

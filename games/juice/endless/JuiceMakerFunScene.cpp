@@ -60,8 +60,6 @@ constexpr Vec2 kLives{-170, 480};
 constexpr Vec2 kScore{200, 480};
 }  // namespace place
 
-Vec2 Local(const Node* n) { return n->localPosition().xy(); }
-
 Image* Hidden(Image* img) {
   img->color.a = 0;
   return img;
@@ -149,7 +147,7 @@ Node* TutorialCustomerTemplate(Node* templates) {
   c->milkImg = b.milk;
   c->juiceColor = b.juice;
   auto tick = [&](Image* over, const std::string& name) {
-    const Vec2 at = Local(over->node());
+    const Vec2 at = Juice::Local(over->node());
     Image* mark = Picture(root, name, Emoji("check_mark"), {at.x + 30, at.y - 30}, {54, 54});
     mark->type = engine::ui::ImageType::Filled;
     mark->fillMethod = engine::ui::FillMethod::Radial360;

@@ -15,20 +15,14 @@ namespace Games::JuiceMakerMiniGame {
 
 using engine::Node;
 using engine::Vec3;
+using Juice::Steps::Activate;
+using Juice::Steps::EnableButton;
 using Kit::WorldPos;
 
 namespace {
 
 TargetManagerJuiceMiniGame* Anchors() { return TargetManagerJuiceMiniGame::instance.get(); }
 CustomerListManager* Book() { return CustomerListManager::instance.get(); }
-
-void EnableButton(const engine::Ref<engine::ui::Button>& b, bool on) {
-  if (auto* button = b.get()) button->SetEnabled(on);
-}
-
-void Activate(const engine::Ref<engine::ui::Button>& b, bool on) {
-  if (auto* button = b.get()) button->node()->SetActive(on);
-}
 
 void SetGlassAlpha(Node* glass, float alpha) {
   if (auto* group = glass ? glass->Get<engine::ui::Group>() : nullptr) group->alpha = alpha;
@@ -53,10 +47,7 @@ engine::Routine MainManagerJuiceMiniGame::DelayStart() {
   EnableButton(mixerTop, false);
   if (auto* g = mixer.get()) g->alpha = 1;
   EnableButton(tableTopBtn, false);
-  Activate(machineBtnOff, false);
-  EnableButton(machineBtnOff, false);
-  EnableButton(machineBtnOn, false);
-  Activate(mixerTopBtnCrush, false);
+  BlenderWaits();
   SetGlassAlpha(glass.get(), 0);
   if (auto* hand = tutorial.get()) hand->SetEnabled(false);
   if (Node* j = mixerJuice.get()) j->SetActive(false);

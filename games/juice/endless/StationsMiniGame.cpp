@@ -219,22 +219,20 @@ engine::Routine MilkDragMiniGame::MilkAnimEndlesGame() {
   if (!main) co_return;
   Fill(main->juiceMilk, IsMilk() ? 0.4f : 1.0f, 1.5f);
   StartRoutine(DelayParticle());
-  auto* a = Anchors();
-  if (!a) co_return;
-  Games::Juice::UprightAndHome(node(), WorldPos(IsMilk() ? a->milkBasePos.get() : a->soyaMilkPos.get()), 1, [this] {
-      auto* m = Main();
-      if (!m) return;
-      if (auto* b = m->tableTopBtn.get()) b->SetEnabled(true);
-      if (IsMilk() && isMilkDone) {
-        engine::Log::Write("soya milk done : ");
-        SetDragOf(m->soyamilk.get(), true);
-      }
-      if (!IsMilk() && isSoyaMilkDone) SetDragOf(m->milkDrag.get(), true);
-      if (m->Milkcount == 2) {
-        if (IsMilk()) engine::Log::Write("soya milk not done : ");
-        SetDragOf(m->milkDrag.get(), false);
-        SetDragOf(m->soyamilk.get(), false);
-      }
+  BackHome([this] {
+    auto* m = Main();
+    if (!m) return;
+    if (auto* b = m->tableTopBtn.get()) b->SetEnabled(true);
+    if (IsMilk() && isMilkDone) {
+      engine::Log::Write("soya milk done : ");
+      SetDragOf(m->soyamilk.get(), true);
+    }
+    if (!IsMilk() && isSoyaMilkDone) SetDragOf(m->milkDrag.get(), true);
+    if (m->Milkcount == 2) {
+      if (IsMilk()) engine::Log::Write("soya milk not done : ");
+      SetDragOf(m->milkDrag.get(), false);
+      SetDragOf(m->soyamilk.get(), false);
+    }
   });
 }
 
@@ -252,10 +250,7 @@ engine::Routine MilkDragMiniGame::MilkAnim() {
     if (guest) Fill(guest->milkDone, 1, main->delayAnim);
   }
   StartRoutine(DelayParticle());
-  auto* a = Anchors();
-  if (!a) co_return;
-  Games::Juice::UprightAndHome(node(), WorldPos(IsMilk() ? a->milkBasePos.get() : a->soyaMilkPos.get()), 1,
-                               [this] { GuidedPourDone(); });
+  BackHome([this] { GuidedPourDone(); });
 }
 
 void MilkDragMiniGame::MilkMarked() {

@@ -16,19 +16,13 @@ namespace Games::JuiceMakerRecipe {
 
 using engine::Node;
 using engine::Vec3;
+using Juice::Steps::Activate;
+using Juice::Steps::EnableButton;
 using Kit::WorldPos;
 
 namespace {
 
 JuiceMakerTargetManager* Anchors() { return JuiceMakerTargetManager::instance.get(); }
-
-void EnableButton(const engine::Ref<engine::ui::Button>& b, bool on) {
-  if (auto* button = b.get()) button->SetEnabled(on);
-}
-
-void Activate(const engine::Ref<engine::ui::Button>& b, bool on) {
-  if (auto* button = b.get()) button->node()->SetActive(on);
-}
 
 }  // namespace
 
@@ -44,10 +38,7 @@ void JuiceMakerManager::InitialStationState() {
   if (auto* g = mixer.get()) g->alpha = 0;
   Activate(tableTopBtn, false);
   EnableButton(tableTopBtn, false);
-  Activate(machineBtnOff, false);
-  EnableButton(machineBtnOff, false);
-  EnableButton(machineBtnOn, false);
-  Activate(mixerTopBtnCrush, false);
+  BlenderWaits();
   if (Node* g = glass.get())
     if (auto* group = g->Get<engine::ui::Group>()) {
       group->alpha = 0;

@@ -299,8 +299,7 @@ engine::Routine MilkDrag::MilkAnim() {
     main->BurstAt(WorldPos(anchors->mixerParticle.get()));
     Fill(main->panelMilkDone, 1, main->delayAnim);
   }
-  Node* home = IsMilk() ? anchors->milkBasePos.get() : anchors->soyaMilkPos.get();
-  Games::Juice::UprightAndHome(node(), WorldPos(home), 1, [this] { GuidedPourDone(); });
+  BackHome([this] { GuidedPourDone(); });
 }
 
 void MilkDrag::MilkMarked() {
