@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "games/juice/common/JuiceStage.h"
+#include "shell/kit/CustomerFigure.h"
 #include "shell/kit/SceneMakers.h"
 
 namespace Games::Juice {
@@ -23,6 +24,21 @@ void OnClick(engine::ui::Button* button, Ctrl* m, void (Ctrl::*op)()) {
 }
 
 }  // namespace Wiring
+
+// A customer template's figure: its body part on `root` (`size` large) with a figure of the first
+// look and the rig `Rig`, bound to the customer component `c`.
+template <class Rig, class Customer>
+void MakeCustomerBody(Customer* c, engine::Node* root, engine::Vec2 size) {
+  engine::Node* body = Kit::Box(root, "CharacterParent", {0, 0}, size);
+  c->characterParent = body;
+  engine::anim::SkeletonImage* figure = Games::MakeCustomerFigure(body, 0, {380, 600});
+  figure->catchesTouches = false;
+  auto* rig = figure->node()->Add<Rig>();
+  rig->character = figure;
+  rig->DelayInvok = 8;
+  c->characterImg = figure;
+  c->sideCharacter = rig;
+}
 
 // The shelf template's fruits: every fruit of kShelfFruits in a row on `root` (the first at
 // `firstX`, `step` apart, at `y`, `size` large), each with the mode's shelf piece `Fruit`, listed

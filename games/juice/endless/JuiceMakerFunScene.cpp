@@ -91,24 +91,11 @@ Bubble MakeBubble(Node* root, bool left) {
   return b;
 }
 
-Node* FigureOf(Node* root, engine::anim::SkeletonImage** figure) {
-  Node* body = Box(root, "CharacterParent", {0, 0}, place::kCustomerSize);
-  *figure = Games::MakeCustomerFigure(body, 0, {380, 600});
-  (*figure)->catchesTouches = false;
-  return body;
-}
-
 template <class Customer, class Rig>
 Node* SideCustomerTemplate(Node* templates, const std::string& name, bool left) {
   Node* root = Box(templates, name, {0, 0}, place::kCustomerSize);
   auto* c = root->Add<Customer>();
-  engine::anim::SkeletonImage* figure = nullptr;
-  c->characterParent = FigureOf(root, &figure);
-  auto* rig = figure->node()->Add<Rig>();
-  rig->character = figure;
-  rig->DelayInvok = 8;
-  c->characterImg = figure;
-  c->sideCharacter = rig;
+  Juice::MakeCustomerBody<Rig>(c, root, place::kCustomerSize);
   const Bubble b = MakeBubble(root, left);
   c->popupImg = b.bubble;
   c->fruitImg = b.fruit;
@@ -133,13 +120,7 @@ Node* SideCustomerTemplate(Node* templates, const std::string& name, bool left) 
 Node* TutorialCustomerTemplate(Node* templates) {
   Node* root = Box(templates, "TutorialCustomer", {0, 0}, place::kCustomerSize);
   auto* c = root->Add<TutorialCharacterAnim>();
-  engine::anim::SkeletonImage* figure = nullptr;
-  c->characterParent = FigureOf(root, &figure);
-  auto* rig = figure->node()->Add<LeftCustomerRig>();
-  rig->character = figure;
-  rig->DelayInvok = 8;
-  c->characterImg = figure;
-  c->sideCharacter = rig;
+  Juice::MakeCustomerBody<LeftCustomerRig>(c, root, place::kCustomerSize);
   const Bubble b = MakeBubble(root, true);
   c->popupImg = b.bubble;
   c->fruitImg = b.fruit;

@@ -71,15 +71,7 @@ Node* CustomerTemplate(Node* templates) {
   Node* root = Box(templates, "Customer", {0, 0}, place::kCustomerSize);
   auto* c = root->Add<CharacterAnim>();
   c->delayCloudAnim = 0.3f;
-  Node* body = Box(root, "CharacterParent", {0, 0}, place::kCustomerSize);
-  c->characterParent = body;
-  engine::anim::SkeletonImage* figure = Games::MakeCustomerFigure(body, 0, {380, 600});
-  figure->catchesTouches = false;
-  auto* rig = figure->node()->Add<LeftCustomerRig>();
-  rig->character = figure;
-  rig->DelayInvok = 8;
-  c->characterImg = figure;
-  c->sideCharacter = rig;
+  Juice::MakeCustomerBody<LeftCustomerRig>(c, root, place::kCustomerSize);
   auto cloud = [&](const std::string& name, const char* shape, Vec2 pos, Vec2 size) {
     Image* img = Picture(root, name, Shape(shape), pos, size);
     img->node()->SetLocalScale({0, 0, 0});
