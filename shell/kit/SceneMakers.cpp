@@ -52,7 +52,7 @@ engine::ui::Image* TutorialHandPicture(Node* parent, float size) {
   hand->Add<engine::ui::RectLayout>()->Place({0.5f, 0.5f}, {0, 0}, {size, size}, {0.45f, 0.96f});
   auto* handCanvas = hand->Add<engine::ui::Canvas>();
   handCanvas->overrideSorting = true;
-  handCanvas->sortingOrder = 50;
+  handCanvas->sortingOrder = kTutorialHandSorting;
   auto* img = hand->Add<engine::ui::Image>(Emoji("hand_up"));
   img->preserveAspect = true;
   img->catchesTouches = false;

@@ -25,8 +25,10 @@ engine::Node* Stretch(engine::Node* parent, const std::string& name);
 // and its Draggable.
 engine::Node* Piece(engine::Node* parent, const std::string& name, std::shared_ptr<engine::Sprite> look,
                     engine::Vec2 pos, engine::Vec2 size);
-// The tutorial hand's picture ("art/emoji/hand_up"), drawn above every other part of the parent
-// canvas, with its pivot at the finger tip; touches go through it.
+// The tutorial hand's picture ("art/emoji/hand_up"), drawn in a canvas of its own at
+// `kTutorialHandSorting`, above the play and what is carried (a scene's popups draw above that),
+// with its pivot at the finger tip; touches go through it.
+inline constexpr int kTutorialHandSorting = 50;
 engine::ui::Image* TutorialHandPicture(engine::Node* parent, float size = 130);
 
 // The camera of a game scene and its interface canvas drawn by it, with the group over the whole

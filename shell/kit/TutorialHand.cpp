@@ -7,6 +7,23 @@ namespace Games::Kit {
 
 namespace {
 
+struct HintRecord {
+  engine::Ref<engine::ui::Image> hand;
+  engine::Vec3 press;
+};
+std::vector<HintRecord>& Hints() {
+  static std::vector<HintRecord> hints;
+  return hints;
+}
+void Forget(const engine::ui::Image* hand) {
+  auto& hints = Hints();
+  std::erase_if(hints, [hand](const HintRecord& r) { return !r.hand || r.hand.get() == hand; });
+}
+void Remember(engine::ui::Image* hand, engine::Vec3 press) {
+  Forget(hand);
+  Hints().push_back({hand, press});
+}
+
 // Shows the hand at `at` for a new hint; false when there is no hand or the running hint stays.
 bool BeginHint(TutorialHand& h, engine::Vec3 at, HintStart start) {
   if (!h.hand) return false;
@@ -16,6 +33,7 @@ bool BeginHint(TutorialHand& h, engine::Vec3 at, HintStart start) {
   h.hand->color = engine::Color::White();
   engine::Node* n = h.hand->node();
   n->SetPosition({at.x, at.y, n->position().z});
+  Remember(h.hand, at);
   return true;
 }
 
@@ -40,7 +58,17 @@ void TapHint(TutorialHand h, engine::Vec3 at, HintStart start) {
 
 void StopHint(TutorialHand h) {
   if (h.hand) h.hand->SetEnabled(false);
+  Forget(h.hand);
   h.sequence.Kill();
+}
+
+std::vector<ShownHint> ShownHints() {
+  Forget(nullptr);
+  std::vector<ShownHint> out;
+  for (const HintRecord& r : Hints())
+    if (engine::ui::Image* hand = r.hand.get(); hand->enabled() && hand->node()->activeInHierarchy())
+      out.push_back({hand, r.press});
+  return out;
 }
 
 engine::Sequence Bob(engine::Node* node, float height, float seconds) {

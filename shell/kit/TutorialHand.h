@@ -8,6 +8,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 
+#include <vector>
+
 namespace Games::Kit {
 
 struct TutorialHand {
@@ -27,6 +29,14 @@ void DragHint(TutorialHand h, engine::Vec3 from, engine::Vec3 to, HintStart star
 void TapHint(TutorialHand h, engine::Vec3 at, HintStart start = HintStart::Replace);
 // The hand is hidden and its hint ends.
 void StopHint(TutorialHand h);
+
+// The hands showing a hint now, each with the point its finger presses (a tap hint's point, a drag
+// hint's start), in world units. A hand leaves the list when its hint stops or it is gone.
+struct ShownHint {
+  engine::ui::Image* hand;
+  engine::Vec3 press;
+};
+std::vector<ShownHint> ShownHints();
 
 // A node that bobs: up by `height` and back down over `seconds`, for ever (until killed).
 engine::Sequence Bob(engine::Node* node, float height, float seconds);

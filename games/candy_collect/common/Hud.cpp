@@ -135,9 +135,9 @@ Node* BuildHowToPlayPopup(Games::Lobby::MenuManagerBase* menus, const std::strin
   Pic(body, "HowGlass", art::Plate(0), {110, 90}, {150, 230});
   Pic(body, "HowGlassFront", art::GlassFront(), {110, 90}, {150, 230});
   Games::Lobby::MakePicture(body, "HowTick", "art/emoji/check_mark", {290, 90}, {120, 120});
-  Games::Lobby::MakeText(body, "HowWords", words, {0, -120}, {900, 150}, 50, kInk);
+  Games::Lobby::MakeText(body, "HowWords", words, {0, -105}, {1000, 190}, 46, kInk);
   Node* root = popup.root;
-  auto* play = Games::Lobby::MakePillButton(body, buttonName, "green", "play", "Play", {0, -290}, {400, 160});
+  auto* play = Games::Lobby::MakePillButton(body, buttonName, "green", "play", "Play", {0, -300}, {400, 160});
   play->onClick.AddListener([menus, root] { menus->ClosePopUpMenu(root); });
   return root;
 }

@@ -70,7 +70,7 @@ constexpr Vec2 kDustbin{455, -315};
 constexpr Vec2 kDecorationRow{0, 392};
 constexpr float kDecorationStep = 120;
 constexpr Vec2 kHearts{-190, 492};
-constexpr Vec2 kPause{0, 492};
+constexpr Vec2 kPause{30, 476};  // between the hearts and the score, wholly on the screen
 constexpr Vec2 kScore{230, 492};
 }  // namespace place
 
@@ -303,6 +303,10 @@ void BuildHandAndEffects(Counter& c) {
 // The pause popup over everything: Play resumes, Home leaves for the map.
 void BuildPausePopup(Counter& c) {
   Node* popups = Stretch(c.canvasNode, "Popups");
+  // Drawn above the tutorial hand's own canvas: the hand stays under an open popup.
+  auto* above = popups->Add<engine::ui::Canvas>();
+  above->overrideSorting = true;
+  above->sortingOrder = Kit::kTutorialHandSorting + 10;
   c.menus->popups = popups;
   Games::Lobby::PopupFrame f = Games::Lobby::MakePopupFrame(popups, "PausePopUp", "Paused", {1000, 700});
   if (auto* tint = f.tint) {

@@ -329,7 +329,7 @@ Stage Build(engine::Scene& scene, const std::string& rootName, int glassCount, c
     Pic(f.body, "TutorialHand", art::Emoji("hand_tap"), {-120, 20}, {170, 170});
     Pic(f.body, "TutorialJug", art::Shape("jug"), {220, 90}, {200, 212});
     Pic(f.body, "TutorialArrow", art::Emoji("next"), {20, 90}, {110, 110});
-    Games::Lobby::MakeText(f.body, "TutorialText", tutorialText, {0, -120}, {900, 120}, 50, Color::Rgb(0x5B2A86));
+    Games::Lobby::MakeText(f.body, "TutorialText", tutorialText, {0, -120}, {900, 136}, 50, Color::Rgb(0x5B2A86));
     s.tutorialButton =
         Games::Lobby::MakePillButton(f.panel, "TutorialOkButton", "green", "play", "Go!", {0, -300}, {380, 0});
     f.root->SetActive(false);
