@@ -17,12 +17,8 @@
 #include "engine/render/Platform.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "shell/kit/TutorialHand.h"
-#include "shell/menus/MenuCore.h"
-#include "shell/views/UIPopUPMenu.h"
 #include "support/Harness.h"
-#include "support/Layout.h"
+#include "support/LayoutMoment.h"
 #include "support/Lobby.h"
 #include "support/Touch.h"
 
@@ -57,27 +53,6 @@ std::string TestName(const ::testing::TestParamInfo<Case>& info) {
   return name;
 }
 
-// The hands of the kit's hints, with the screen points their fingers press.
-std::vector<testing_support::HintPoint> Hints() {
-  std::vector<testing_support::HintPoint> out;
-  for (const Games::Kit::ShownHint& h : Games::Kit::ShownHints()) {
-    auto* canvas = h.hand->node()->GetInParent<engine::ui::Canvas>(true);
-    const engine::Vec2 at = canvas ? canvas->WorldToScreen(h.press.xy()) : engine::ui::DefaultWorldToScreen(h.press.xy());
-    out.push_back({"the hint of the hand " + h.hand->node()->name, at});
-  }
-  return out;
-}
-
-// The popups open now: the lobby's and the games' popups fully shown, and the open menu panels.
-std::vector<const engine::Node*> OpenPopups() {
-  std::vector<const engine::Node*> out;
-  for (UIPopUPMenu* p : engine::FindObjectsOfType<UIPopUPMenu>(false))
-    if (p->isVisible && p->node()->activeInHierarchy()) out.push_back(p->node());
-  for (Games::Lobby::MenuPanel* p : engine::FindObjectsOfType<Games::Lobby::MenuPanel>(false))
-    if (p->IsOpen() && p->node()->activeInHierarchy()) out.push_back(p->node());
-  return out;
-}
-
 class Layout : public ::testing::TestWithParam<Case> {
  protected:
   Harness h;
@@ -90,11 +65,7 @@ class Layout : public ::testing::TestWithParam<Case> {
     engine::Log::SetEcho(true);
   }
   void Check(const std::string& moment) {
-    testing_support::LayoutCheck check;
-    check.moment = GetParam().scene + " at " + GetParam().shape.name + ", " + moment;
-    check.hints = Hints();
-    check.popups = OpenPopups();
-    for (const std::string& p : testing_support::LayoutProblems(check)) ADD_FAILURE() << p;
+    testing_support::ExpectGoodLayout(GetParam().scene + " at " + GetParam().shape.name + ", " + moment);
   }
   engine::Node* LiveButton(const std::string& nameHas) {
     engine::Scene* scene = engine::SceneManager::GetSceneByName(GetParam().scene);
