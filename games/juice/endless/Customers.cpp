@@ -4,7 +4,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Tweens.h"
 #include "games/juice/endless/MainManagerJuiceMiniGame.h"
-#include "shell/kit/CoinMove.h"
+#include "shell/kit/Counter.h"
 #include "shell/sound/SoundController.h"
 
 using engine::Node;
@@ -28,14 +28,6 @@ engine::Sequence Bob(Node* part) {
   return s;
 }
 
-// The panel's own image and every heart image.
-void FadeHearts(Node* panel, float to, float seconds) {
-  if (!panel) return;
-  if (auto* img = panel->Get<engine::ui::Image>()) engine::ui::TweenAlpha(img, to, seconds);
-  for (const auto& child : panel->children())
-    if (auto* img = child->Get<engine::ui::Image>()) engine::ui::TweenAlpha(img, to, seconds);
-}
-
 }  // namespace
 
 // ---- a side's customer
@@ -45,8 +37,7 @@ void CounterCustomer::OnStart() {
   StartRoutine(CloudAnimaion());
   DelayFourTutorial();
   if (auto* main = Main())
-    if (Node* coins = IsLeft() ? main->leftCustomerCoinImg.get() : main->rightCustomerCoinImg.get())
-      if (auto* move = coins->Get<CoinMove>()) move->ResetCoins();
+    Games::Kit::ReadyCoins(IsLeft() ? main->leftCustomerCoinImg.get() : main->rightCustomerCoinImg.get());
 }
 
 void CounterCustomer::DelayFourTutorial() { Sequence = Bob(characterParent.get()); }
@@ -76,9 +67,9 @@ engine::Routine CounterCustomer::CloudAnimaion() {
   if (auto* bubble = popupImg.get())
     engine::ui::TweenAlpha(bubble, 1, popupAnim).OnComplete([self] {
       CounterCustomer* me = self.get();
-      if (!me || me->leaving_) return;
+      if (!me || !me->slot.Waiting()) return;
       Node* panel = me->healthPanel.get();
-      FadeHearts(panel, 1, me->popupAnim);
+      Games::Kit::FadePatience(panel, 1, me->popupAnim);
       if (panel)
         if (auto* group = panel->Get<engine::ui::Group>()) group->alpha = 1;
       me->StartRoutine(me->DelayCustomerOn());
@@ -91,25 +82,19 @@ engine::Routine CounterCustomer::CloudAnimaion() {
 
 engine::Routine CounterCustomer::DelayCustomerOn() {
   co_await engine::Wait(1.0);
-  if (!leaving_) SetServable(true);
+  if (slot.Waiting()) SetServable(true);
 }
 
 engine::Routine CounterCustomer::CustomerProgress() {
-  co_await engine::Wait(0.5);
-  Node* panel = healthPanel.get();
-  if (panel) panel->SetActive(true);
-  const int hearts = panel ? panel->childCount() : 0;
-  for (int i = 0; i < hearts; ++i) {
-    co_await engine::Wait(delayCustomerLives);
-    // A customer who has been served (or has gone) waits no longer.
-    if (leaving_) co_return;
-    if (auto* img = panel->GetChild(i)->Get<engine::ui::Image>()) engine::ui::TweenAlpha(img, 0.5f, delayHeartAnim);
-  }
-  if (!leaving_) RemoveCustomerLiveAll();
+  // A customer who has been served (or has gone) waits no longer.
+  return Games::Kit::RunPatience(
+      healthPanel, {0.5f, delayCustomerLives, delayHeartAnim}, [this] { return slot.Waiting(); },
+      [this] { RemoveCustomerLiveAll(); });
 }
 
 void CounterCustomer::RemoveCustomerLiveAll() {
-  // Out of patience: the customer leaves once and costs one life, whatever the heart timings.
+  // Out of patience: the customer leaves once and costs one life, whatever the heart timings (this
+  // counter does not wait for a heart to have finished dimming, Kit::PatienceRanOut).
   _DoneCustomerProgess = true;
   StartRoutine(CloudCloseAnimaion());
   Invoke("RegenerateCharacter", delayRegenaratetime);
@@ -128,15 +113,14 @@ void CounterCustomer::MoveCustomer() {
 }
 
 engine::Routine CounterCustomer::CloudCloseAnimaion() {
-  if (leaving_) co_return;
-  leaving_ = true;
+  if (!slot.Leave()) co_return;
   if (!IsLeft()) engine::Log::Write("CloudCloseAnimaion  :");
   auto* main = Main();
   co_await engine::Wait(main ? main->delayAnim : 0.0f);
   engine::Ref<CounterCustomer> self(this);
   if (auto* bubble = popupImg.get())
     engine::ui::TweenAlpha(bubble, 0, popupAnim).OnComplete([self] {
-      if (CounterCustomer* me = self.get()) FadeHearts(me->healthPanel.get(), 0, me->popupAnim);
+      if (CounterCustomer* me = self.get()) Games::Kit::FadePatience(me->healthPanel.get(), 0, me->popupAnim);
     });
   if (Node* panel = healthPanel.get())
     if (auto* group = panel->Get<engine::ui::Group>()) group->alpha = 0;
@@ -158,7 +142,8 @@ engine::Routine CounterCustomer::CloudCloseAnimaion() {
 
 void CounterCustomer::RegenerateCharacter() {
   auto* main = Main();
-  if (!main || main->_IsGameOver) return;
+  // The time-out and the walk-back each ask for the replacement: the first one replaces.
+  if (!main || main->_IsGameOver || !slot.Replace()) return;
   engine::Destroy(node());
   Node* base = BaseAnchor();
   if (base && base->childCount() > 0) {

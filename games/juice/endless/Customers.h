@@ -1,8 +1,9 @@
 #pragma once
 // The customers of the endless juice counter: one on the left, one on the right and the guided
 // customer of every scene start. A side's customer bobs while it walks in, shows its order bubble,
-// accepts a serve a second later, and its patience hearts fade one by one; served or out of
-// patience (a life lost) it leaves and is replaced on its side, unless the game is over.
+// accepts a serve a second later, and its patience hearts fade one by one (the counter kit's
+// patience); served or out of patience (a life lost) it leaves once, its patience stops, and it is
+// replaced once on its side, unless the game is over.
 #include "engine/anim/SkeletonImage.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "shell/kit/Counter.h"
 #include "shell/kit/CustomerRig.h"
 
 // What the left and the right customer share; each side says which of the controller's and the
@@ -33,6 +35,9 @@ class CounterCustomer : public engine::Component {
   engine::Ref<CustomerRigBase> sideCharacter;
   engine::Ref<engine::Node> characterParent;
   engine::Sequence Sequence;
+  // Its place at the counter: it leaves once (served, out of patience or at the game over) and is
+  // replaced once.
+  Games::Kit::CustomerSlot slot;
 
   void DelayFourTutorial();
   // Served: the customer leaves.
@@ -40,8 +45,6 @@ class CounterCustomer : public engine::Component {
   // The leave: the bubble and hearts fade, the customer walks back and is replaced later.
   engine::Routine CloudCloseAnimaion();
   void RegenerateCharacter();
-  // Whether this customer has started to leave (served, out of patience or at the game over).
-  bool leaving() const { return leaving_; }
 
  protected:
   CounterCustomer() = default;
@@ -59,7 +62,6 @@ class CounterCustomer : public engine::Component {
   void SetServable(bool on);
   engine::Node* CurrentClone() const;
   engine::Node* BaseAnchor() const;
-  bool leaving_ = false;
 };
 
 class LeftCharacterAnim : public CounterCustomer {

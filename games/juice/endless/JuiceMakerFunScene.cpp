@@ -276,8 +276,8 @@ int CheckSceneData(const MainManagerJuiceMiniGame* main, const GameManagerJuiceM
   if (data->mainItemsModelList.size() < 2)
     report(std::to_string(data->mainItemsModelList.size()) + " recipes; the orders need 2");
   const int hearts = static_cast<int>(main->heartList.size());
-  if (hearts < std::max(main->lives, 3))
-    report(std::to_string(hearts) + " hearts for " + std::to_string(std::max(main->lives, 3)) + " lives");
+  const int needed = std::max(main->lives, MainManagerJuiceMiniGame::kReviveLives);
+  if (hearts < needed) report(std::to_string(hearts) + " hearts for " + std::to_string(needed) + " lives");
   // Every picture of an order must be one a fruit or a carton adds to the dish.
   std::set<const engine::Sprite*> served;
   for (const Juice::FruitRow& f : Juice::kShelfFruits) served.insert(Juice::FruitSprite(f.name).get());

@@ -6,6 +6,7 @@
 #include "games/juice/common/JuiceControllerSteps.h"
 #include "games/juice/endless/Customers.h"
 #include "games/juice/endless/StationsMiniGame.h"
+#include "shell/kit/Counter.h"
 #include "shell/kit/DragPiece.h"
 
 template class Games::Juice::JuiceController<Games::JuiceMakerMiniGame::MainManagerJuiceMiniGame,
@@ -51,7 +52,7 @@ engine::Routine MainManagerJuiceMiniGame::DelayStart() {
   SetGlassAlpha(glass.get(), 0);
   if (auto* hand = tutorial.get()) hand->SetEnabled(false);
   if (Node* j = mixerJuice.get()) j->SetActive(false);
-  if (auto* bin = DustBin.get()) bin->SetEnabled(false);
+  Kit::ShutDustbin(DustBin.get());
   if (auto* m = juiceMilk.get()) m->fillAmount = 0;
   ShowLives();
 }
@@ -178,14 +179,7 @@ void MainManagerJuiceMiniGame::GameStart() {
 // ---- lives, score, game over and revive
 
 void MainManagerJuiceMiniGame::LivesDrecreseText() {
-  if (lives >= 1) {
-    lives -= 1;
-    ShowLives();
-    if (lives < static_cast<int>(heartList.size()))
-      if (auto* heart = heartList[static_cast<size_t>(lives)].get()) heart->SetEnabled(false);
-  }
-  if (lives == 0) {
-    lives = -1;
+  if (Kit::LoseLife(lives, livesCount.get(), heartList)) {
     StartRoutine(GameOver());
     engine::Log::Write("game over");
   }
@@ -199,7 +193,7 @@ void MainManagerJuiceMiniGame::AddScore() {
 engine::Routine MainManagerJuiceMiniGame::GameOver() {
   _IsGameOver = true;
   engine::Destroy(fruitShalfObj);
-  if (auto* bin = DustBin.get()) bin->SetEnabled(false);
+  Kit::ShutDustbin(DustBin.get());
   co_await engine::Wait(0.5);
   if (auto* p = gameOver.get()) p->Play();
   if (auto* dialog = GameOverMiniGameJuice::instance.get()) dialog->GameOver();
@@ -217,10 +211,7 @@ void MainManagerJuiceMiniGame::ResetRevive() {
   engine::Destroy(leftCustomerObj);
   engine::Destroy(rightCustomerObj);
   CancelInvoke("CreateRightCustomer");
-  lives = 3;
-  ShowLives();
-  for (const auto& heart : heartList)
-    if (auto* img = heart.get()) img->SetEnabled(true);
+  Kit::RestoreLives(lives, kReviveLives, livesCount.get(), heartList);
 }
 
 // ---- the station reset
@@ -292,12 +283,7 @@ void MainManagerJuiceMiniGame::TableTopClick() {
 
 bool MainManagerJuiceMiniGame::Matches(const std::vector<std::shared_ptr<engine::Sprite>>& served,
                                        const std::vector<std::shared_ptr<engine::Sprite>>& order) {
-  int count = 0;
-  if (served.size() == order.size())
-    for (const auto& s : served)
-      for (const auto& o : order)
-        if (s == o) ++count;
-  return count == static_cast<int>(served.size());
+  return Kit::DishMatches(order, served);
 }
 
 void MainManagerJuiceMiniGame::MixerBtnOn() {
@@ -322,11 +308,9 @@ void MainManagerJuiceMiniGame::MixerBtnOn() {
       book->serveCustomerJuiceColor = c;
     };
     if (_IsFirstCustomer) {
-      int count = 0;
-      if (book->serveCustomer.size() == book->leftCustomer.size())
-        for (const auto& s : book->serveCustomer)
-          for (const auto& o : book->leftCustomer)
-            if (s == o) ++count;
+      const int count = book->serveCustomer.size() == book->leftCustomer.size()
+                            ? Kit::PairsAlike(book->leftCustomer, book->serveCustomer)
+                            : 0;
       engine::Log::Write("Leftcount: " + std::to_string(count));
       engine::Log::Write("serveCustomer: " + std::to_string(book->serveCustomer.size()));
       if (Matches(book->serveCustomer, book->leftCustomer)) {

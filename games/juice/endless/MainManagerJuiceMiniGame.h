@@ -128,6 +128,8 @@ class MainManagerJuiceMiniGame : public Juice::JuiceController<MainManagerJuiceM
   engine::Ref<engine::Node> leftCustomerCoinImg;
   engine::Ref<engine::Node> rightCustomerCoinImg;
   engine::Ref<engine::ui::Image> DustBin;
+  // The lives a revive gives back.
+  static constexpr int kReviveLives = 3;
 
   // ---- the start, the customers and the stations
   void AppearCanvas();

@@ -10,7 +10,7 @@
 #include "games/juice/common/JuiceMoves.h"
 #include "games/juice/endless/Customers.h"
 #include "games/juice/endless/MainManagerJuiceMiniGame.h"
-#include "shell/kit/CoinMove.h"
+#include "shell/kit/Counter.h"
 #include "shell/sound/SoundController.h"
 
 using engine::Node;
@@ -330,8 +330,7 @@ void GlassDragMiniGame::OnDrag(const DragGesture& g) {
   }
   if (TryCustomer(true, g) || TryCustomer(false, g)) return;
   // The open dustbin takes the glass.
-  if (auto* bin = main->DustBin.get(); bin && bin->enabled() && a->dustbinTarget &&
-                                       Distance2D(node()->position(), WorldPos(a->dustbinTarget.get())) < kDustbinDistance) {
+  if (Games::Kit::DustbinCatches(main->DustBin.get(), node()->position(), a->dustbinTarget.get(), kDustbinDistance)) {
     Games::Kit::PlaceWorld(node(), WorldPos(a->dustbinTarget.get()));
     SetDrag(quickDrag.get(), false);
     engine::Tween::Scale(node(), {0.4f, 0.4f, 0}, main->delayAnim);
@@ -392,7 +391,7 @@ bool GlassDragMiniGame::TryCustomer(bool left, const DragGesture& g) {
 void GlassDragMiniGame::WrongServeTail() {
   auto* main = Main();
   main->LivesDrecreseText();
-  if (auto* bin = main->DustBin.get()) bin->SetEnabled(true);
+  Games::Kit::OpenDustbin(main->DustBin.get());
   if (!main->_IsGameOver) {
     StartRoutine(DelayDustbinMove());
     StartRoutine(DelaydustbinTutorial());
@@ -424,7 +423,7 @@ engine::Routine GlassDragMiniGame::CoinOn(bool left) {
   if (!coins) co_return;
   coins->SetActive(true);
   main->CoinCollectSound();
-  if (auto* move = coins->Get<CoinMove>()) move->CollectCoins(false);
+  Games::Kit::SendCoins(coins);
 }
 
 engine::Routine GlassDragMiniGame::DelayIdleWrong(bool left) {
@@ -480,7 +479,7 @@ engine::Routine GlassDragMiniGame::DelayDustbinCandyDown() {
 void GlassDragMiniGame::ResetdustbinDish() {
   auto* main = Main();
   if (!main) return;
-  if (auto* bin = main->DustBin.get()) bin->SetEnabled(false);
+  Games::Kit::ShutDustbin(main->DustBin.get());
   main->ResetJuiceData();
   if (auto* book = Book()) book->serveCustomer.clear();
 }
