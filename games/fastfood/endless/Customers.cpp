@@ -8,7 +8,6 @@
 #include "games/fastfood/endless/MiniGameMainManager.h"
 #include "games/fastfood/endless/StationCommon.h"
 #include "games/fastfood/endless/Stations.h"
-#include "shell/kit/CoinMove.h"
 #include "shell/sound/SoundController.h"
 
 namespace Games::FastFoodMiniGame {
@@ -18,11 +17,6 @@ using engine::Vec3;
 using engine::ui::DragGesture;
 
 // ---------------------------------------------------------------- the customers
-
-namespace {
-// The name of a customer's patience routine.
-constexpr const char* kPatience = "CustomerProgress";
-}  // namespace
 
 bool* CustomerAnimBase::SlotFlag() const {
   auto* m = Main();
@@ -36,11 +30,7 @@ void CustomerAnimBase::OnStart() {
   DelayFourTutorial();
   _DoneCustomerProgess = false;
   StartRoutine(PopupAnimaion());
-  if (auto* m = Main()) {
-    Node* coins = IsLeft() ? m->leftCustomerCoinImg.get() : m->rightCustomerCoinImg.get();
-    if (coins)
-      if (auto* c = coins->Get<CoinMove>()) c->ResetCoins();
-  }
+  if (auto* m = Main()) Kit::ReadyCoins(IsLeft() ? m->leftCustomerCoinImg.get() : m->rightCustomerCoinImg.get());
 }
 
 void CustomerAnimBase::DelayFourTutorial() {
@@ -130,17 +120,13 @@ engine::Routine CustomerAnimBase::PopupAnimaion() {
   FadeBubble(1);
   GenerateOrder();
   StartRoutine(DelayHelathBarAnim());
-  StartRoutine(kPatience, CustomerProgress());
+  StartRoutine(CustomerProgress());
 }
 
 engine::Routine CustomerAnimBase::DelayHelathBarAnim() {
   co_await engine::Wait(popupAnim);
   if (InTutorial()) co_return;
-  if (Node* panel = healthPanel.get()) {
-    if (auto* img = panel->Get<engine::ui::Image>()) engine::ui::TweenAlpha(img, 1, popupAnim);
-    for (const auto& heart : panel->children())
-      if (auto* img = heart->Get<engine::ui::Image>()) engine::ui::TweenAlpha(img, 1, popupAnim);
-  }
+  Kit::FadePatience(healthPanel.get(), 1, popupAnim);
   StartRoutine(DelayCoustomerOn());
 }
 
@@ -151,27 +137,15 @@ engine::Routine CustomerAnimBase::DelayCoustomerOn() {
 }
 
 engine::Routine CustomerAnimBase::CustomerProgress() {
-  co_await engine::Wait(0.5);
-  if (InTutorial()) co_return;
-  Node* panel = healthPanel.get();
-  if (!panel) co_return;
-  panel->SetActive(true);
-  const int hearts = panel->childCount();
-  for (int i = 0; i < hearts; ++i) {
-    co_await engine::Wait(delayCustomerLives);
-    if (Node* heart = panel->GetChild(i))
-      if (auto* img = heart->Get<engine::ui::Image>()) engine::ui::TweenAlpha(img, 0.5f, delayHeartAnim);
-  }
-  RemoveCustomerLiveAll();
+  // The tutorial customer has no patience: it waits for the child as long as it takes.
+  return Kit::RunPatience(
+      healthPanel, {0.5f, delayCustomerLives, delayHeartAnim}, [this] { return slot.Waiting() && !InTutorial(); },
+      [this] { RemoveCustomerLiveAll(); });
 }
 
 void CustomerAnimBase::RemoveCustomerLiveAll() {
   if (InTutorial()) return;
-  bool faded = false;
-  if (Node* panel = healthPanel.get())
-    for (const auto& heart : panel->children())
-      if (auto* img = heart->Get<engine::ui::Image>(); img && std::fabs(img->color.a - 0.5f) < 1e-4f) faded = true;
-  if (faded) {
+  if (Kit::PatienceRanOut(healthPanel.get()) && slot.Leave()) {
     _DoneCustomerProgess = true;
     StartRoutine(PopupCloseAnim());
   }
@@ -187,9 +161,9 @@ void CustomerAnimBase::removeLives() {
 
 void CustomerAnimBase::MoveCustomer() {
   if (IsLeft()) engine::Log::Write("move customer");
-  // A served customer is happy: its patience stops, so it can no longer time out (costing a life
-  // and being replaced twice, once by the time-out and once by the leave).
-  StopRoutine(kPatience);
+  // A served customer is happy: it leaves, so its patience stops and it can no longer time out
+  // (costing a life and being replaced twice, once by the time-out and once by the leave).
+  slot.Leave();
   if (!InTutorial()) StartRoutine(PopupCloseAnim());
 }
 
@@ -224,17 +198,13 @@ engine::Routine CustomerAnimBase::DelayHelathBarCloseAnim() {
   const engine::Ref<CustomerAnimBase> self(this);
   co_await engine::Wait(popupAnim);
   if (!self || InTutorial()) co_return;
-  if (Node* panel = healthPanel.get()) {
-    if (auto* img = panel->Get<engine::ui::Image>()) engine::ui::TweenAlpha(img, 0, popupAnim);
-    for (const auto& heart : panel->children())
-      if (auto* img = heart->Get<engine::ui::Image>()) engine::ui::TweenAlpha(img, 0, popupAnim);
-  }
+  Kit::FadePatience(healthPanel.get(), 0, popupAnim);
 }
 
 engine::Routine CustomerAnimBase::RegenerateCharacter() {
   co_await engine::Wait(delayRegenaratetime);
   auto* m = Main();
-  if (!m || m->_IsGameOver) co_return;
+  if (!m || m->_IsGameOver || !slot.Replace()) co_return;
   engine::Destroy(node());
   if (IsLeft()) {
     if (!m->isTutorial) m->CreateLeftCustomer();
@@ -257,6 +227,8 @@ void CustomerServe::OnStart() {
   SetDrag(quickDrag.get(), false);
 }
 
+// This counter's orders are the dish's layers bottom first, so they are compared entry for entry
+// (the kit's order check takes a dish's items in any order).
 bool CustomerServe::Matches(const std::vector<StuffItemType>& order) {
   auto* a = Anchors();
   Node* layers = a ? a->dishPos.get() : nullptr;
@@ -333,9 +305,7 @@ void CustomerServe::OnDrag(const DragGesture& g) {
   slot(true);
   slot(false);
   if (!quickDrag->enabled()) return;
-  if (auto* bin = m->DustBin.get(); bin && bin->enabled() && a->dustbinDishTarget.get() &&
-                                    Distance2D(here, a->dustbinDishTarget->position()) < 200)
-    Binning();
+  if (Kit::DustbinCatches(m->DustBin.get(), here, a->dustbinDishTarget.get(), 200)) Binning();
 }
 
 void CustomerServe::OnDragEnd(const DragGesture&) {
@@ -388,7 +358,7 @@ void CustomerServe::WrongServe(bool left) {
   SetDrag(quickDrag.get(), false);
   m->UnHappySound();
   m->LivesDrecreseText();
-  if (auto* bin = m->DustBin.get()) bin->SetEnabled(true);
+  Kit::OpenDustbin(m->DustBin.get());
   if (CustomerAnimBase* customer = CustomerOf(left))
     if (auto* rig = customer->sideCharacter.get()) rig->AngryAnim();
   StartRoutine(left ? DelayLeftIdleWrong() : DelayRightIdleWrong());
@@ -453,30 +423,28 @@ engine::Routine CustomerServe::DelayDustbinCandyDown() {
 }
 
 void CustomerServe::ResetdustbinDish() {
-  if (auto* m = Main())
-    if (auto* bin = m->DustBin.get()) bin->SetEnabled(false);
+  if (auto* m = Main()) Kit::ShutDustbin(m->DustBin.get());
   StartRoutine(DelayDishAnim());
 }
 
-engine::Routine CustomerServe::LeftCustomerCoinOn() {
+namespace {
+
+// Half a second after a right serve the coins of that customer's place fly to the score.
+engine::Routine CoinsOfPlace(bool left) {
   co_await engine::Wait(0.5);
   auto* m = Main();
-  if (!m || !m->leftCustomerCoinImg.get()) co_return;
-  Node* coins = m->leftCustomerCoinImg.get();
+  Node* coins = !m ? nullptr : left ? m->leftCustomerCoinImg.get() : m->rightCustomerCoinImg.get();
+  if (!coins) co_return;
   coins->SetActive(true);
   m->CoinCollectSound();
-  if (auto* c = coins->Get<CoinMove>()) c->CollectCoins(false);
+  Kit::SendCoins(coins);
 }
 
-engine::Routine CustomerServe::RightCustomerCoinOn() {
-  co_await engine::Wait(0.5);
-  auto* m = Main();
-  if (!m || !m->rightCustomerCoinImg.get()) co_return;
-  Node* coins = m->rightCustomerCoinImg.get();
-  coins->SetActive(true);
-  m->CoinCollectSound();
-  if (auto* c = coins->Get<CoinMove>()) c->CollectCoins(false);
-}
+}  // namespace
+
+engine::Routine CustomerServe::LeftCustomerCoinOn() { return CoinsOfPlace(true); }
+
+engine::Routine CustomerServe::RightCustomerCoinOn() { return CoinsOfPlace(false); }
 
 engine::Routine CustomerServe::DelayLeftIdleWrong() {
   co_await engine::Wait(1.0);

@@ -1,7 +1,8 @@
 #pragma once
 // The two customer slots of the counter (the left one also plays the tutorial customer): walk in,
 // order bubble and order, patience hearts, the time-out, the leave and the next customer; and the
-// dish, checked whole against both orders and served, refused or binned.
+// dish, checked whole against both orders and served, refused or binned. A customer's patience,
+// its leave and replacement, the lives, the dustbin and the coins run on the counter kit.
 #include <vector>
 
 #include "engine/anim/SkeletonImage.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Draggable.h"
 #include "engine/ui/Image.h"
 #include "games/fastfood/endless/CounterData.h"
+#include "shell/kit/Counter.h"
 #include "shell/kit/CustomerRig.h"
 #include "shell/kit/DragPiece.h"
 
@@ -52,6 +54,8 @@ class CustomerAnimBase : public engine::Component {
   engine::Ref<CustomerRigBase> sideCharacter;
   engine::Ref<engine::Node> characterParent;
   engine::Sequence Sequence;
+  // It leaves once (served, timed out or at the game over) and is replaced once.
+  Kit::CustomerSlot slot;
 
   // Which slot this customer stands in.
   virtual bool IsLeft() const = 0;

@@ -10,6 +10,7 @@
 #include "games/fastfood/endless/GameOverMiniGameFood.h"
 #include "games/fastfood/endless/StationCommon.h"
 #include "games/fastfood/endless/Stations.h"
+#include "shell/kit/Counter.h"
 #include "shell/kit/TutorialHand.h"
 #include "shell/views/LobbyRequests.h"
 #include "shell/sound/SoundController.h"
@@ -51,7 +52,7 @@ engine::Routine MiniGameMainManager::DelayStart() {
   engine::Input::SetMultiTouchEnabled(false);
   CreateTutorialCustomer();
   if (auto* hand = tutorial.get()) hand->SetEnabled(false);
-  if (auto* bin = DustBin.get()) bin->SetEnabled(false);
+  Kit::ShutDustbin(DustBin.get());
   Deactivate(friesOilPaticle);
   Deactivate(greenSouceAnim);
   Deactivate(redSouceAim);
@@ -162,16 +163,9 @@ void MiniGameMainManager::CreateRightCustomer() {
 // ---- lives, score, the end and the revive
 
 void MiniGameMainManager::LivesDrecreseText() {
-  if (lives < 1) return;
-  lives -= 1;
-  Show(livesCount.get(), lives);
-  if (lives >= 0 && lives < static_cast<int>(heartList.size()))
-    if (auto* heart = heartList[static_cast<size_t>(lives)].get()) heart->SetEnabled(false);
-  if (lives == 0) {
-    lives = -1;
-    StartRoutine(GameOver());
-    engine::Log::Write("game over");
-  }
+  if (!Kit::LoseLife(lives, livesCount.get(), heartList)) return;
+  StartRoutine(GameOver());
+  engine::Log::Write("game over");
 }
 
 void MiniGameMainManager::AddScore() {
@@ -185,11 +179,10 @@ engine::Routine MiniGameMainManager::GameOver() {
   if (auto* p = gameOver.get()) p->Play();
   if (auto* dialog = GameOverMiniGameFood::instance.get()) dialog->GameOver();
   if (auto* serve = CustomerServe::Instance.get()) serve->ResetGameOver();
-  // Both customers leave and stay at their bases: nobody replaces them.
-  if (Node* who = leftCustomer.get())
-    if (auto* c = who->Get<CustomerAnimBase>()) StartRoutine(c->PopupCloseAnim());
-  if (Node* who = rightCustomer.get())
-    if (auto* c = who->Get<CustomerAnimBase>()) StartRoutine(c->PopupCloseAnim());
+  // Both customers leave, those not already leaving after a serve or a time-out, and stay at their
+  // bases: nobody replaces them.
+  for (Node* who : {leftCustomer.get(), rightCustomer.get()})
+    if (auto* c = who ? who->Get<CustomerAnimBase>() : nullptr; c && c->slot.Leave()) StartRoutine(c->PopupCloseAnim());
 }
 
 void MiniGameMainManager::ResetRevive() {
@@ -199,10 +192,7 @@ void MiniGameMainManager::ResetRevive() {
   }
   engine::Destroy(leftCustomer);
   engine::Destroy(rightCustomer);
-  lives = 3;
-  Show(livesCount.get(), lives);
-  for (const auto& h : heartList)
-    if (auto* heart = h.get()) heart->SetEnabled(true);
+  Kit::RestoreLives(lives, 3, livesCount.get(), heartList);
   // The fillings of a dish cut short by the end go too, and the emptied dish cannot be dragged.
   DestroyFillingDragObjects();
   if (auto* serve = CustomerServe::Instance.get()) {
