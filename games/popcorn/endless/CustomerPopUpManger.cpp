@@ -6,6 +6,7 @@
 #include "games/popcorn/endless/PopcornMiniGame.h"
 #include "games/popcorn/common/PopcornCustomers.h"
 #include "games/popcorn/common/StationOps.h"
+#include "shell/kit/Counter.h"
 #include "shell/kit/DragPiece.h"
 #include "shell/kit/Timer.h"
 #include "shell/kit/TutorialHand.h"
@@ -89,14 +90,7 @@ void CustomerPopUpManger::AddScore() {
 }
 
 void CustomerPopUpManger::LivesDrecreseText() {
-  if (lives > 0) {
-    lives -= 1;
-    if (auto* l = livesCount.get()) l->text = std::to_string(lives);
-    if (lives >= 0 && lives < static_cast<int>(heartList.size()))
-      if (auto* heart = heartList[lives].get()) heart->SetEnabled(false);
-  }
-  if (lives == 0) {
-    lives = -1;
+  if (Kit::LoseLife(lives, livesCount.get(), heartList)) {
     StartRoutine(GameOver());
     engine::Log::Write("game over");
   }
@@ -108,9 +102,9 @@ engine::Routine CustomerPopUpManger::GameOver() {
   if (auto* p = gameOver.get()) p->Play();
   if (auto* dialog = GameOverMiniGamePopcorn::instance.get()) dialog->GameOver();
   DestroycharacterPrefab();
-  // The customers leave, run here: they bring no one new while the game is over.
-  if (auto* left = LeftCharacterAnim::Instance.get(); left && !left->leaving()) StartRoutine(left->PopupCloseAnimaion());
-  if (auto* right = RightCharacterAnim::Instance.get(); right && !right->leaving())
+  // The customers still waiting leave, run here: they bring no one new while the game is over.
+  if (auto* left = LeftCharacterAnim::Instance.get(); left && left->slot.Leave()) StartRoutine(left->PopupCloseAnimaion());
+  if (auto* right = RightCharacterAnim::Instance.get(); right && right->slot.Leave())
     StartRoutine(right->PopupCloseAnimaion());
 }
 
@@ -133,10 +127,7 @@ void CustomerPopUpManger::ResetRevive() {
   DestroyRef(RightCustomerObject);
   _IsFirstCustomer = false;
   _IsSEcondCustomer = false;
-  lives = 3;
-  if (auto* l = livesCount.get()) l->text = "3";
-  for (auto& heart : heartList)
-    if (auto* h = heart.get()) h->SetEnabled(true);
+  Kit::RestoreLives(lives, 3, livesCount.get(), heartList);
   // A box left at a customer by the last wrong serve is no longer seen.
   if (Node* box = customerPopcornBox.get())
     if (auto* g = box->Get<engine::ui::Group>()) g->alpha = 0;
@@ -170,18 +161,15 @@ void CustomerPopUpManger::HomeButton() { GoHome(); }
 
 // ---- the dustbin
 
-bool CustomerPopUpManger::DustbinShown() const {
-  const auto* bin = leftDustBin.get();
-  return bin && bin->enabled();
-}
+bool CustomerPopUpManger::DustbinShown() const { return Kit::DustbinOpen(leftDustBin.get()); }
 
 void CustomerPopUpManger::MoveDustbin(bool shown) {
-  auto* bin = leftDustBin.get();
   auto* t = Anchors();
-  if (!bin || !t) return;
-  const Vec3 to = PosOf(shown ? t->dustbinTargetPos.get() : t->dustbinBasePos.get());
-  engine::Tween::Move(bin->node(), {to.x, to.y, bin->node()->position().z}, scoopAnim);
-  bin->SetEnabled(shown);
+  if (!leftDustBin.get() || !t) return;
+  if (shown)
+    Kit::OpenDustbin(leftDustBin.get(), t->dustbinTargetPos.get(), scoopAnim);
+  else
+    Kit::ShutDustbin(leftDustBin.get(), t->dustbinBasePos.get(), scoopAnim);
 }
 
 // ---- the stations

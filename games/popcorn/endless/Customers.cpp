@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Tweens.h"
 #include "games/popcorn/endless/PopcornMiniGame.h"
-#include "shell/kit/CoinMove.h"
+#include "shell/kit/Counter.h"
 #include "shell/kit/TutorialHand.h"
 #include "shell/sound/SoundController.h"
 
@@ -37,17 +37,7 @@ void SideCustomer::OnStart() {
   _DoneCustomerProgess = false;
   StartRoutine(PopupAnimaion());
   DelayFourTutorial();
-  if (auto* m = Main())
-    if (Node* coins = (IsLeft() ? m->leftCustomerCoinImg : m->rightCustomerCoinImg).get())
-      if (auto* c = coins->Get<CoinMove>()) c->ResetCoins();
-}
-
-std::vector<engine::ui::Image*> SideCustomer::Hearts() const {
-  std::vector<engine::ui::Image*> out;
-  if (Node* panel = healthPanel.get())
-    for (const auto& child : panel->children())
-      if (auto* img = child->Get<engine::ui::Image>()) out.push_back(img);
-  return out;
+  if (auto* m = Main()) Kit::ReadyCoins((IsLeft() ? m->leftCustomerCoinImg : m->rightCustomerCoinImg).get());
 }
 
 engine::Routine SideCustomer::PopupAnimaion() {
@@ -61,8 +51,7 @@ engine::Routine SideCustomer::PopupAnimaion() {
     engine::ui::TweenAlpha(bubble, 1, popupAnim).OnComplete([self] {
       SideCustomer* c = self.get();
       if (!c) return;
-      if (Node* panel = c->healthPanel.get()) FadeTo(panel->Get<engine::ui::Image>(), 1, c->popupAnim);
-      for (auto* heart : c->Hearts()) FadeTo(heart, 1, c->popupAnim);
+      Kit::FadePatience(c->healthPanel.get(), 1, c->popupAnim);
       c->StartRoutine(c->DelayCustomerOn());
     });
   FadeOrder(1);
@@ -73,26 +62,20 @@ engine::Routine SideCustomer::PopupAnimaion() {
 engine::Routine SideCustomer::DelayCustomerOn() {
   co_await engine::Wait(1.0);
   auto* m = Main();
-  if (!m || leaving_) co_return;
+  if (!m || !slot.Waiting()) co_return;
   (IsLeft() ? m->_IsFirstCustomer : m->_IsSEcondCustomer) = true;
 }
 
 engine::Routine SideCustomer::CustomerProgress() {
-  co_await engine::Wait(0.5);
-  if (Node* panel = healthPanel.get()) panel->SetActive(true);
-  for (auto* heart : Hearts()) {
-    co_await engine::Wait(delayCustomerLives);
-    // A customer who has been served (or is leaving) no longer loses patience.
-    if (leaving_) co_return;
-    FadeTo(heart, 0.5f, delayHeartAnim);
-  }
-  StartRoutine(RemoveCustomerLiveAll());
+  // A customer who has been served (or is leaving) no longer loses patience.
+  return Kit::RunPatience(
+      healthPanel, {0.5f, delayCustomerLives, delayHeartAnim}, [this] { return slot.Waiting(); },
+      [this] { StartRoutine(RemoveCustomerLiveAll()); });
 }
 
 engine::Routine SideCustomer::RemoveCustomerLiveAll() {
-  bool dimmed = false;
-  for (auto* heart : Hearts()) dimmed = dimmed || heart->color.a == 0.5f;
-  if (dimmed && !leaving_) {
+  // Out of patience when an earlier heart has finished dimming (the last one has only just begun).
+  if (Kit::PatienceRanOut(healthPanel.get()) && slot.Leave()) {
     StartRoutine(PopupCloseAnimaion());
     _DoneCustomerProgess = true;
   }
@@ -108,9 +91,9 @@ void SideCustomer::removeLives() {
 }
 
 engine::Routine SideCustomer::PopupCloseAnimaion() {
-  // May run on the controller (the game over): every step checks that the customer is still there.
+  // The leave itself (the slot has said yes to it). May run on the controller (the game over):
+  // every step checks that the customer is still there.
   engine::Ref<SideCustomer> self(this);
-  leaving_ = true;
   auto* m = Main();
   co_await engine::Wait(m ? m->delayPopupClose : 0);
   if (!self.get()) co_return;
@@ -118,11 +101,9 @@ engine::Routine SideCustomer::PopupCloseAnimaion() {
     engine::ui::TweenAlpha(bubble, 0, popupAnim).OnComplete([self] {
       SideCustomer* c = self.get();
       if (!c) return;
-      if (Node* panel = c->healthPanel.get()) {
-        FadeTo(panel->Get<engine::ui::Image>(), 0, c->popupAnim);
+      Kit::FadePatience(c->healthPanel.get(), 0, c->popupAnim);
+      if (Node* panel = c->healthPanel.get())
         if (auto* g = panel->Get<engine::ui::Group>()) g->alpha = 0;
-      }
-      for (auto* heart : c->Hearts()) FadeTo(heart, 0, c->popupAnim);
     });
   FadeOrder(0);
   m = Main();
@@ -145,8 +126,7 @@ engine::Routine SideCustomer::PopupCloseAnimaion() {
 engine::Routine SideCustomer::RegenerateCharacter() {
   co_await engine::Wait(delayRegenaratetime);
   auto* m = Main();
-  if (!m || m->_IsGameOver || replaced_) co_return;
-  replaced_ = true;
+  if (!m || m->_IsGameOver || !slot.Replace()) co_return;
   engine::Destroy(node());
   if (IsLeft()) {
     engine::Log::Write("child:");
@@ -156,7 +136,9 @@ engine::Routine SideCustomer::RegenerateCharacter() {
   }
 }
 
-void SideCustomer::MoveCustomer() { StartRoutine(PopupCloseAnimaion()); }
+void SideCustomer::MoveCustomer() {
+  if (slot.Leave()) StartRoutine(PopupCloseAnimaion());
+}
 
 // ---- the tutorial customer
 
@@ -211,14 +193,22 @@ void CustomerServePopcorn::OnDragEnd(const DragGesture&) {
   Kit::GoHome(node(), ObjFirstPos);
 }
 
-// The count of pairs of the same sprite in the order and in the box.
-static int Matches(const std::vector<std::shared_ptr<engine::Sprite>>& order,
-                   const std::vector<std::shared_ptr<engine::Sprite>>& box) {
-  int m = 0;
-  for (const auto& a : order)
-    for (const auto& b : box) m += a && a == b ? 1 : 0;
-  return m;
+// Whether the box holds what was ordered: the same sprites (the box's, the topping's).
+static bool Matches(const std::vector<std::shared_ptr<engine::Sprite>>& order,
+                    const std::vector<std::shared_ptr<engine::Sprite>>& box) {
+  return Kit::DishMatches(order, box);
 }
+
+namespace {
+
+// The customer of a side while it waits to be served (none once it has begun to leave).
+SideCustomer* WaitingCustomer(bool left) {
+  SideCustomer* c = left ? static_cast<SideCustomer*>(LeftCharacterAnim::Instance.get())
+                         : static_cast<SideCustomer*>(RightCharacterAnim::Instance.get());
+  return c && c->slot.Waiting() ? c : nullptr;
+}
+
+}  // namespace
 
 void CustomerServePopcorn::OnDrag(const DragGesture& g) {
   auto* m = Main();
@@ -242,9 +232,9 @@ void CustomerServePopcorn::OnDrag(const DragGesture& g) {
   const Vec3 here = node()->position();
   const float d1 = Distance(here, Kit::WorldPos(left ? left->node() : nullptr));
   const float d2 = Distance(here, Kit::WorldPos(right ? right->node() : nullptr));
-  const int count = static_cast<int>(m->servePopcorn.size());
-  if (m->_IsFirstCustomer && Kit::TouchOver(g, left)) {
-    const bool match = Matches(m->LeftCustomerItems, m->servePopcorn) == count;
+  // A customer that has begun to leave (served, or out of patience) takes no box.
+  if (m->_IsFirstCustomer && WaitingCustomer(true) && Kit::TouchOver(g, left)) {
+    const bool match = Matches(m->LeftCustomerItems, m->servePopcorn);
     if (match) {
       ServeRight(true, left);
       return;
@@ -254,8 +244,8 @@ void CustomerServePopcorn::OnDrag(const DragGesture& g) {
       return;
     }
   }
-  if (m->_IsSEcondCustomer && Kit::TouchOver(g, right)) {
-    const bool match = Matches(m->RightCustomerItems, m->servePopcorn) == count;
+  if (m->_IsSEcondCustomer && WaitingCustomer(false) && Kit::TouchOver(g, right)) {
+    const bool match = Matches(m->RightCustomerItems, m->servePopcorn);
     if (match) {
       ServeRight(false, right);
       return;
@@ -266,7 +256,7 @@ void CustomerServePopcorn::OnDrag(const DragGesture& g) {
     }
   }
   const engine::ui::RectLayout* bin = t->dustbinPocornTarget.get();
-  if (bin && m->DustbinShown() && Distance(here, Kit::WorldPos(bin->node())) < 200) {
+  if (bin && Kit::DustbinCatches(m->leftDustBin.get(), here, bin->node(), 200)) {
     Kit::PlaceWorld(node(), Kit::WorldPos(bin->node()));
     Kit::SetDrag(quickDrag.get(), false);
     engine::Tween::Scale(node(), {0.4f, 0.4f, 1}, m->scoopAnim);
@@ -282,13 +272,13 @@ void CustomerServePopcorn::ServeRight(bool left, const engine::ui::RectLayout* t
   if (target) node()->SetRotation(target->node()->rotation());
   engine::Tween::Scale(node(), 0.6f, m->scoopAnim);
   m->DoneSound();
-  SideCustomer* c = left ? static_cast<SideCustomer*>(LeftCharacterAnim::Instance.get())
-                         : static_cast<SideCustomer*>(RightCharacterAnim::Instance.get());
+  SideCustomer* c = WaitingCustomer(left);
   if (c)
     if (auto* rig = c->Rig()) rig->HappyAnim();
   Kit::PlayAt(m->doneParticle.get(), Kit::WorldPos(target ? target->node() : nullptr));
   if (left) engine::Log::Write("first left ans : ");
-  if (c) c->StartRoutine(c->PopupCloseAnimaion());
+  // Served: it waits no more (its patience stops) and leaves.
+  if (c && c->slot.Leave()) c->StartRoutine(c->PopupCloseAnimaion());
   StartRoutine(DelayPopcornAnim());
   Kit::SetDrag(quickDrag.get(), false);
   if (left) m->AddScore();
@@ -300,8 +290,7 @@ void CustomerServePopcorn::ServeWrong(bool left, const engine::ui::RectLayout* t
   if (target) node()->SetRotation(target->node()->rotation());
   engine::Tween::Scale(node(), 0.6f, m->scoopAnim);
   m->UnHappySound();
-  SideCustomer* c = left ? static_cast<SideCustomer*>(LeftCharacterAnim::Instance.get())
-                         : static_cast<SideCustomer*>(RightCharacterAnim::Instance.get());
+  SideCustomer* c = WaitingCustomer(left);
   if (c)
     if (auto* rig = c->Rig()) rig->AngryAnim();
   StartRoutine(left ? DelayLeftIdleWrong() : DelayRightIdleWrong());
@@ -329,7 +318,7 @@ engine::Routine Coins(engine::Ref<Node> coins) {
   if (!n) co_return;
   n->SetActive(true);
   if (auto* m = Main()) m->CoinCollectSound();
-  if (auto* c = n->Get<CoinMove>()) c->CollectCoins(false);
+  Kit::SendCoins(n);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "games/popcorn/common/PopcornPieces.h"
 #include "games/popcorn/common/StationState.h"
 #include "shell/game/GameSceneController.h"
+#include "shell/kit/Counter.h"
 #include "shell/kit/CustomerRig.h"
 #include "shell/views/EndlessGameOver.h"
 
@@ -270,8 +271,9 @@ class SideCustomer : public CounterCustomer {
   engine::Routine PopupCloseAnimaion();
   engine::Routine RegenerateCharacter();
   void MoveCustomer();
-  // Whether this customer has begun to leave (it no longer waits, its patience no longer counts).
-  bool leaving() const { return leaving_; }
+  // The customer at its place: it leaves once (served, out of patience or at the game over), and
+  // from then on its patience no longer counts and it takes no box; it is replaced once.
+  Kit::CustomerSlot slot;
 
  protected:
   SideCustomer() = default;
@@ -281,10 +283,6 @@ class SideCustomer : public CounterCustomer {
   // The side's parts.
   virtual bool IsLeft() const = 0;
 
- private:
-  bool leaving_ = false;
-  bool replaced_ = false;
-  std::vector<engine::ui::Image*> Hearts() const;
 };
 
 class LeftCharacterAnim : public SideCustomer {

@@ -1,7 +1,8 @@
 // The endless popcorn counter played through its real components: the tutorial customer, correct
 // and wrong serves with the coins, the lives and the dustbin, the patience of a customer, the order
 // rule of the two counters, the game over with its dialog and the revive, and the mended faults
-// (a served customer whose patience then runs out, a second reveal).
+// (a served customer whose patience then runs out, a customer out of patience taking a box, a
+// second reveal).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -150,6 +151,27 @@ TEST_F(PopcornCounter, ACustomerServedJustBeforeThePatienceEndsCostsNoLife) {
   ASSERT_EQ(Main()->score, 5);
   Wait(h, 3.0);
   EXPECT_EQ(Main()->lives, 3);
+}
+
+// A customer whose patience has just run out takes no box, even one it ordered, during the moment
+// before its bubble closes: it used to score the serve and then cost a life all the same.
+TEST_F(PopcornCounter, ACustomerOutOfPatienceTakesNoBoxAndCostsOneLife) {
+  Reveal(h);
+  Patience(6, 60);
+  PlayTutorial(h);
+  auto* left = LeftCharacterAnim::Instance.get();
+  ASSERT_NE(left, nullptr);
+  MakeOrdered(true);
+  engine::ui::Image* last = left->healthPanel->GetChild(4)->Get<engine::ui::Image>();
+  for (int i = 0; i < 1800 && last->color.a >= 1; ++i) h.Frame();
+  ASSERT_LT(last->color.a, 1) << "the last heart has begun to dim: the patience has run out";
+  ASSERT_TRUE(Main()->_IsFirstCustomer) << "its bubble is still open";
+  ServeTo(h, true);
+  EXPECT_EQ(Main()->score, 0);
+  EXPECT_EQ(Main()->currentPhase, 7) << "the box is still there";
+  Wait(h, 3.0);
+  EXPECT_EQ(Main()->lives, 2);
+  EXPECT_EQ(Main()->score, 0);
 }
 
 TEST_F(PopcornCounter, TheThirdLostLifeEndsTheGameOnceAndTheReviveRestoresThreeLives) {
