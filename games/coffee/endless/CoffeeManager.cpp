@@ -9,6 +9,7 @@
 #include "games/coffee/endless/CounterCustomers.h"
 #include "games/coffee/endless/CounterStations.h"
 #include "games/coffee/endless/GameOverMiniGameCoffee.h"
+#include "shell/kit/Counter.h"
 #include "shell/kit/TutorialHand.h"
 #include "shell/sound/SoundController.h"
 
@@ -85,7 +86,7 @@ engine::Routine CoffeeManager::DelayStart() {
   CreateTutorialCustomer();
   SetDecorationButtons(false, false);
   if (auto* t = livesCount.get()) t->text = std::to_string(lives);
-  if (auto* bin = DustBin.get()) bin->SetEnabled(false);
+  Kit::ShutDustbin(DustBin.get());
 }
 
 bool CoffeeManager::CheckSceneData() const {
@@ -277,10 +278,7 @@ void CoffeeManager::ResetRevive() {
   CancelInvoke("CreateSecondCustomer");
   if (Node* c = Leftcustomer.get()) engine::Destroy(c);
   if (Node* c = Rightcustomer.get()) engine::Destroy(c);
-  lives = 3;
-  if (auto* t = livesCount.get()) t->text = std::to_string(lives);
-  for (const auto& heart : heartList)
-    if (auto* img = heart.get()) img->SetEnabled(true);
+  Kit::RestoreLives(lives, 3, livesCount.get(), heartList);
 }
 
 // ---- machine and decorations
@@ -430,17 +428,9 @@ void CoffeeManager::AddScore() {
 }
 
 void CoffeeManager::LivesDrecreseText() {
-  if (lives > 0) {
-    lives -= 1;
-    if (auto* t = livesCount.get()) t->text = std::to_string(lives);
-    if (lives < static_cast<int>(heartList.size()))
-      if (auto* heart = heartList[lives].get()) heart->SetEnabled(false);
-  }
-  if (lives == 0) {
-    lives = -1;
-    StartRoutine(GameOver());
-    engine::Log::Write("game over");
-  }
+  if (!Kit::LoseLife(lives, livesCount.get(), heartList)) return;
+  StartRoutine(GameOver());
+  engine::Log::Write("game over");
 }
 
 engine::Routine CoffeeManager::GameOver() {
@@ -450,17 +440,15 @@ engine::Routine CoffeeManager::GameOver() {
   if (auto* dialog = GameOverMiniGameCoffee::instance.get()) dialog->GameOver();
   if (auto* p = gameOver.get()) p->Play();
   DestroycharacterPrefab();
-  // Both customers close their bubbles and walk back, each as a routine of its own (it ends with
-  // the customer, should a revive take it away first).
+  // Both customers still waiting close their bubbles and walk back, each as a routine of its own
+  // (it ends with the customer, should a revive take it away first).
   if (Node* n = Leftcustomer.get())
-    if (auto* c = n->Get<LeftCustomer>()) c->StartRoutine(c->CloudCloseAnimaion());
+    if (auto* c = n->Get<LeftCustomer>(); c && c->slot.Leave()) c->StartRoutine(c->CloudCloseAnimaion());
   if (Node* n = Rightcustomer.get())
-    if (auto* c = n->Get<RightCustomer>()) c->StartRoutine(c->CloudCloseAnimaion());
+    if (auto* c = n->Get<RightCustomer>(); c && c->slot.Leave()) c->StartRoutine(c->CloudCloseAnimaion());
 }
 
-void CoffeeManager::DestroycharacterPrefab() {
-  if (auto* bin = DustBin.get()) bin->SetEnabled(false);
-}
+void CoffeeManager::DestroycharacterPrefab() { Kit::ShutDustbin(DustBin.get()); }
 
 // ---- buttons and sounds
 

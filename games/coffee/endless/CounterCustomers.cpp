@@ -1,12 +1,9 @@
 #include "games/coffee/endless/CounterCustomers.h"
 
-#include <cmath>
-
 #include "engine/core/Log.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Tweens.h"
 #include "games/coffee/endless/CoffeeManager.h"
-#include "shell/kit/CoinMove.h"
 
 namespace Games::CoffeeMakerMiniGame {
 
@@ -31,8 +28,6 @@ void ScaleCloud(const engine::Ref<Node>& cloud, float to, float seconds) {
   if (Node* c = cloud.get()) engine::Tween::Scale(c, to, seconds);
 }
 
-constexpr const char* kPatience = "Patience";
-
 }  // namespace
 
 // ---- left and right
@@ -42,24 +37,12 @@ void CounterCustomer<Rig>::OnStart() {
   _DoneCustomerProgess = false;
   DelayFourTutorial();
   StartRoutine(CloudAnimaion());
-  if (CoffeeManager* m = Main())
-    if (Node* coins = (left_ ? m->leftCustomerCoinImg : m->rightCustomerCoinImg).get())
-      if (auto* move = coins->Get<CoinMove>()) move->ResetCoins();
+  if (CoffeeManager* m = Main()) Kit::ReadyCoins((left_ ? m->leftCustomerCoinImg : m->rightCustomerCoinImg).get());
 }
 
 template <class Rig>
 void CounterCustomer<Rig>::DelayFourTutorial() {
   Bob(Sequence, characterParent.get());
-}
-
-template <class Rig>
-void CounterCustomer<Rig>::FadeHearts(float alpha, bool panelToo) {
-  Node* panel = healthPanel.get();
-  if (!panel) return;
-  if (panelToo)
-    if (auto* img = panel->Get<engine::ui::Image>()) engine::ui::TweenAlpha(img, alpha, popupAnim);
-  for (const auto& heart : panel->children())
-    if (auto* img = heart->Get<engine::ui::Image>()) engine::ui::TweenAlpha(img, alpha, popupAnim);
 }
 
 template <class Rig>
@@ -78,13 +61,13 @@ engine::Routine CounterCustomer<Rig>::CloudAnimaion() {
   co_await engine::Wait(c);
   if (Node* panel = healthPanel.get())
     if (auto* img = panel->Get<engine::ui::Image>()) engine::ui::TweenAlpha(img, 0, popupAnim);
-  StartRoutine(kPatience, CustomerProgress());
+  StartRoutine(CustomerProgress());
   if (Node* big = cloud3.get()) {
     engine::Ref<CounterCustomer> self(this);
     engine::Tween::Scale(big, 1, c).OnComplete([self] {
       CounterCustomer* me = self.get();
-      if (!me || me->leaving_) return;
-      me->FadeHearts(1, true);
+      if (!me || me->slot.Leaving()) return;
+      Kit::FadePatience(me->healthPanel.get(), 1, me->popupAnim);
       me->StartRoutine(me->DelayCustomerOn());
     });
   }
@@ -93,34 +76,24 @@ engine::Routine CounterCustomer<Rig>::CloudAnimaion() {
 template <class Rig>
 engine::Routine CounterCustomer<Rig>::DelayCustomerOn() {
   co_await engine::Wait(1.0);
-  if (leaving_) co_return;
+  if (slot.Leaving()) co_return;
   if (CoffeeManager* m = Main()) (left_ ? m->_IsFirstCustomer : m->_IsSecondCustomer) = true;
 }
 
 template <class Rig>
 engine::Routine CounterCustomer<Rig>::CustomerProgress() {
-  co_await engine::Wait(0.5);
-  Node* panel = healthPanel.get();
-  if (!panel) co_return;
-  panel->SetActive(true);
-  if (auto* group = panel->Get<engine::ui::Group>()) group->alpha = 1;
-  std::vector<engine::Ref<engine::ui::Image>> hearts;
-  for (const auto& heart : panel->children())
-    if (auto* img = heart->Get<engine::ui::Image>()) hearts.emplace_back(img);
-  for (const auto& heart : hearts) {
-    co_await engine::Wait(delayCustomerLives);
-    if (auto* img = heart.get()) engine::ui::TweenAlpha(img, 0.5f, delayHeartAnim);
-  }
-  StartRoutine(kPatience, RemoveCustomerLiveAll());
+  // The panel's group is seen whole (the leave fades it out with the bubble).
+  if (Node* panel = healthPanel.get())
+    if (auto* group = panel->Get<engine::ui::Group>()) group->alpha = 1;
+  return Kit::RunPatience(
+      healthPanel, {0.5f, delayCustomerLives, delayHeartAnim}, [this] { return slot.Waiting(); },
+      [this] { StartRoutine(RemoveCustomerLiveAll()); });
 }
 
 template <class Rig>
 engine::Routine CounterCustomer<Rig>::RemoveCustomerLiveAll() {
-  bool faded = false;
-  if (Node* panel = healthPanel.get())
-    for (const auto& heart : panel->children())
-      if (auto* img = heart->Get<engine::ui::Image>(); img && std::fabs(img->color.a - 0.5f) < 1e-4f) faded = true;
-  if (faded) {
+  // Out of patience when an earlier heart has finished dimming (the last has only just begun).
+  if (Kit::PatienceRanOut(healthPanel.get()) && slot.Leave()) {
     StartRoutine(CloudCloseAnimaion());
     _DoneCustomerProgess = true;
   }
@@ -138,15 +111,12 @@ void CounterCustomer<Rig>::removeLives() {
 
 template <class Rig>
 void CounterCustomer<Rig>::MoveCustomer() {
-  // A served customer is content: its patience runs no further and costs no life.
-  StopRoutine(kPatience);
-  StartRoutine(CloudCloseAnimaion());
+  // A served customer is content: it waits no more, so its patience costs no life.
+  if (slot.Leave()) StartRoutine(CloudCloseAnimaion());
 }
 
 template <class Rig>
 engine::Routine CounterCustomer<Rig>::CloudCloseAnimaion() {
-  if (leaving_) co_return;
-  leaving_ = true;
   co_await engine::Wait(1.0);
   const float c = delayCloudAnim;
   ScaleCloud(cloud3, 0, c);
@@ -158,7 +128,7 @@ engine::Routine CounterCustomer<Rig>::CloudCloseAnimaion() {
     engine::Tween::Scale(small, 0, c).OnComplete([self] {
       CounterCustomer* me = self.get();
       if (!me) return;
-      me->FadeHearts(0, true);
+      Kit::FadePatience(me->healthPanel.get(), 0, me->popupAnim);
       if (Node* panel = me->healthPanel.get())
         if (auto* group = panel->Get<engine::ui::Group>()) group->alpha = 0;
       me->DelayFourTutorial();
@@ -179,14 +149,11 @@ engine::Routine CounterCustomer<Rig>::CloudCloseAnimaion() {
 
 template <class Rig>
 engine::Routine CounterCustomer<Rig>::RegenerateCharacter() {
-  if (regenerating_) co_return;
-  regenerating_ = true;
+  if (slot.Replaced()) co_return;
   co_await engine::Wait(delayRegenaratetime);
   CoffeeManager* m = Main();
-  if (!m || m->_IsGameOver) {
-    regenerating_ = false;
-    co_return;
-  }
+  // At the game over the customer stays where it walked to (a revive takes it away).
+  if (!m || m->_IsGameOver || !slot.Replace()) co_return;
   engine::Destroy(node());
   auto* a = TargetObjects::Instance.get();
   Node* base = a ? (left_ ? a->leftCustomerBasePos : a->rightCustomerBasePos).get() : nullptr;

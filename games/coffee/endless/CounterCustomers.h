@@ -1,7 +1,9 @@
 #pragma once
 // The customers of the coffee counter: the left and the right one (walk in, order bubble, patience
 // hearts, served or out of patience, walk out and a new one in their place) and the tutorial
-// customer that opens every game and starts regular play once it has been served.
+// customer that opens every game and starts regular play once it has been served. A customer
+// leaves once (served, out of patience or at the game over): from then on its patience stops and
+// it takes no cup; it is replaced once.
 #include "engine/anim/SkeletonImage.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
@@ -9,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "shell/kit/Counter.h"
 #include "shell/kit/CustomerRig.h"
 
 namespace Games::CoffeeMakerMiniGame {
@@ -34,6 +37,8 @@ class CounterCustomer : public engine::Component {
   engine::Ref<Rig> sideCharacter;
   engine::Ref<engine::Node> characterParent;
   engine::Sequence Sequence;
+  // Its place at the counter: leaving (served, out of patience, game over) and replaced, once each.
+  Kit::CustomerSlot slot;
 
   CounterCustomer(const CounterCustomer&) = default;
 
@@ -44,6 +49,7 @@ class CounterCustomer : public engine::Component {
   void removeLives();
   // Served: leaves (and its patience ends with the serve).
   void MoveCustomer();
+  // Closes the bubble, walks back and is replaced; started once the customer leaves (`slot`).
   engine::Routine CloudCloseAnimaion();
   engine::Routine DelayCustomerOn();
   engine::Routine RegenerateCharacter();
@@ -53,11 +59,7 @@ class CounterCustomer : public engine::Component {
   void OnStart() override;
 
  private:
-  // The heart panel's and each heart's pictures fade to `alpha`.
-  void FadeHearts(float alpha, bool panelToo);
   const bool left_;
-  bool leaving_ = false;
-  bool regenerating_ = false;
 };
 
 class LeftCustomer : public CounterCustomer<LeftCustomerRig> {

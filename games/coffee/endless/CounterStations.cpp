@@ -1,6 +1,7 @@
 #include "games/coffee/endless/CounterStations.h"
 
 #include <cmath>
+#include <functional>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Group.h"
@@ -8,7 +9,7 @@
 #include "games/coffee/common/CoffeeCommon.h"
 #include "games/coffee/endless/CoffeeManager.h"
 #include "games/coffee/endless/CounterCustomers.h"
-#include "shell/kit/CoinMove.h"
+#include "shell/kit/Counter.h"
 #include "shell/kit/TutorialHand.h"
 #include "shell/sound/SoundController.h"
 
@@ -30,6 +31,30 @@ TargetObjects* Anchors() { return TargetObjects::Instance.get(); }
 float DelayAnim() { return Main() ? Main()->delayAnim : 0.5f; }
 float Distance(Vec2 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+// The customer at one side as a serve sees it: whether it still waits for a cup, its figure, and
+// its leave once served.
+struct SideCustomer {
+  bool waiting = false;
+  CustomerRigBase* rig = nullptr;
+  std::function<void()> served;
+};
+template <class C>
+SideCustomer SideOf(C* c) {
+  if (!c) return {};
+  return {c->slot.Waiting(), c->sideCharacter.get(), [c] { c->MoveCustomer(); }};
+}
+
+// The coins of a served side fly to the score, half a second after the serve.
+engine::Routine SideCoinsOn(bool left) {
+  co_await engine::Wait(0.5);
+  CoffeeManager* m = Main();
+  Node* coins = m ? (left ? m->leftCustomerCoinImg : m->rightCustomerCoinImg).get() : nullptr;
+  if (!coins) co_return;
+  coins->SetActive(true);
+  m->CoinCollectSound();
+  Kit::SendCoins(coins);
+}
+
 // Every large cup that stands active, in child order.
 std::vector<FillCupPhase*> ActiveCups() {
   std::vector<FillCupPhase*> out;
@@ -45,11 +70,7 @@ std::vector<FillCupPhase*> ActiveCups() {
 
 bool OrderMatches(const std::vector<std::shared_ptr<engine::Sprite>>& order,
                   const std::vector<std::shared_ptr<engine::Sprite>>& served) {
-  size_t equal = 0;
-  for (const auto& o : order)
-    for (const auto& s : served)
-      if (o == s) ++equal;
-  return equal == served.size() && order.size() == served.size();
+  return Kit::DishMatches(order, served);
 }
 
 // ---- the shelf cups
@@ -177,14 +198,12 @@ bool FillCupPhase::ServeTo(const engine::ui::DragGesture& g, bool left) {
   if (!(left ? m->_IsFirstCustomer : m->_IsSecondCustomer)) return false;
   engine::ui::RectLayout* target = left ? a->leftCustomrtTargetPos.get() : a->rightCustomrtTargetPos.get();
   if (!target) return false;
+  // A customer that has left (out of patience, its bubble closing) takes no cup.
+  const SideCustomer customer = left ? SideOf(LeftCustomer::Instance.get()) : SideOf(RightCustomer::Instance.get());
+  if (!customer.waiting) return false;
   const auto& order = left ? m->leftCustomer : m->rightCustomer;
   const bool over = TouchOver(g, target);
-  CustomerRigBase* rig = nullptr;
-  if (left) {
-    if (auto* c = LeftCustomer::Instance.get()) rig = c->sideCharacter.get();
-  } else if (auto* c = RightCustomer::Instance.get()) {
-    rig = c->sideCharacter.get();
-  }
+  CustomerRigBase* rig = customer.rig;
   if (OrderMatches(order, m->serveItems)) {
     if (!m->_IsFillCup || !over) return false;
     PutOn(target, left ? "correct left customer: " : "correct right collected serve: ");
@@ -192,11 +211,7 @@ bool FillCupPhase::ServeTo(const engine::ui::DragGesture& g, bool left) {
     PlayAt(m->doneParticle.get(), WorldPos(target));
     if (rig) rig->HappyAnim();
     Shrink(m->delayAnim);
-    if (left) {
-      if (auto* c = LeftCustomer::Instance.get()) c->MoveCustomer();
-    } else if (auto* c = RightCustomer::Instance.get()) {
-      c->MoveCustomer();
-    }
+    customer.served();
     StartRoutine(DelayCupOff());
     SetDrag(quickDrag.get(), false);
     m->AddScore();
@@ -213,7 +228,7 @@ bool FillCupPhase::ServeTo(const engine::ui::DragGesture& g, bool left) {
   StartRoutine(left ? DelayLeftIdleWrong() : DelayRightIdleWrong());
   SetDrag(quickDrag.get(), false);
   m->LivesDrecreseText();
-  if (auto* bin = m->DustBin.get()) bin->SetEnabled(true);
+  Kit::OpenDustbin(m->DustBin.get());
   if (!left) engine::Log::Write("open dustbin : ");
   if (!m->_IsGameOver) {
     StartRoutine(DelayDustbinMove());
@@ -242,9 +257,7 @@ void FillCupPhase::OnDrag(const engine::ui::DragGesture& g) {
     return;
   }
   if (ServeTo(g, true) || ServeTo(g, false)) return;
-  auto* bin = m->DustBin.get();
-  if (bin && bin->enabled() && a->dustbinPocornTarget &&
-      Distance(node()->position().xy(), WorldPos(a->dustbinPocornTarget.get())) < 200) {
+  if (Kit::DustbinCatches(m->DustBin.get(), node()->position(), a->dustbinPocornTarget.get(), 200)) {
     Kit::PlaceWorld(node(), WorldPos(a->dustbinPocornTarget.get()));
     Kit::OverrideSorting(node(), false);
     SetDrag(quickDrag.get(), false);
@@ -276,25 +289,9 @@ engine::Routine FillCupPhase::DelayCupOff() {
   }
 }
 
-engine::Routine FillCupPhase::LeftCustomerCoinOn() {
-  co_await engine::Wait(0.5);
-  CoffeeManager* m = Main();
-  Node* coins = m ? m->leftCustomerCoinImg.get() : nullptr;
-  if (!coins) co_return;
-  coins->SetActive(true);
-  m->CoinCollectSound();
-  if (auto* move = coins->Get<CoinMove>()) move->CollectCoins(false);
-}
+engine::Routine FillCupPhase::LeftCustomerCoinOn() { return SideCoinsOn(true); }
 
-engine::Routine FillCupPhase::RightCustomerCoinOn() {
-  co_await engine::Wait(0.5);
-  CoffeeManager* m = Main();
-  Node* coins = m ? m->rightCustomerCoinImg.get() : nullptr;
-  if (!coins) co_return;
-  coins->SetActive(true);
-  m->CoinCollectSound();
-  if (auto* move = coins->Get<CoinMove>()) move->CollectCoins(false);
-}
+engine::Routine FillCupPhase::RightCustomerCoinOn() { return SideCoinsOn(false); }
 
 engine::Routine FillCupPhase::DelayLeftIdleWrong() {
   co_await engine::Wait(1.0);
@@ -352,7 +349,7 @@ engine::Routine FillCupPhase::DelayDustbinCandyDown() {
 void FillCupPhase::ResetdustbinCandy() {
   CoffeeManager* m = Main();
   if (!m) return;
-  if (auto* bin = m->DustBin.get()) bin->SetEnabled(false);
+  Kit::ShutDustbin(m->DustBin.get());
   m->ResetData();
 }
 

@@ -272,6 +272,27 @@ TEST(CoffeeCounter, ServedCustomerCostsNoLifeWhenItsPatienceWouldHaveRunOut) {
   EXPECT_EQ(Main()->lives, 3);
 }
 
+// A customer out of patience has left, even while its bubble is still closing: its cup, right as it
+// is, is not taken (no points), the life is lost once all the same, and the cup stays for the next.
+TEST(CoffeeCounter, CustomerOutOfPatienceTakesNoCupWhileItsBubbleCloses) {
+  Harness h;
+  engine::Random::Seed(5);
+  LoadCounter(h);
+  h.Frame();
+  SetPatience(3, 60);
+  PlayTutorial(h);
+  ASSERT_TRUE(WaitServable(h, true));
+  ASSERT_TRUE(WaitFor(h, [] { return Main()->Cupshalf.get() != nullptr; }));
+  const std::string cup = MakeCup(h, OrderOf(Main()->leftCustomer));
+  ASSERT_TRUE(WaitFor(h, [] { return LeftCustomer::Instance->slot.Leaving(); }, 20));
+  ASSERT_TRUE(Main()->_IsFirstCustomer) << "the bubble is still closing";
+  Carry(h, cup, "LeftCustomerTarget");
+  EXPECT_EQ(Main()->score, 0);
+  EXPECT_TRUE(Near(WorldOf(cup), WorldOf("Carpet"), 2)) << "the cup goes back to the carpet";
+  Wait(h, 3);
+  EXPECT_EQ(Main()->lives, 2);
+}
+
 // ---- game over, best score and revive
 
 struct EndCase {
