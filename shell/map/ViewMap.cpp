@@ -282,6 +282,9 @@ void ViewMap::Show() {
     if (i > 0)
       if (GameLockUI* before = gameLockList[i - 1].get()) NavigateFromScrollerClicked(before->gameName);
   }
+  // Every game open: the newest is the last of the chain.
+  if (!turned && !gameLockList.empty())
+    if (GameLockUI* last = gameLockList.back().get()) NavigateFromScrollerClicked(last->gameName);
   UIView::Show();
 }
 

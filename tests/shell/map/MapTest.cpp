@@ -139,7 +139,7 @@ TEST_F(MapTest, ATapOnAScrollBarItemTurnsToItsGame) {
   EXPECT_EQ(map().currentGameToShow, 5);
 }
 
-TEST(MapShowTest, ShowPaintsTheLocksAndTurnsToTheGameBeforeTheFirstLockedOne) {
+TEST(MapShowTest, ShowPaintsTheLocksAndTurnsToTheNewestUnlockedGame) {
   engine::Log::SetEcho(false);
   const struct {
     std::vector<GameName> unlocked;
@@ -150,7 +150,7 @@ TEST(MapShowTest, ShowPaintsTheLocksAndTurnsToTheGameBeforeTheFirstLockedOne) {
        5},
       {{GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::CandyCollect, GameName::PopcornMaker,
         GameName::CoffeeMaker, GameName::FastFoodMaker, GameName::JuiceMaker, GameName::CottonCandy},
-       6},  // all open: no turn; the map stays where it was put
+       1},  // all open: the newest is cotton candy, the last of the chain
   };
   for (const auto& c : cases) {
     testing_support::Harness fresh;
