@@ -880,7 +880,8 @@ Games::GameOver::EndlessGameOver* BuildEndlessGameOverWith(
 
   Button* home = MakeRoundButton(p.panel, "HomeButton", false, "home", {-330, -225}, 190);
   Button* replay = MakeRoundButton(p.panel, "ReplayButton", true, "replay", {-100, -225}, 190);
-  Button* revive = MakePillButton(p.panel, "ReviveButton", "green", "play", "Again", {220, -225}, {380, 0});
+  // The revive plays a video first: its picture and words say so, apart from the replay beside it.
+  Button* revive = MakePillButton(p.panel, "ReviveButton", "green", "watch_video", "Play on", {230, -225}, {400, 0});
   popup->reviveButton = engine::Ref<Button>(revive);
 
   Games::GameOver::EndlessGameOver* view = addDialog(f.root);
