@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Platform.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/RectLayout.h"
 #include "shell/kit/BackKey.h"
 #include "shell/sound/SoundController.h"
@@ -34,6 +35,11 @@ bool MenuPanel::IsOpen() const {
 void MenuPanel::SetIsOpen(bool open) {
   open_ = open;
   if (auto* a = _animtor.get()) a->SetBool(kIsOpenParameter, open);
+  // A panel that has begun to close takes no more touches: what is under it (the play) answers at
+  // once, not only when the close animation has ended.
+  auto* group = node()->Get<engine::ui::Group>();
+  if (!group && !open) group = node()->Add<engine::ui::Group>();
+  if (group) group->catchesTouches = open;
 }
 
 void MenuPanel::ResetObject() { node()->SetActive(false); }

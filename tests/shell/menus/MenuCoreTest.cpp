@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "MenuFixture.h"
+#include "support/Touch.h"
+#include "engine/ui/InterfaceSystem.h"
 
 namespace menus_test {
 namespace {
@@ -64,6 +66,28 @@ TEST_F(MenuTest, AClosingPopupIsClosedOnceAndStaysOnWhenOpenedAgain) {
   h.Seconds(1.0);
   EXPECT_TRUE(message->activeSelf()) << "the earlier close does not switch it off";
   EXPECT_TRUE(IsOpen(message.get()));
+}
+
+// A popup that has begun to close lets the touches through to the play under it at once: its
+// backdrop does not swallow the child's next grab while it shrinks away.
+TEST_F(MenuTest, AClosingPopupTakesNoMoreTouches) {
+  Build(BackKeyUse::ClosePopup);
+  menus->ShowPopUpMenu(message.get());
+  h.Seconds(0.5);
+  const engine::Vec2 middle = testing_support::ScreenPointOf(message->FindDeep("Content"));
+  auto onMessage = [&] {
+    for (engine::Node* n = engine::ui::InterfaceSystem::Pick(middle); n; n = n->parent())
+      if (n == message.get()) return true;
+    return false;
+  };
+  ASSERT_TRUE(onMessage()) << "the open popup takes the touch";
+  menus->ClosePopUpMenu(message.get());
+  h.Frame();
+  EXPECT_TRUE(message->activeSelf()) << "still shrinking away";
+  EXPECT_FALSE(onMessage());
+  menus->ShowPopUpMenu(message.get());
+  h.Seconds(0.5);
+  EXPECT_TRUE(onMessage()) << "opened again, it takes touches again";
 }
 
 // What one press of the back key does to the game and to the lobby, per switch.
