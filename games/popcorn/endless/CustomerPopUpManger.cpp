@@ -113,8 +113,7 @@ void CustomerPopUpManger::DestroycharacterPrefab() {
     box->ResetdustbinCandy();
     return;
   }
-  // No box was made yet: the dustbin goes and the stations start over all the same.
-  MoveDustbin(false);
+  // No box was made yet: the stations (and the dustbin with them) start over all the same.
   ResetData();
 }
 
@@ -134,6 +133,8 @@ void CustomerPopUpManger::ResetRevive() {
 }
 
 void CustomerPopUpManger::ResetData() {
+  // The stations start over: no box is ready, the dustbin goes.
+  MoveDustbin(false);
   DestroyRef(PopcornBoxs);
   DestroyRef(cheeseTutorialHand);
   DestroyRef(scoopPhaseOne);
@@ -189,6 +190,9 @@ void CustomerPopUpManger::NextPhase() {
   } else {
     engine::Log::Write("customer");
     if (Node* box = customerPopcornBox.get()) Kit::SetDragOf(box->Get<CustomerServePopcorn>(), true);
+    // The dustbin is open while a box is ready: a box nobody wants any more (its customer has
+    // gone) can be thrown away without a wrong serve.
+    MoveDustbin(true);
   }
 }
 

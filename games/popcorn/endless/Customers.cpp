@@ -190,6 +190,19 @@ void CustomerServePopcorn::OnDragStart(const DragGesture&) {
 void CustomerServePopcorn::OnDragEnd(const DragGesture&) {
   _IsDragStart = false;
   Kit::OverrideSorting(node(), false);
+  // Let go over the open dustbin, the box is thrown away; anywhere else it goes back. (It is thrown
+  // only when let go: a box carried past the bin to a customer reaches the customer.)
+  auto* m = Main();
+  auto* t = Anchors();
+  const engine::ui::RectLayout* bin = t ? t->dustbinPocornTarget.get() : nullptr;
+  if (m && bin && Kit::DustbinCatches(m->leftDustBin.get(), node()->position(), bin->node(), 200)) {
+    Kit::PlaceWorld(node(), Kit::WorldPos(bin->node()));
+    Kit::SetDrag(quickDrag.get(), false);
+    engine::Tween::Scale(node(), {0.4f, 0.4f, 1}, m->scoopAnim);
+    engine::Tween::Rotate(node(), {0, 0, 30}, 1);
+    StartRoutine(DelayDustbinCandyDown());
+    return;
+  }
   Kit::GoHome(node(), ObjFirstPos);
 }
 
@@ -254,14 +267,6 @@ void CustomerServePopcorn::OnDrag(const DragGesture& g) {
       ServeWrong(false, right);
       return;
     }
-  }
-  const engine::ui::RectLayout* bin = t->dustbinPocornTarget.get();
-  if (bin && Kit::DustbinCatches(m->leftDustBin.get(), here, bin->node(), 200)) {
-    Kit::PlaceWorld(node(), Kit::WorldPos(bin->node()));
-    Kit::SetDrag(quickDrag.get(), false);
-    engine::Tween::Scale(node(), {0.4f, 0.4f, 1}, m->scoopAnim);
-    engine::Tween::Rotate(node(), {0, 0, 30}, 1);
-    StartRoutine(DelayDustbinCandyDown());
   }
 }
 
@@ -388,9 +393,8 @@ engine::Routine CustomerServePopcorn::DelayDustbinCandyDown() {
 
 void CustomerServePopcorn::ResetdustbinCandy() {
   auto* m = Main();
-  if (!m) return;
-  m->MoveDustbin(false);
-  m->ResetData();
+  // The stations start over; the dustbin goes with them.
+  if (m) m->ResetData();
 }
 
 void CustomerServePopcorn::DelayPopcornTutorialAnim() {

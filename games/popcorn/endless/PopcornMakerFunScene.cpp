@@ -151,7 +151,11 @@ Node* CustomerTemplate(Counter& c, const std::string& name, bool right, bool hea
       }
       panel->node()->SetActive(false);
       a->healthPanel = panel->node();
-      a->delayCustomerLives = 6;
+      // Patience for a child: a box takes a young child about 32 s (a look before each of its
+      // eight or nine steps), and a customer may wait while the other one's box is made first, so
+      // from the moment it can be served it waits five hearts of 17 s (about 84 s), more than two
+      // and a half boxes' time.
+      a->delayCustomerLives = 17;
       a->delayHeartAnim = 0.5f;
       a->delayRegenaratetime = 2;
     }

@@ -115,6 +115,39 @@ TEST_F(PopcornCounter, AWrongServeCostsALifeAndTheBoxComesBackToBeThrownAway) {
   EXPECT_NE(Live("Medium"), nullptr);
 }
 
+// A ready box that nobody ordered (its customer may have gone) goes into the dustbin, which is open
+// while a box is ready, without a life lost; the bin takes a box only when it is let go there, so
+// the next box carried past it reaches the right customer.
+TEST_F(PopcornCounter, ABoxNobodyWantsGoesIntoTheDustbinAndTheNextPassesIt) {
+  Reveal(h);
+  PlayTutorial(h);
+  Wait(h, Main()->callSecondChar);
+  const Order l = OrderOf(true);
+  const Order r = OrderOf(false);
+  ASSERT_GE(l.box, 0);
+  ASSERT_GE(r.box, 0);
+  const int nobodys = 3 - l.box - r.box;  // the size neither side ordered
+  MakeBox(h, nobodys, 0);
+  ASSERT_EQ(Main()->currentPhase, 7);
+  Wait(h, Main()->scoopAnim);
+  EXPECT_TRUE(Main()->DustbinShown());
+  Put(h, "ServeBox(Clone)", "DustbinOpening");
+  Wait(h, 1 + 1 + 1 + 0.2);
+  EXPECT_EQ(Main()->lives, 3);
+  EXPECT_EQ(Main()->score, 0);
+  EXPECT_FALSE(Main()->DustbinShown());
+  EXPECT_EQ(Main()->currentPhase, 0);
+
+  Wait(h, 1.3);  // the row opens after its walk
+  MakeBox(h, r.box, r.topping);
+  Wait(h, Main()->scoopAnim);
+  ASSERT_TRUE(Main()->DustbinShown());
+  ServeTo(h, false);
+  EXPECT_EQ(Main()->score, 5);
+  Wait(h, 1.2);
+  EXPECT_FALSE(Main()->DustbinShown()) << "the bin goes with the served box";
+}
+
 TEST_F(PopcornCounter, APatienceEndCostsOneLifeAndBringsExactlyOneNewCustomer) {
   Reveal(h);
   Patience(0.4f, 30);
