@@ -54,6 +54,13 @@ engine::ui::Group* GroupOn(Node* n, float alpha = 1) {
 constexpr float kCustomerY = -20;
 constexpr float kSideX = 560;
 
+// A customer's patience: the wait before each of its three hearts dims, and the dimming. A child
+// takes about 25 s for a candy (ten taps and a drag, a look before each), and a customer waits at
+// least 2.5 candies' time from the moment it can be served (the child may be making the other
+// customer's candy first): 3 x 21 s from its hearts' showing, 62 s from its first chance of a candy.
+constexpr float kEachHeart = 21;
+constexpr float kHeartDimming = 0.5f;
+
 // A customer template: the bobbing figure, the three cloud puffs (the last showing the order) and
 // the patience hearts (not for the tutorial customer). `side` -1 left, +1 right.
 template <class Cloud>
@@ -79,6 +86,10 @@ Node* CustomerTemplate(const std::string& name, float side, bool hearts) {
   cloud->candy = Pic(c3, "Candy", nullptr, {-40, 20}, {56, 56});
   cloud->fruit = Pic(c3, "Fruit", nullptr, {40, 30}, {56, 56});
   cloud->flower = Pic(c3, "Flower", nullptr, {0, 75}, {56, 56});
+  if constexpr (requires { cloud->delayCustomerLives; }) {
+    cloud->delayCustomerLives = kEachHeart;
+    cloud->delayHeartAnim = kHeartDimming;
+  }
   cloud->sideCharacter = rig;
   cloud->character = figure;
   cloud->characterParent = bob;

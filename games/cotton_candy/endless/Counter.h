@@ -4,7 +4,8 @@
 // patience hearts. The player builds the candy on the parts panel - groups open in the chain
 // stick, shape, fruit, candy piece, flower - and drags it to a customer: the five ordered parts
 // score 5 with a coin flight, anything else costs a life (and opens the dustbin when a part is not
-// in the order); a customer whose patience runs out costs a life too. The first customer of every
+// in the order); a customer whose patience runs out costs a life too, and a finished candy that
+// no customer still waiting has ordered may then go into the dustbin. The first customer of every
 // scene load is a tutorial customer with a fixed order and a guided panel. After the last life the
 // game-over dialog shows the score and the best score; a revive gives 3 lives and keeps the score.
 #include <memory>

@@ -33,6 +33,17 @@ engine::Sequence Bob(Node* parent) {
   return s;
 }
 
+// The parts on the counter's candy, in the panel's order, up to the first one missing.
+std::vector<std::shared_ptr<engine::Sprite>> CandyParts(const DecorationsMenuScript& core) {
+  std::vector<std::shared_ptr<engine::Sprite>> parts;
+  for (auto* img :
+       {core.stickImg.get(), core.CottonBag.get(), core.candyImg.get(), core.fruitImg.get(), core.flowerImg.get()}) {
+    if (!img || !img->sprite) break;
+    parts.push_back(img->sprite);
+  }
+  return parts;
+}
+
 // The candy's replacement of a side's customer after a serve, once it has walked back: only of a
 // customer that has left and not replaced itself meanwhile (its close's own replacement usually
 // comes first, and the side then holds its successor, which stays). No customer: a new one comes.
@@ -96,6 +107,7 @@ engine::Routine CloudAnimBase::RemoveCustomerLiveAll() {
   if (Games::Kit::PatienceRanOut(healthPanel.get()) && slot.Leave()) {
     StartRoutine(CloudCloseAnimaion());
     _DoneCustomerProgess = true;
+    if (auto* serve = DragAndDropCandy::Instance.get()) serve->OpenDustbinForUnwantedCandy();
   }
   co_await engine::Wait(2);
   StartRoutine(RegenerateCharacter());
@@ -229,12 +241,7 @@ void DragAndDropCandy::OnDragStart(const engine::ui::DragGesture&) {
   if (!core) return;
   // A refused candy is dragged again with a new press (the refusal ended the last drag without
   // its end): each of its parts counts once.
-  core->selectedCandy.clear();
-  for (auto* img : {core->stickImg.get(), core->CottonBag.get(), core->candyImg.get(), core->fruitImg.get(),
-                    core->flowerImg.get()}) {
-    if (!img || !img->sprite) break;
-    core->selectedCandy.push_back(img->sprite);
-  }
+  core->selectedCandy = CandyParts(*core);
 }
 
 void DragAndDropCandy::OnDrag(const engine::ui::DragGesture& e) {
@@ -330,6 +337,24 @@ void DragAndDropCandy::ServeSide(const engine::ui::DragGesture& e, bool right) {
     StartRoutine(DelayDustbinMove());
     LivesDrecreseText();
   }
+}
+
+void DragAndDropCandy::OpenDustbinForUnwantedCandy() {
+  auto* core = Core();
+  auto* t = TargetManager::Instance.get();
+  // Not while the candy is on its way (served, or refused and coming back) or the game is over.
+  if (!core || !t || core->_IsGameOver || DustbinOpen() || !drag || !drag->enabled()) return;
+  const auto candy = CandyParts(*core);
+  if (candy.size() != 5) return;
+  for (bool right : {false, true}) {
+    Node* c = (right ? core->secondCaracterCandy : core->firstCaracterCandy).get();
+    auto* customer = c ? c->Get<CloudAnimBase>() : nullptr;
+    if (customer && customer->slot.Waiting() &&
+        Games::Kit::DishMatches(right ? core->rightCustomer : core->leftCustomer, candy))
+      return;
+  }
+  if (t->dustbinTargetPos)
+    Games::Kit::OpenDustbin(core->leftDustBin.get(), t->dustbinTargetPos.get(), core->delayMenuAnim);
 }
 
 void DragAndDropCandy::OnDragEnd(const engine::ui::DragGesture&) {

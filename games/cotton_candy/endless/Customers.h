@@ -136,6 +136,9 @@ class DragAndDropCandy : public engine::Component {
   void DestroySecondChar();
   void RegerateFirstChar();
   void RegerateSecondChar();
+  // A customer has run out of patience: a finished candy on the counter that no customer still
+  // waiting has ordered is wanted by nobody, and the dustbin opens for it.
+  void OpenDustbinForUnwantedCandy();
   // The order check: the candy fits when all of its parts, five of them, are in the order.
   static int Matches(const std::vector<std::shared_ptr<engine::Sprite>>& order,
                      const std::vector<std::shared_ptr<engine::Sprite>>& candy);
