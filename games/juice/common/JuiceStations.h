@@ -267,14 +267,19 @@ class JugOf : public WaitingPiece<Self, Ctrl> {
     co_await engine::Wait(3.0);
     auto* a = Base::Anchors();
     if (!a) co_return;
-    UprightAndHome(this->node(), Kit::WorldPos(a->mixerDragBasePos.get()), 0.5f, [] {
+    engine::Ref<Self> self(static_cast<Self*>(this));
+    UprightAndHome(this->node(), Kit::WorldPos(a->mixerDragBasePos.get()), 0.5f, [self] {
       auto* m = Base::Main();
       if (!m) return;
       if (auto* group = m->mixer.get()) engine::ui::TweenAlpha(group, 0, 0.5f);
       m->CutomerServeTutorial();
       if (auto* glass = Ctrl::Glass::instance.get()) Kit::SetDrag(glass->quickDrag.get(), true);
+      if (JugOf* me = self.get()) me->GlassReady();
     });
   }
+
+  // The glass is full and can be carried now.
+  virtual void GlassReady() {}
 };
 
 // ---- the glass

@@ -4,6 +4,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Tweens.h"
 #include "games/juice/endless/MainManagerJuiceMiniGame.h"
+#include "games/juice/endless/StationsMiniGame.h"
 #include "shell/kit/Counter.h"
 #include "shell/sound/SoundController.h"
 
@@ -130,6 +131,8 @@ engine::Routine CounterCustomer::CloudCloseAnimaion() {
   Fade(milkImg, 0, popupAnim);
   Fade(juiceColor, 0, popupAnim);
   if (auto* book = CustomerListManager::instance.get()) (IsLeft() ? book->leftCustomer : book->rightCustomer).clear();
+  // A full glass made for this customer may now be wanted by nobody.
+  if (auto* glass = GlassDragMiniGame::instance.get()) glass->OfferDustbin();
   main = Main();
   co_await engine::Wait(main ? main->delayAnim : 0.0f);
   DelayFourTutorial();

@@ -111,7 +111,11 @@ Node* SideCustomerTemplate(Node* templates, const std::string& name, bool left) 
   panel->node()->SetActive(false);
   c->healthPanel = panel->node();
   c->popupAnim = 0.4f;
-  c->delayCustomerLives = 12;
+  // Patience for a child: a careful four-year-old takes up to 38 s for one juice (a look before
+  // every step, slow drags), and a customer may wait while the other one's juice is made first, so
+  // from the moment it can be served (1.4 s after its bubble opens) to its time-out (0.5 s, then
+  // the three hearts) it waits at least 2.5 times that: 32 s per heart.
+  c->delayCustomerLives = 32;
   c->delayHeartAnim = 1;
   c->delayRegenaratetime = 4;
   return root;

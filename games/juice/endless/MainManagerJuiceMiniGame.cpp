@@ -286,6 +286,15 @@ bool MainManagerJuiceMiniGame::Matches(const std::vector<std::shared_ptr<engine:
   return Kit::DishMatches(order, served);
 }
 
+const GameManagerJuiceMiniGame::MainItemsModel* MainManagerJuiceMiniGame::RecipeMade() const {
+  auto* data = GameManagerJuiceMiniGame::instance.get();
+  auto* book = Book();
+  if (!data || !book) return nullptr;
+  for (const auto& recipe : data->mainItemsModelList)
+    if (Matches(book->serveCustomer, {recipe.fruit, recipe.randomItem, recipe.milk})) return &recipe;
+  return nullptr;
+}
+
 void MainManagerJuiceMiniGame::MixerBtnOn() {
   StartBlenderSound();
   if (auto* m = juiceMilk.get()) engine::ui::TweenAlpha(m, 0, 0.5f);
@@ -303,10 +312,13 @@ void MainManagerJuiceMiniGame::MixerBtnOn() {
   if (isTutorial) {
     if (const auto* recipe = TutorialRecipe(); recipe && juiceImage) juiceImage->color = recipe->juiceColor;
   } else if (book) {
-    auto choose = [&](engine::Color c) {
-      if (juiceImage) juiceImage->color = c;
-      book->serveCustomerJuiceColor = c;
-    };
+    // The juice has the colour of what it is (a recipe's, or the colour of no recipe), whoever
+    // wants it: the serve is judged at the drop.
+    const auto* made = RecipeMade();
+    const engine::Color colour = made ? made->juiceColor : book->wrongFruitColor;
+    if (juiceImage) juiceImage->color = colour;
+    book->serveCustomerJuiceColor = colour;
+    // The verdict on the orders at the counter now, for the log.
     if (_IsFirstCustomer) {
       const int count = book->serveCustomer.size() == book->leftCustomer.size()
                             ? Kit::PairsAlike(book->leftCustomer, book->serveCustomer)
@@ -316,22 +328,18 @@ void MainManagerJuiceMiniGame::MixerBtnOn() {
       if (Matches(book->serveCustomer, book->leftCustomer)) {
         dishResult = DishResult::LeftCustomer;
         engine::Log::Write("left: ");
-        choose(book->leftCustomerJuiceColor);
       } else if (dishResult != DishResult::RightCustomer) {
         engine::Log::Write("left wrong: ");
         dishResult = DishResult::Wrong;
-        choose(book->wrongFruitColor);
       }
     }
     if (_IsSEcondCustomer) {
       if (Matches(book->serveCustomer, book->rightCustomer)) {
         dishResult = DishResult::RightCustomer;
         engine::Log::Write("right: ");
-        choose(book->rightCustomerJuiceColor);
       } else if (dishResult != DishResult::LeftCustomer) {
         engine::Log::Write("right: wrong ");
         dishResult = DishResult::Wrong;
-        choose(book->wrongFruitColor);
       }
     }
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The endless juice counter: its scene controller (the start with one guided dish, the customers on
-// both sides, the dish check when the blender starts, lives, score, the station reset, the game
-// over and the revive), its recipe table, its order book, its anchors and its game-over dialog.
+// both sides, the juice's colour and the orders' check when the blender starts, lives, score, the
+// station reset, the game over and the revive), its recipe table, its order book, its anchors and
+// its game-over dialog.
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,6 +120,8 @@ class MainManagerJuiceMiniGame : public Juice::JuiceController<MainManagerJuiceM
   int popcornIndex = -1;
   int secondPopcornIndex = -1;
   int Milkcount = 0;
+  // The blender's verdict on the orders at the counter when it started (logged); a serve is judged
+  // again when the glass is dropped on a customer.
   DishResult dishResult = DishResult::Wrong;
   int lives = 3;
   engine::Ref<engine::ui::Label> livesCount;
@@ -144,6 +147,8 @@ class MainManagerJuiceMiniGame : public Juice::JuiceController<MainManagerJuiceM
   engine::Routine GameOver();
   // The guided dish's recipe.
   const GameManagerJuiceMiniGame::MainItemsModel* TutorialRecipe() const { return RecipeAt(randomfruit); }
+  // The recipe whose order the dish in the jug is (null when it is none).
+  const GameManagerJuiceMiniGame::MainItemsModel* RecipeMade() const;
 
   // ---- the blender's lid and power buttons (the other lids are the shared controller's)
   void TableTopClick();

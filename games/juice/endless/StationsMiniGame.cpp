@@ -24,7 +24,6 @@ using Games::Kit::SetDrag;
 using Games::Kit::SetDragOf;
 using Games::Kit::TouchOver;
 using Games::Kit::WorldPos;
-using DishResult = MainManagerJuiceMiniGame::DishResult;
 
 namespace {
 
@@ -272,19 +271,20 @@ void MixerCupDragMiniGame::PourIntoGlass() {
   auto* book = Book();
   if (!main || !book) return;
   main->DoneSound();
-  engine::Color colour = book->wrongFruitColor;
+  // The juice's colour, chosen when the blender started.
+  engine::Color colour = book->serveCustomerJuiceColor;
   if (main->isTutorial) {
     colour = book->tutorialCustomerJuiceColor;
     engine::Log::Write("tutrorial glass" + ColorText(colour));
-  } else if (main->dishResult == DishResult::LeftCustomer) {
-    colour = book->leftCustomerJuiceColor;
-  } else if (main->dishResult == DishResult::RightCustomer) {
-    colour = book->rightCustomerJuiceColor;
   }
   ColourThePour(colour);
   EmptyJug(2);
   FillGlass();
   StartRoutine(MixerCupAnim());
+}
+
+void MixerCupDragMiniGame::GlassReady() {
+  if (auto* glass = GlassDragMiniGame::instance.get()) glass->OfferDustbin();
 }
 
 // ---- the glass
@@ -344,16 +344,19 @@ bool GlassDragMiniGame::TryCustomer(bool left, const DragGesture& g) {
   auto* main = Main();
   auto* a = Anchors();
   auto* book = Book();
-  const bool accepts = left ? main->_IsFirstCustomer : main->_IsSEcondCustomer;
+  CounterCustomer* customer = left ? static_cast<CounterCustomer*>(LeftCharacterAnim::instance.get())
+                                   : static_cast<CounterCustomer*>(RightCharacterAnim::instance.get());
+  // Only a customer still waiting takes a glass (not one leaving, served or out of patience).
+  const bool accepts =
+      (left ? main->_IsFirstCustomer : main->_IsSEcondCustomer) && customer && customer->slot.Waiting();
   if (!accepts) return false;
   const engine::ui::RectLayout* place = left ? a->leftCustomerTargetPos.get() : a->rightCustomerTargetPos.get();
   if (!place) return false;
-  CounterCustomer* customer = left ? static_cast<CounterCustomer*>(LeftCharacterAnim::instance.get())
-                                   : static_cast<CounterCustomer*>(RightCharacterAnim::instance.get());
-  CustomerRigBase* rig = customer ? customer->sideCharacter.get() : nullptr;
+  CustomerRigBase* rig = customer->sideCharacter.get();
   const bool over = TouchOver(g, place);
-  const DishResult mine = left ? DishResult::LeftCustomer : DishResult::RightCustomer;
-  if (main->dishResult == mine) {
+  // The juice is judged here, at the drop, against the order of the customer it is dropped on:
+  // whoever came or went since the blender started, a right juice is a right serve.
+  if (Games::Kit::DishMatches(left ? book->leftCustomer : book->rightCustomer, book->serveCustomer)) {
     if (!over) {
       wrongPos = true;
       return false;
@@ -367,7 +370,7 @@ bool GlassDragMiniGame::TryCustomer(bool left, const DragGesture& g) {
     main->BurstAt(node()->position());
     if (!left) StartRoutine(CoinOn(false));
     main->AddScore();
-    if (customer) customer->MoveCustomer();
+    customer->MoveCustomer();
     book->serveCustomer.clear();
     return true;
   }
@@ -397,7 +400,8 @@ void GlassDragMiniGame::WrongServeTail() {
     StartRoutine(DelaydustbinTutorial());
   }
   SetDrag(quickDrag.get(), false);
-  if (auto* book = Book()) book->serveCustomer.clear();
+  // The glass keeps its juice (what the dish was made of): it goes into the dustbin, or to the
+  // customer it is right for.
 }
 
 engine::Routine GlassDragMiniGame::DelayGlassAnim() {
@@ -474,6 +478,18 @@ engine::Routine GlassDragMiniGame::DelayDustbinCandyDown() {
     });
   }
   Invoke("ResetdustbinDish", 2.0f);
+}
+
+void GlassDragMiniGame::OfferDustbin() {
+  auto* main = Main();
+  auto* book = Book();
+  if (!main || !book || main->isTutorial || main->_IsGameOver) return;
+  // Only a full glass waiting to be carried (not one being served or going back after a wrong serve).
+  auto* drag = quickDrag.get();
+  if (!drag || !drag->enabled()) return;
+  const auto& juice = book->serveCustomer;
+  if (Games::Kit::DishMatches(book->leftCustomer, juice) || Games::Kit::DishMatches(book->rightCustomer, juice)) return;
+  Games::Kit::OpenDustbin(main->DustBin.get());
 }
 
 void GlassDragMiniGame::ResetdustbinDish() {

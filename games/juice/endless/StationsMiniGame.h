@@ -72,9 +72,11 @@ class MixerCupDragMiniGame
   void OnDragEnd(const engine::ui::DragGesture& g);
 
  private:
-  // The glass takes the colour of the dish check (the guided recipe's during the guided dish);
-  // the jug empties into it at once.
+  // The glass takes the colour of the juice made (the guided recipe's during the guided dish); the
+  // jug empties into it at once.
   void PourIntoGlass() override;
+  // The dustbin opens when nobody wants the juice.
+  void GlassReady() override;
 };
 
 class GlassDragMiniGame
@@ -85,9 +87,14 @@ class GlassDragMiniGame
   void OnDrag(const engine::ui::DragGesture& g);
   void OnDragEnd(const engine::ui::DragGesture& g);
   void ResetdustbinDish();
+  // A full glass that no customer at the counter wants (nobody ordered that juice, or its customer
+  // has left) can go into the dustbin: it opens. Asked when the glass is ready and whenever a
+  // customer leaves.
+  void OfferDustbin();
 
  private:
-  // The serve decision of one side; true when this drag step was taken there.
+  // The serve decision of one side, judged on the juice in the glass against that side's order
+  // when it is dropped there; true when this drag step was taken there.
   bool TryCustomer(bool left, const engine::ui::DragGesture& g);
   void WrongServeTail();
   void Seat(const engine::ui::RectLayout* at, bool thenHide, bool tutorial);

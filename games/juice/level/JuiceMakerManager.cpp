@@ -51,6 +51,8 @@ void JuiceMakerManager::InitialStationState() {
   if (Node* j = mixerJuice.get()) j->SetActive(false);
   Kit::SetDragOf(milkDrag.get(), false);
   Kit::SetDragOf(soyamilk.get(), false);
+  // Each customer's milk is poured anew before its soya milk.
+  isMilkDone = false;
 }
 
 void JuiceMakerManager::StartGame() { StartRoutine(DelayStart()); }

@@ -3,6 +3,8 @@
 // with the harness stepping time as long as each step takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/core/Node.h"
@@ -49,8 +51,10 @@ inline void Reveal(Harness& h) {
   Wait(h, 0.5 + 2 + 0.5);
 }
 
-// The dish of a recipe, from the shelf to the filled glass.
-inline void MakeDish(Harness& h, const GameManagerJuiceMiniGame::MainItemsModel& recipe) {
+// The dish of a recipe, from the shelf to the filled glass; `whileBlending` runs right after the
+// blender has started.
+inline void MakeDish(Harness& h, const GameManagerJuiceMiniGame::MainItemsModel& recipe,
+                     const std::function<void()>& whileBlending = nullptr) {
   Carry(h, recipe.fruitName1, "FruitTable");
   Wait(h, 1.1);
   if (recipe.fruitCount == 2) {
@@ -66,6 +70,7 @@ inline void MakeDish(Harness& h, const GameManagerJuiceMiniGame::MainItemsModel&
   Press(h, "TableTop");
   Wait(h, 1.1);
   Press(h, "PowerOn");
+  if (whileBlending) whileBlending();
   Wait(h, Main()->MixerAnim + 0.1);
   Press(h, "PowerOff");
   Wait(h, 0.1);
@@ -91,6 +96,27 @@ inline const GameManagerJuiceMiniGame::MainItemsModel& RightOrder() {
 
 inline void ServeLeft(Harness& h) { Carry(h, "Glass", "LeftCustomerTarget"); }
 inline void ServeRight(Harness& h) { Carry(h, "Glass", "RightCustomerTarget"); }
+
+// A side's customer as the scene's template sets it up.
+inline const CounterCustomer& SideTemplate(bool left) {
+  const Node* templ = left ? Main()->leftCustomer.get() : Main()->righrCustomer.get();
+  return left ? static_cast<const CounterCustomer&>(*templ->Get<LeftCharacterAnim>())
+              : static_cast<const CounterCustomer&>(*templ->Get<RightCharacterAnim>());
+}
+
+// From a customer's bubble opening to its time-out: the hearts show 0.5 s later, then each heart
+// waits its turn; the shorter of the two sides.
+inline double TimeOutAfterBubble() {
+  double shortest = 1e9;
+  for (bool left : {true, false}) {
+    const CounterCustomer& c = SideTemplate(left);
+    shortest = std::min(shortest, 0.5 + c.healthPanel->childCount() * static_cast<double>(c.delayCustomerLives));
+  }
+  return shortest;
+}
+
+// From the moment a customer can be served (its bubble shown, and a second) to its time-out.
+inline double PatienceOnceServable() { return TimeOutAfterBubble() - (SideTemplate(true).popupAnim + 1.0); }
 
 // After a right serve: the glass hidden and the stations reset (d + d + 2 s), the customer gone and
 // the next one servable on its side (d + 0.4 + d + 4 s, the walk in and the bubble).

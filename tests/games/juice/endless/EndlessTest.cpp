@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "EndlessPlay.h"
 #include "games/juice/common/JuiceStage.h"
@@ -228,6 +229,75 @@ TEST(JuiceCounter, AWrongGlassIsThrownIntoTheOpenDustbinAndTheStationsStartAgain
   EXPECT_EQ(Main()->lives, 2);
 }
 
+// A right juice is a right serve whenever the counter looked at it: a customer who comes on the other
+// side while the blender runs, or a customer who can be served only once the blender has started,
+// changes nothing; the juice has its recipe's colour and the serve scores without a life lost.
+TEST(JuiceCounter, ARightJuiceIsARightServeWhateverHappenedWhileItWasMade) {
+  struct Case {
+    const char* what;
+    std::function<void()> before, whileBlending;
+  };
+  const Case cases[] = {
+      {"a new customer on the right while blending", [] {},
+       [] {
+         // As a replacement does: the customer goes and a new one comes in the same frame.
+         engine::Destroy(Main()->rightCustomerObj);
+         Main()->CreateRightCustomer();
+       }},
+      {"the left customer can be served only once the blender runs", [] { Main()->_IsFirstCustomer = false; },
+       [] { Main()->_IsFirstCustomer = true; }},
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    engine::Random::Seed(3);
+    StartPlay(h);
+    Wait(h, 3);
+    const auto order = LeftOrder();
+    c.before();
+    MakeDish(h, order, c.whileBlending);
+    EXPECT_EQ(Main()->glassJuice->color, order.juiceColor) << c.what;
+    ServeLeft(h);
+    EXPECT_EQ(Main()->score, 5) << c.what;
+    EXPECT_EQ(Main()->lives, 3) << c.what;
+    EXPECT_FALSE(Main()->DustBin->enabled()) << c.what;
+  }
+}
+
+// A finished juice that nobody at the counter wants (nobody ordered it, or its customer ran out of
+// patience while it was made) goes into the dustbin, which opens for it, without a life lost.
+TEST(JuiceCounter, AJuiceNobodyWantsGoesIntoTheDustbinWithoutALifeLost) {
+  struct Case {
+    const char* what;
+    bool customerLeaves;
+  };
+  for (const Case& c : {Case{"a recipe nobody ordered", false}, Case{"its customer ran out of patience", true}}) {
+    Harness h;
+    engine::Random::Seed(5);
+    StartPlay(h);
+    Wait(h, 3);
+    const auto& list = GameManagerJuiceMiniGame::instance->mainItemsModelList;
+    int unordered = 0;
+    while (unordered == Main()->popcornIndex || unordered == Main()->secondPopcornIndex) ++unordered;
+    const CounterCustomer* left = LeftCharacterAnim::instance.get();
+    MakeDish(h, c.customerLeaves ? LeftOrder() : list[static_cast<size_t>(unordered)]);
+    if (c.customerLeaves) {
+      EXPECT_FALSE(Main()->DustBin->enabled()) << "the left customer still wants it";
+      for (int i = 0; i < 200 * 30 && !left->_DoneCustomerProgess; ++i) h.Frame();
+      ASSERT_TRUE(left->_DoneCustomerProgess);
+      Wait(h, Main()->delayAnim + 0.2);
+    }
+    ASSERT_TRUE(Main()->DustBin->enabled()) << c.what;
+    const int lives = Main()->lives;
+    Carry(h, "Glass", "DustbinTarget");
+    EXPECT_FALSE(DragOn(GlassDragMiniGame::instance.get())) << c.what << ": the dustbin took it";
+    EXPECT_EQ(Main()->lives, lives) << c.what;
+    Wait(h, 3.2);
+    EXPECT_FALSE(Main()->DustBin->enabled()) << c.what;
+    EXPECT_FLOAT_EQ(Main()->glassJuice->fillAmount, 0) << c.what;
+    EXPECT_NE(Live("FruitShelf(Clone)"), nullptr) << c.what;
+  }
+}
+
 // A customer who runs out of patience costs one life and leaves; a served customer never costs one,
 // however long its patience would have lasted.
 TEST(JuiceCounter, PatienceRunningOutCostsOneLifeButAServedCustomerNone) {
@@ -240,8 +310,10 @@ TEST(JuiceCounter, PatienceRunningOutCostsOneLifeButAServedCustomerNone) {
   ASSERT_EQ(livesAfterServe, 3);
   RightCharacterAnim* waiting = RightCharacterAnim::instance.get();
   ASSERT_NE(waiting, nullptr);
-  // Three hearts, 12 s apart: the right customer runs out of patience.
-  Wait(h, 40);
+  // The right customer's bubble opened before the serve, so it runs out of patience within one
+  // whole patience from now; the new left customer's bubble opens seconds after the serve, so it
+  // does not.
+  Wait(h, TimeOutAfterBubble());
   EXPECT_EQ(Main()->lives, 2) << "one life for the customer who waited, none for the served one";
   EXPECT_NE(RightCharacterAnim::instance.get(), waiting);
 }

@@ -86,8 +86,9 @@ TEST_F(JuiceEndlessLobbyRoad, FromTheTileToGameOverBestScoreReviveAndHome) {
   ServeLeft(h);
   ASSERT_EQ(Main()->score, 5);
 
-  // Nobody else is served: the customers run out of patience one after the other.
-  for (int i = 0; i < 120 && Main()->lives >= 0; ++i) Wait(h, 1);
+  // Nobody else is served: the customers run out of patience one after the other (two wait at a
+  // time, so three lives go within three patience times).
+  for (int i = 0; i < 3 * TimeOutAfterBubble() && Main()->lives >= 0; ++i) Wait(h, 1);
   ASSERT_EQ(Main()->lives, -1);
   Wait(h, 0.5 + 2.5 + 0.5);
   ASSERT_TRUE(Dialog()->gameOverPopup->isVisible);

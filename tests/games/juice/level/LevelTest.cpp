@@ -259,6 +259,40 @@ TEST(JuiceStations, SoyaWaitsForTheMilk) {
   EXPECT_TRUE(Main()->tableTopBtn->enabled());
 }
 
+// Every customer's two cartons go milk first: the milk poured for an earlier customer does not let
+// the soya carton go first (the juice would go out without its milk).
+TEST(JuiceStations, SoyaWaitsForTheMilkForEveryCustomer) {
+  Harness h;
+  LoadLevel(h);
+  FinishIntroAndWaitForShelf(h);
+  for (int customer = 1; customer <= 2; ++customer) {
+    UseRecipe(customer == 1 ? 2 : 1, customer == 1 ? 1 : 2);
+    MakeJuice(h);
+    Serve(h);
+    WaitForNextCustomer(h);
+  }
+  UseRecipe(1, 2);
+  CutIntoTheBowl(h, Recipe().fruitName1);
+  Press(h, "MixerTop");
+  Wait(h, 1.1);
+  Carry(h, "Bowl", "BowlOverBlender");
+  Wait(h, 5.2);
+  Node* soya = Main()->soyamilk->node();
+  const engine::Vec3 home = soya->position();
+  Carry(h, "SoyaCarton", "CartonOverBlender");
+  EXPECT_LT(Distance(soya->position(), home), 0.5f) << "the soya carton went first";
+  Wait(h, 4.2);
+  EXPECT_FLOAT_EQ(Main()->juiceMilk->fillAmount, 0);
+  EXPECT_FALSE(Main()->tableTopBtn->enabled()) << "the lid before the milk";
+  // The milk, then the soya: the juice is whole.
+  Carry(h, "MilkCarton", "CartonOverBlender");
+  Wait(h, 4.2);
+  Carry(h, "SoyaCarton", "CartonOverBlender");
+  Wait(h, 4.2);
+  EXPECT_FLOAT_EQ(Main()->panelMilkDone->fillAmount, 1);
+  EXPECT_TRUE(Main()->tableTopBtn->enabled());
+}
+
 // The glass let go anywhere but on the customer goes back to where it was picked up; the hand that
 // shows the serve leads to the customer (not back to the jug's pouring spot).
 TEST(JuiceStations, GlassGoesBackUnlessServedAndTheHandShowsTheCustomer) {
