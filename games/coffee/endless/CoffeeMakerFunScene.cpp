@@ -267,7 +267,11 @@ Node* CustomerTemplate(Counter& c, const std::string& name, bool bubbleLeft, boo
   if constexpr (requires { who->iceCream; }) {
     who->iceCream = Picture(parts.cloud3, "OrderIceCream", nullptr, {120, 0}, {96, 96});
     who->popupAnim = 0.3f;
-    who->delayCustomerLives = 6;
+    // Patient enough for a child: a careful child's slowest cup (shelf cup, machine, carpet,
+    // decoration, ice cream and serve, a look before each step) takes about 19 s, and a customer
+    // waits two and a half of those from the moment it can be served (5 hearts of 10 s: 49 s), as
+    // the child may be making the other customer's cup first.
+    who->delayCustomerLives = 10;
     who->delayHeartAnim = 0.5f;
     who->delayRegenaratetime = 1;
     const float side = bubbleLeft ? -1.0f : 1.0f;

@@ -384,6 +384,8 @@ void CoffeeManager::ButtonSelectDecoration(int decorationInex) {
       if (auto* b = DecorationButton(i)) b->interactable = false;
     StopTutorial();
     IceCreamTutorial();
+  } else {
+    OfferUnwantedCupToDustbin();
   }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Tweens.h"
 #include "games/coffee/endless/CoffeeManager.h"
+#include "games/coffee/endless/CounterStations.h"
 
 namespace Games::CoffeeMakerMiniGame {
 
@@ -96,6 +97,8 @@ engine::Routine CounterCustomer<Rig>::RemoveCustomerLiveAll() {
   if (Kit::PatienceRanOut(healthPanel.get()) && slot.Leave()) {
     StartRoutine(CloudCloseAnimaion());
     _DoneCustomerProgess = true;
+    // The cup made for it, should it be finished, is nobody's now.
+    OfferUnwantedCupToDustbin();
   }
   co_await engine::Wait(2.0);
   StartRoutine(RegenerateCharacter());

@@ -1,5 +1,6 @@
 #include "games/coffee/endless/CounterStations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -66,6 +67,32 @@ std::vector<FillCupPhase*> ActiveCups() {
   return out;
 }
 
+// The dish as it stands: the cup, the chosen decoration and, once poured, the ice cream of every
+// active large cup.
+std::vector<std::shared_ptr<engine::Sprite>> DishItems() {
+  std::vector<std::shared_ptr<engine::Sprite>> items;
+  for (FillCupPhase* c : ActiveCups()) {
+    if (c->fullCup) items.push_back(c->fullCup->sprite);
+    if (c->fullDecorateImg) items.push_back(c->fullDecorateImg->sprite);
+    if (c->IceCream && c->IceCream->fillAmount == 1) items.push_back(c->IceCream->sprite);
+  }
+  return items;
+}
+
+// The customer component of a left or right customer's node (null when it has gone).
+template <class F>
+void WithCustomer(Node* n, F&& f) {
+  if (!n) return;
+  if (auto* c = n->Get<LeftCustomer>()) f(*c);
+  if (auto* c = n->Get<RightCustomer>()) f(*c);
+}
+
+bool StillWaiting(Node* n) {
+  bool waiting = false;
+  WithCustomer(n, [&waiting](auto& c) { waiting = c.slot.Waiting(); });
+  return waiting;
+}
+
 }  // namespace
 
 bool OrderMatches(const std::vector<std::shared_ptr<engine::Sprite>>& order,
@@ -121,6 +148,18 @@ void CupShalfPhase::OnDrag(const engine::ui::DragGesture& g) {
       if (!c || c->fillCupName != cupShalfName) continue;
       if (!tutorial) engine::Log::Write("fillCupName: " + c->fillCupName);
       c->node()->SetActive(true);
+      c->madeToOrder = false;
+      c->orderedBy = nullptr;
+      const auto ordered = [c](const std::vector<std::shared_ptr<engine::Sprite>>& order) {
+        return c->fullCup && std::find(order.begin(), order.end(), c->fullCup->sprite) != order.end();
+      };
+      if (!tutorial && ordered(m->leftCustomer) && StillWaiting(m->Leftcustomer.get())) {
+        c->madeToOrder = true;
+        c->orderedBy = m->Leftcustomer;
+      } else if (!tutorial && ordered(m->rightCustomer) && StillWaiting(m->Rightcustomer.get())) {
+        c->madeToOrder = true;
+        c->orderedBy = m->Rightcustomer;
+      }
       SetDragOf(c, false);
     }
   if (auto* b = m->machineBtn.get()) b->interactable = true;
@@ -148,18 +187,31 @@ void FillCupPhase::OnStart() {
   if (auto* img = decorationImg.get()) decorationImgColor = img->color;
 }
 
+void OfferUnwantedCupToDustbin() {
+  for (FillCupPhase* c : ActiveCups()) c->OfferToDustbin();
+}
+
+void FillCupPhase::OfferToDustbin() {
+  CoffeeManager* m = Main();
+  if (!m || m->_IsTutorial || m->_IsGameOver || !m->_IsDecoration || !madeToOrder) return;
+  if (Kit::DustbinOpen(m->DustBin.get()) || StillWaiting(orderedBy.get())) return;
+  // Wanted after all: a waiting customer ordered just this.
+  const std::vector<std::shared_ptr<engine::Sprite>> dish = DishItems();
+  if ((StillWaiting(m->Leftcustomer.get()) && OrderMatches(m->leftCustomer, dish)) ||
+      (StillWaiting(m->Rightcustomer.get()) && OrderMatches(m->rightCustomer, dish)))
+    return;
+  engine::Log::Write("unwanted cup: open dustbin");
+  Kit::OpenDustbin(m->DustBin.get());
+  StartRoutine(DelaydustbinTutorial());
+}
+
 void FillCupPhase::OnDragStart(const engine::ui::DragGesture&) {
   CoffeeManager* m = Main();
   if (!m) return;
   Kit::OverrideSorting(node(), true, kCarriedOrder);
   if (m->_IsDecoration) {
     // What this drag carries, afresh: a cup brought back from a wrong serve can still be served.
-    m->serveItems.clear();
-    for (FillCupPhase* c : ActiveCups()) {
-      if (c->fullCup) m->serveItems.push_back(c->fullCup->sprite);
-      if (c->fullDecorateImg) m->serveItems.push_back(c->fullDecorateImg->sprite);
-      if (c->IceCream && c->IceCream->fillAmount == 1) m->serveItems.push_back(c->IceCream->sprite);
-    }
+    m->serveItems = DishItems();
     return;
   }
   ObjFirstPos = node()->position().xy();
@@ -412,6 +464,7 @@ engine::Routine IceCreameDragBottle::DelayIceCreamOn() {
   for (const auto& ref : cups)
     if (FillCupPhase* c = ref.get()) SetDragOf(c, true);
   Kit::OverrideSorting(node(), false);
+  OfferUnwantedCupToDustbin();
 }
 
 }  // namespace Games::CoffeeMakerMiniGame

@@ -1,8 +1,9 @@
 #pragma once
 // The stations of the coffee counter: the cups of the cup shelf (one goes onto the machine), the
 // large cups (one per kind: filled at the machine, put on the carpet, decorated, topped and served,
-// checked against the customers' orders, or thrown into the dustbin after a wrong serve), the
-// ice-cream bottle and the setter of the coffee and ice-cream streams.
+// checked against the customers' orders, or thrown into the dustbin after a wrong serve or once
+// the customer it was made for has left), the ice-cream bottle and the setter of the coffee and
+// ice-cream streams.
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ namespace Games::CoffeeMakerMiniGame {
 // when each served sprite is ordered and the order holds no more than was served.
 bool OrderMatches(const std::vector<std::shared_ptr<engine::Sprite>>& order,
                   const std::vector<std::shared_ptr<engine::Sprite>>& served);
+
+// Opens the dustbin for a finished cup that nobody wants any more (see FillCupPhase::OfferToDustbin).
+void OfferUnwantedCupToDustbin();
 
 // A cup of the shelf: onto the machine it puts the large cup of its kind there.
 class CupShalfPhase : public Kit::DragPiece<CupShalfPhase> {
@@ -58,7 +62,14 @@ class FillCupPhase : public CoffeeShared::CupPiece<FillCupPhase> {
   engine::Ref<engine::ui::Image> IceCream;
   engine::Ref<engine::ui::Image> fullCup;
   engine::Ref<engine::ui::Image> fullDecorateImg;
+  // Whom the cup is being made for: the waiting customer that had ordered its kind when it came
+  // out under the machine (none: nobody had).
+  bool madeToOrder = false;
+  engine::Ref<engine::Node> orderedBy;
 
+  // Once finished (decorated), a cup whose customer has left and that no waiting customer ordered
+  // can go into the dustbin without a life lost: the dustbin opens and the hand shows the way.
+  void OfferToDustbin();
   void OnDragStart(const engine::ui::DragGesture& g);
   void OnDrag(const engine::ui::DragGesture& g);
   void OnDragEnd(const engine::ui::DragGesture& g);

@@ -87,9 +87,9 @@ inline Order OrderOf(const std::vector<std::shared_ptr<engine::Sprite>>& sprites
 
 inline std::string CupName(int kind) { return Main()->popupCup[kind]->name(); }
 
-// A cup made for the order: the shelf cup onto the machine, filled, on the carpet, decorated and,
-// when asked, topped; it can then be carried. Returns the large cup's name.
-inline std::string MakeCup(Harness& h, const Order& o) {
+// The cup of the order's kind: the shelf cup onto the machine, filled and on the carpet. Returns the
+// large cup's name.
+inline std::string CupOnCarpet(Harness& h, const Order& o) {
   const std::string cup = CupName(o.cup);
   EXPECT_TRUE(WaitFor(h, [cup] { return Live("Shelf_" + cup) != nullptr; })) << cup;
   Carry(h, "Shelf_" + cup, "MachineCupSpot");
@@ -97,6 +97,12 @@ inline std::string MakeCup(Harness& h, const Order& o) {
   Press(h, "MachineButton");
   EXPECT_TRUE(WaitFor(h, [cup] { return Draggable(cup); }));
   Carry(h, cup, "Carpet");
+  return cup;
+}
+
+// The cup on the carpet finished for the order: decorated and, when asked, topped; it can then be
+// carried.
+inline void FinishCup(Harness& h, const Order& o, const std::string& cup) {
   EXPECT_TRUE(WaitFor(h, [o] { return Tappable(Main()->DecorationButton(o.decoration)); }));
   Press(h, "Decoration" + std::to_string(o.decoration));
   if (o.iceCream) {
@@ -105,6 +111,12 @@ inline std::string MakeCup(Harness& h, const Order& o) {
     EXPECT_TRUE(WaitFor(h, [] { return IceCreameDragBottle::Instance->_IsIceCreamDone; }));
   }
   EXPECT_TRUE(WaitFor(h, [cup] { return Draggable(cup); }));
+}
+
+// A cup made for the order, from the shelf to finished. Returns the large cup's name.
+inline std::string MakeCup(Harness& h, const Order& o) {
+  const std::string cup = CupOnCarpet(h, o);
+  FinishCup(h, o, cup);
   return cup;
 }
 

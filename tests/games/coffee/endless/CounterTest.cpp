@@ -293,6 +293,37 @@ TEST(CoffeeCounter, CustomerOutOfPatienceTakesNoCupWhileItsBubbleCloses) {
   EXPECT_EQ(Main()->lives, 2);
 }
 
+// A cup whose customer ran out of patience is nobody's: once it is finished, before or after the
+// customer left, the dustbin opens for it, and throwing it away costs no further life.
+class UnwantedCup : public ::testing::TestWithParam<bool> {};  // finished before the time-out
+
+TEST_P(UnwantedCup, GoesIntoTheDustbinWithoutALifeLost) {
+  Harness h;
+  engine::Random::Seed(5);
+  LoadCounter(h);
+  h.Frame();
+  SetPatience(3, 60);
+  PlayTutorial(h);
+  ASSERT_TRUE(WaitServable(h, true));
+  ASSERT_TRUE(WaitFor(h, [] { return Main()->Cupshalf.get() != nullptr; }));
+  const Order o = OrderOf(Main()->leftCustomer);
+  const std::string cup = CupOnCarpet(h, o);
+  if (GetParam()) FinishCup(h, o, cup);
+  EXPECT_FALSE(Main()->DustBin->enabled()) << "its customer still waits for it";
+  ASSERT_TRUE(WaitFor(h, [] { return LeftCustomer::Instance->slot.Leaving(); }, 20));
+  if (!GetParam()) FinishCup(h, o, cup);
+  ASSERT_TRUE(WaitFor(h, [] { return Main()->DustBin->enabled(); }, 1)) << "the dustbin opens for the cup";
+  Carry(h, cup, "DustbinSpot");
+  EXPECT_FALSE(Draggable(cup));
+  Wait(h, 3.2);
+  EXPECT_FALSE(Live(cup));
+  EXPECT_FALSE(Main()->DustBin->enabled());
+  EXPECT_NE(Main()->Cupshalf.get(), nullptr);
+  EXPECT_EQ(Main()->lives, 2) << "the time-out's life only";
+}
+
+INSTANTIATE_TEST_SUITE_P(FinishedBeforeTheTimeOut, UnwantedCup, ::testing::Bool());
+
 // ---- game over, best score and revive
 
 struct EndCase {
