@@ -505,6 +505,10 @@ void BuildMachineScreen(Level& l) {
   Node* point = Box(stickNode, "AddCottonTarget", {0, -120}, {10, 10});                        // 4
   Node* stickHand = Pic(stickNode, "Hand", Emoji("hand_up"), {0, -60}, {140, 140})->node();
   GroupOn(stickHand, 0);
+  // A finger's width around the thin stick, from below its end to the cotton: the stick's touch.
+  Image* touch = Pic(stickNode, "StickTouch", nullptr, {0, -210}, {220, 500}, true);
+  touch->color = {1, 1, 1, 0};
+  stick->touchArea = touch;
   stick->CottonShape = cotton;
   stick->AddCottonImage = spun;
   stick->AddCottonTarget = point;

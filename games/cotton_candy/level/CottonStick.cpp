@@ -31,6 +31,7 @@ void CottonStick::SetAddCotton(bool on) {
 void CottonStick::EnableStickCollider(bool on) {
   if (Node* stick = node()->Find("Stick"))
     if (auto* c = stick->Get<engine::RectCollider>()) c->SetEnabled(on);
+  if (auto* area = touchArea.get()) area->catchesTouches = on;
 }
 
 void CottonStick::StartTutorial() {
@@ -113,17 +114,11 @@ void CottonStick::OnUpdate() {
   target.z = point->position().z;
   const Vec3 goal = target - offset;
   const Vec3 here = node()->position();
-  if ((here - goal).Length() < kRestDistance) {
-    // The stick has caught up with the finger: nothing moves or grows. A finger resting there
-    // stops the spinning cotton too once it has been still for long enough.
-    timeStop += dt;
-    if (timeStop > kStopAfter) {
-      bAddCotton = false;
-      SetAddCotton(false);
-    }
-    return;
-  }
-  node()->SetPosition(Vec3::Lerp(here, goal, std::min(1.0f, dt * static_cast<float>(mouseFollowSpeed))));
+  // The stick follows, but does not move nearer than the rest distance. The stirring is the
+  // finger's: it grows the candy while the finger moves, however near the stick already is (a
+  // swinging finger keeps the stick just behind it).
+  if ((here - goal).Length() >= kRestDistance)
+    node()->SetPosition(Vec3::Lerp(here, goal, std::min(1.0f, dt * static_cast<float>(mouseFollowSpeed))));
 
   if (timeStop > kStopAfter) {
     bAddCotton = false;

@@ -1,11 +1,12 @@
 #pragma once
-// The candy stick of the cotton-candy machine. While the child drags it, the stick follows the
-// finger along the machine's horizontal line (its cotton point kept between x -1 and 0.6 world
-// units at y 0) and, while the finger keeps moving, the candy grows from size 0.3 to 1 at 0.075 per
-// second; a pause of more than 0.5 s stops the growth until it moves again, and a finger within
-// 0.3 units of where the stick should be moves and grows nothing. The magic flavour's cotton
-// changes colour every frame. At size 1 the stick is done: it leaves the machine for the candy
-// position, and the level goes on to decorating.
+// The candy stick of the cotton-candy machine. The child takes it anywhere in its touch area (a
+// finger's width around the thin stick). While the child drags it, the stick follows the finger
+// along the machine's horizontal line (its cotton point kept between x -1 and 0.6 world units at
+// y 0), never nearer than 0.3 units to where it should be, and while the finger keeps moving the
+// candy grows from size 0.3 to 1 at 0.075 per second: about 9.3 s of stirring, however fast or
+// wide the finger swings. A pause of more than 0.5 s stops the growth until it moves again. The
+// magic flavour's cotton changes colour every frame. At size 1 the stick is done: it leaves the
+// machine for the candy position, and the level goes on to decorating.
 //
 // The stick hint ("tutorial" clip of the stick's animator) ends with
 // TutorialCottonStickAnimationFinished, which arms the hint again 9 s later unless a drag starts.
@@ -46,6 +47,7 @@ class CottonStick : public engine::Component {
   engine::Ref<engine::Node> AddCottonTarget;       // the point of the stick where cotton gathers
   engine::Ref<engine::ui::Image> AddCottonImage;   // the cotton being spun on, kept at the target
   engine::Ref<engine::Node> candyPos;              // where the finished candy goes for decorating
+  engine::Ref<engine::ui::Image> touchArea;        // takes the finger around the stick until it is done
   int mouseFollowSpeed = 10;
   float addCottonSpeed = 0.075f;
 

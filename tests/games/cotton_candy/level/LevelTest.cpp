@@ -2,6 +2,9 @@
 // stick's growth, decorating, Next, the eat screen and the level end.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ostream>
+
 #include "LevelPlay.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -115,6 +118,67 @@ TEST_F(CottonLevel, TheStickKeepsToTheMachinesLineAndGrowsOnlyWhileTheFingerMove
   testing_support::TouchUp(h, ScreenOf({0, 0, 0}));
   h.Frame(1.0 / 30);
 }
+
+// A child's finger lands beside the thin stick: a press that far from its picture still takes the
+// stick (left, right, below its end, above it on the cotton).
+TEST_F(CottonLevel, TheStickCatchesAFingerBesideItsPicture) {
+  FinishIntro(h);
+  ChooseShape(h, 1);
+  ChooseStick(h, 1);
+  ChooseFlavour(h, 2);
+  SwitchOn(h);
+  CottonStick* stick = Stick();
+  ASSERT_NE(stick, nullptr);
+  const Vec2 offsets[] = {{-54, 0}, {54, 0}, {-70, 100}, {70, -100}, {0, 185}, {0, -200}};
+  for (const Vec2 by : offsets) {
+    const Vec2 at = testing_support::At("Stick", Level()) + by;
+    testing_support::TouchDown(h, at);
+    for (int i = 1; i <= 10; ++i) testing_support::TouchMove(h, at + Vec2{6.0f * static_cast<float>(i), 0});
+    EXPECT_TRUE(stick->bDrag) << "a press at (" << by.x << ", " << by.y << ") from the stick's middle";
+    testing_support::TouchUp(h, at);
+    h.Frame();
+  }
+}
+
+// A finger swinging the stick across the machine: the candy grows at the level's own rate of
+// stirring (0.3 to 1 at 0.075 a second: about 9.3 s), whatever the swing's pace and width.
+struct Swing {
+  double strokesPerSecond;  // across, or back, in a stroke
+  float width;              // world units from one end of the swing to the other
+};
+void PrintTo(const Swing& s, std::ostream* os) { *os << s.strokesPerSecond << " strokes a second, " << s.width << " wide"; }
+struct CottonLevelSwing : CottonLevel, ::testing::WithParamInterface<Swing> {};
+
+TEST_P(CottonLevelSwing, TheCandyGrowsInTheTimeItsStirringTakes) {
+  const Swing swing = GetParam();
+  FinishIntro(h);
+  ChooseShape(h, 1);
+  ChooseStick(h, 1);
+  ChooseFlavour(h, 2);
+  SwitchOn(h);
+  CottonStick* stick = Stick();
+  ASSERT_NE(stick, nullptr);
+  const Vec2 start = testing_support::At("Stick", Level());
+  const float middle = stick->node()->position().x;
+  const float half = ScreenOf({middle + swing.width / 2, 0, 0}).x - ScreenOf({middle, 0, 0}).x;
+  testing_support::TouchDown(h, start);
+  const double from = engine::Time::time();
+  double t = 0;
+  while (!stick->bFinished && t < 40) {
+    t += Harness::kFrame;
+    const double x = start.x + half * std::sin(3.14159265 * swing.strokesPerSecond * t);
+    testing_support::TouchMove(h, {static_cast<float>(x), start.y});
+  }
+  const double took = engine::Time::time() - from;
+  testing_support::TouchUp(h, start);
+  ASSERT_TRUE(stick->bFinished) << "not done after " << took << " s";
+  const double stirring = (1 - 0.3) / stick->addCottonSpeed;
+  EXPECT_GE(took, stirring - 0.2);
+  EXPECT_LE(took, stirring + 1.0) << "the candy took " << took << " s";
+}
+
+INSTANTIATE_TEST_SUITE_P(OneOrTwoSwingsASecond, CottonLevelSwing,
+                         ::testing::Values(Swing{1, 2.0f}, Swing{2, 2.0f}, Swing{1, 1.0f}, Swing{0.5, 1.6f}));
 
 TEST_F(CottonLevel, LaterPlaysShowTheHintsOnlyAfterAWait) {
   engine::Preferences::SetInt("TUTORIAL", 2);
