@@ -2,9 +2,15 @@
 
 #include <SDL.h>
 
+#include "engine/core/OutsideFile.h"
+
 namespace engine::anim {
 
 void* LoadBoundedFile(const std::string& path, std::size_t& size, std::string* error) {
+  if (std::string why; LookAtOutsideFile(path, &why) == OutsideFileState::Refused) {
+    if (error) *error = path + " is refused: " + why;
+    return nullptr;
+  }
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
   if (!file) {
     if (error) *error = "cannot read " + path + ": " + SDL_GetError();

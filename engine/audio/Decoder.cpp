@@ -8,8 +8,19 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/Log.h"
+#include "engine/core/OutsideFile.h"
+
 namespace engine::audio {
 namespace {
+
+// Sound files are read only when they are plain files (a pipe in one's place would hold the game).
+bool IsPlainSoundFile(const std::string& file) {
+  std::string why;
+  if (LookAtOutsideFile(file, &why) != OutsideFileState::Refused) return true;
+  Log::Write("Sound: " + file + " is refused (" + why + ")");
+  return false;
+}
 
 constexpr int kSourceChunkFrames = 4096;
 
@@ -196,6 +207,7 @@ std::shared_ptr<const Samples> ToMixRate(int rate, int channels, std::vector<int
 }
 
 std::unique_ptr<Decoder> Decoder::Open(const std::string& file) {
+  if (!IsPlainSoundFile(file)) return nullptr;
   SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
   if (!rw) return nullptr;
   switch (Sniff(rw)) {
@@ -217,6 +229,7 @@ std::unique_ptr<Decoder> Decoder::Open(const std::string& file) {
 }
 
 bool Decoder::Probe(const std::string& file, FileInfo& info) {
+  if (!IsPlainSoundFile(file)) return false;
   SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
   if (!rw) return false;
   switch (Sniff(rw)) {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideFile.h"
 #include "engine/render/RenderInternal.h"
 
 namespace fs = std::filesystem;
@@ -54,13 +55,21 @@ void LogMissOnce(std::string_view path) {
   if (R().missesLogged.insert(key).second) Log::Write("Resources: missing " + std::string(path));
 }
 
+// Asset files are plain files of a few megabytes at most; anything else is refused with a line.
+constexpr std::size_t kLargestAsset = 64u << 20;
+
 bool ReadFile(const fs::path& p, std::string& out) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
+  std::string why;
+  if (ReadOutsideFile(p, kLargestAsset, out, why)) return true;
+  if (!why.empty()) Log::Write("Resources: " + p.string() + " is refused (" + why + ")");
+  return false;
+}
+
+bool IsPlainAsset(const fs::path& p) {
+  std::string why;
+  if (LookAtOutsideFile(p, &why) != OutsideFileState::Refused) return true;
+  Log::Write("Resources: " + p.string() + " is refused (" + why + ")");
+  return false;
 }
 
 std::shared_ptr<Texture> ReadBitmap(const fs::path& file) {
@@ -68,6 +77,7 @@ std::shared_ptr<Texture> ReadBitmap(const fs::path& file) {
     std::string text;
     return ReadFile(file, text) ? render_detail::RasterizeSvg(text, 0, 0) : nullptr;
   }
+  if (!IsPlainAsset(file)) return nullptr;
   render_detail::EnsureImage();
   SDL_Surface* s = IMG_Load(file.string().c_str());
   if (!s) return nullptr;

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideFile.h"
 #include "engine/render/RenderInternal.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Resources.h"
@@ -62,8 +63,13 @@ TTF_Font* FontAt(FontFace face, int px) {
     it->second.usedAt = Renderer::targetSerial();
     return it->second.font;
   }
-  TTF_Font* f = TTF_OpenFont(Text::FontPath(face).c_str(), px);
-  if (!f) Log::Write("Text: cannot open font " + Text::FontPath(face) + ": " + TTF_GetError());
+  std::string why;
+  TTF_Font* f = nullptr;
+  if (LookAtOutsideFile(Text::FontPath(face), &why) == OutsideFileState::Refused)
+    Log::Write("Text: the font " + Text::FontPath(face) + " is refused (" + why + ")");
+  else
+    f = TTF_OpenFont(Text::FontPath(face).c_str(), px);
+  if (!f && why.empty()) Log::Write("Text: cannot open font " + Text::FontPath(face) + ": " + TTF_GetError());
   fonts[key] = {f, Renderer::targetSerial()};
   return f;
 }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideFile.h"
 #include "engine/core/TextBounds.h"
 #include "engine/store/Json.h"
 #include "engine/store/Preferences.h"
@@ -26,12 +27,21 @@ LocalAnalyticsService::LocalAnalyticsService(Settings settings) : settings_(std:
 }
 
 LocalAnalyticsService::~LocalAnalyticsService() {
-  {
-    std::lock_guard lock(queueMutex_);
-    stopping_ = true;
+  std::unique_lock lock(queue_->mutex);
+  queue_->stopping = true;
+  queue_->changed.notify_all();
+  if (!worker_.joinable()) return;
+  if (queue_->changed.wait_for(lock, settings_.exitWait, [this] { return queue_->finished; })) {
+    lock.unlock();
+    worker_.join();
+    return;
   }
-  queueChanged_.notify_all();
-  if (worker_.joinable()) worker_.join();
+  // A task is still running (a file that never answers, a callback that never returns): the game
+  // exits without it. What has not started yet is dropped.
+  queue_->tasks.clear();
+  lock.unlock();
+  engine::Log::Write("Analytics: a background task is still running at exit; it is not waited for");
+  worker_.detach();
 }
 
 std::chrono::system_clock::time_point LocalAnalyticsService::Now() const {
@@ -42,32 +52,44 @@ std::chrono::system_clock::time_point LocalAnalyticsService::Now() const {
 
 void LocalAnalyticsService::Post(std::function<void()> work) {
   {
-    std::lock_guard lock(queueMutex_);
-    queue_.push_back(std::move(work));
-    if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
+    std::lock_guard lock(queue_->mutex);
+    queue_->tasks.push_back(std::move(work));
+    if (!worker_.joinable()) worker_ = std::thread([queue = queue_] { WorkerLoop(queue); });
   }
-  queueChanged_.notify_all();
+  queue_->changed.notify_all();
 }
 
-void LocalAnalyticsService::WorkerLoop() {
-  std::unique_lock lock(queueMutex_);
+void LocalAnalyticsService::WorkerLoop(const std::shared_ptr<Queue>& queue) {
+  std::unique_lock lock(queue->mutex);
   for (;;) {
-    queueChanged_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-    if (queue_.empty()) return;  // stopping, and everything done
-    auto work = std::move(queue_.front());
-    queue_.pop_front();
-    busy_ = true;
+    queue->changed.wait(lock, [&] { return queue->stopping || !queue->tasks.empty(); });
+    if (queue->tasks.empty()) {  // stopping, and everything done
+      queue->finished = true;
+      queue->changed.notify_all();
+      return;
+    }
+    auto work = std::move(queue->tasks.front());
+    queue->tasks.pop_front();
+    queue->busy = true;
     lock.unlock();
-    work();
+    // A task that throws ends there, with a line in the log; the worker and the game go on.
+    try {
+      work();
+    } catch (const std::exception& e) {
+      engine::Log::Write(std::string("Analytics: a background task failed: ") + e.what());
+    } catch (...) {
+      engine::Log::Write("Analytics: a background task failed");
+    }
+    work = nullptr;
     lock.lock();
-    busy_ = false;
-    queueChanged_.notify_all();
+    queue->busy = false;
+    queue->changed.notify_all();
   }
 }
 
 void LocalAnalyticsService::WaitIdle() {
-  std::unique_lock lock(queueMutex_);
-  queueChanged_.wait(lock, [this] { return queue_.empty() && !busy_; });
+  std::unique_lock lock(queue_->mutex);
+  queue_->changed.wait(lock, [this] { return queue_->tasks.empty() && !queue_->busy; });
 }
 
 // ---- analytics
@@ -81,6 +103,10 @@ void LocalAnalyticsService::CheckAndFixDependenciesAsync(std::function<void(Depe
     } else if (std::filesystem::create_directories(settings_.dataFolder, ec); ec ||
                !std::filesystem::is_directory(settings_.dataFolder, ec)) {
       status = DependencyStatus::UnavailableMissing;
+    } else if (std::string why; engine::LookAtOutsideFile(eventFile_, &why) == engine::OutsideFileState::Refused) {
+      engine::Log::Write("Analytics: the event file " + eventFile_.string() + " is refused (" + why +
+                         "); no events are kept");
+      status = DependencyStatus::UnavailablePermission;
     } else {
       std::ofstream probe(eventFile_, std::ios::app | std::ios::binary);
       if (!probe) status = DependencyStatus::UnavailablePermission;
@@ -108,6 +134,8 @@ void LocalAnalyticsService::LogEvent(std::string_view name, const std::vector<Pa
   if (!collection_ || eventFile_.empty()) return;
   std::error_code ec;
   std::filesystem::create_directories(settings_.dataFolder, ec);
+  // Only ever appended to a plain file: a pipe in its place would hold the game until read.
+  if (engine::LookAtOutsideFile(eventFile_) == engine::OutsideFileState::Refused) return;
   std::ofstream out(eventFile_, std::ios::app | std::ios::binary);
   out << text << '\n';
 }
@@ -149,14 +177,8 @@ TaskOutcome LocalAnalyticsService::Fetch(std::chrono::seconds cacheAge) {
 
   std::map<std::string, std::string> values;
   bool ok = false;
-  std::error_code ec;
-  const auto fileSize = std::filesystem::file_size(settings_.configFile, ec);
-  if (!ec && fileSize > kRemoteConfigBounds.maxBytes) {
-    engine::Log::Write("Remote configuration: " + settings_.configFile.string() + " is refused (" +
-                       std::to_string(fileSize) + " bytes, more than " + std::to_string(kRemoteConfigBounds.maxBytes) +
-                       "); the defaults stay");
-  } else if (std::ifstream in{settings_.configFile, std::ios::binary}) {
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string text, why;
+  if (engine::ReadOutsideFile(settings_.configFile, kRemoteConfigBounds.maxBytes, text, why)) {
     const std::string refused = engine::CheckJsonBounds(text, kRemoteConfigBounds);
     if (!refused.empty())
       engine::Log::Write("Remote configuration: " + settings_.configFile.string() + " is refused (" + refused +
@@ -169,7 +191,12 @@ TaskOutcome LocalAnalyticsService::Fetch(std::chrono::seconds cacheAge) {
         values[key] = value.is_string() ? value.get_ref<const std::string&>() : value.dump();
       }
     }
+  } else if (!why.empty() && why != configRefused_) {
+    // Said once: every later fetch finds the same thing until the file changes.
+    engine::Log::Write("Remote configuration: " + settings_.configFile.string() + " is refused (" + why +
+                       "); the defaults stay");
   }
+  configRefused_ = why;
 
   std::lock_guard lock(mutex_);
   if (!ok) {

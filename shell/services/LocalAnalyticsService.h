@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -32,11 +33,14 @@ class LocalAnalyticsService : public AnalyticsService {
     std::chrono::seconds defaultCacheAge = std::chrono::hours(12);
     // Wall clock for cache ages and fetch times.
     std::function<std::chrono::system_clock::time_point()> clock;
+    // How long the end of the service waits for a task still running; past it the game goes on
+    // without it (the task's thread is let go).
+    std::chrono::milliseconds exitWait = std::chrono::seconds(2);
   };
 
   LocalAnalyticsService();
   explicit LocalAnalyticsService(Settings settings);
-  // Finishes the calls already made, then stops the worker.
+  // Finishes the calls already made, then stops the worker; waits at most `exitWait` for them.
   ~LocalAnalyticsService() override;
   LocalAnalyticsService(const LocalAnalyticsService&) = delete;
   LocalAnalyticsService& operator=(const LocalAnalyticsService&) = delete;
@@ -60,12 +64,12 @@ class LocalAnalyticsService : public AnalyticsService {
 
  private:
   void Post(std::function<void()> work);
-  void WorkerLoop();
   TaskOutcome Fetch(std::chrono::seconds cacheAge);
   std::chrono::system_clock::time_point Now() const;
 
   Settings settings_;
   std::filesystem::path eventFile_;
+  std::string configRefused_;  // why the configuration file was refused last (the worker's own)
 
   mutable std::mutex mutex_;  // guards everything below
   bool collection_ = false;
@@ -74,11 +78,18 @@ class LocalAnalyticsService : public AnalyticsService {
   bool hasFetched_ = false;
   ConfigInfo info_;
 
-  std::mutex queueMutex_;
-  std::condition_variable queueChanged_;
-  std::deque<std::function<void()>> queue_;
-  bool busy_ = false;
-  bool stopping_ = false;
+  // The worker's queue, shared with its thread, which may outlive the service when a task is still
+  // running past `exitWait` at its end.
+  struct Queue {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::function<void()>> tasks;
+    bool busy = false;
+    bool stopping = false;
+    bool finished = false;  // the worker has returned
+  };
+  static void WorkerLoop(const std::shared_ptr<Queue>& queue);
+  std::shared_ptr<Queue> queue_ = std::make_shared<Queue>();
   std::thread worker_;
 };
 

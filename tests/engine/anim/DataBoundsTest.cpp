@@ -2,7 +2,9 @@
 // before they are parsed or even read.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -10,6 +12,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/Skeleton.h"
+#include "support/OddFiles.h"
 
 namespace {
 
@@ -54,3 +57,27 @@ TEST(AnimationDataBounds, DeepTextAndLongFilesAreRefused) {
 }
 
 }  // namespace
+
+// Animation data whose file is no plain file is refused with a reason, at once (a named pipe in
+// its place would hold the reader for good).
+TEST(AnimationDataBounds, FilesThatAreNoPlainFilesAreRefusedAtOnce) {
+  const fs::path file = fs::temp_directory_path() / ("snack-anim-odd-" + std::to_string(std::random_device{}()));
+  for (const Reader& r : Readers())
+    for (testing_support::OddFile kind : testing_support::OddFiles()) {
+      if (!testing_support::CanRefuse(kind)) continue;
+      SCOPED_TRACE(std::string(r.name) + ", " + testing_support::Describe(kind));
+      testing_support::MakeOddFile(file, kind);
+      auto read = std::async(std::launch::async, [&r, &file] {
+        std::string error;
+        const bool ok = r.fromFile(file.string(), error);
+        return std::make_pair(ok, error);
+      });
+      ASSERT_EQ(read.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "the reader blocks";
+      const auto [ok, error] = read.get();
+      EXPECT_FALSE(ok);
+      EXPECT_FALSE(error.empty());
+    }
+  std::error_code ec;
+  fs::remove_all(file, ec);
+  fs::remove_all(file.string() + ".target", ec);
+}

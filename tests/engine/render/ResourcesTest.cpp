@@ -2,14 +2,17 @@
 // files, vector rasterization at the size the screen needs.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 
 #include "engine/core/Log.h"
 #include "engine/render/Display.h"
 #include "engine/render/Resources.h"
 #include "engine/render/Text.h"
 #include "support/Harness.h"
+#include "support/OddFiles.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -276,4 +279,18 @@ TEST(TextDrawing, RendersCachedWrappedAndScaled) {
   bold.face = FontFace::QuicksandBold;
   EXPECT_NE(Text::Render("Juice", bold, 1.0f).size.x, one.size.x);
   EXPECT_FALSE(Text::Render("", style, 1.0f));
+}
+
+// An asset whose file is no plain file reads as missing, at once: the scene goes on with the
+// stand-in picture.
+TEST_F(ResourcesTest, AnAssetThatIsNoPlainFileIsNotRead) {
+  for (testing_support::OddFile kind : testing_support::OddFiles()) {
+    if (!testing_support::CanRefuse(kind)) continue;
+    SCOPED_TRACE(testing_support::Describe(kind));
+    testing_support::MakeOddFile(dir_ / "Map" / "Odd.svg", kind);
+    Resources::Clear();
+    auto load = std::async(std::launch::async, [] { return Resources::LoadTexture("Map/Odd.svg") != nullptr; });
+    ASSERT_EQ(load.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "the reader blocks";
+    EXPECT_FALSE(load.get());
+  }
 }

@@ -2,10 +2,15 @@
 
 #include <fstream>
 #include <iterator>
+#include <future>
+#include <memory>
+#include <stdexcept>
 #include <thread>
 
 #include "ServicesFixture.h"
+#include "engine/core/Log.h"
 #include "shell/services/LocalAnalyticsService.h"
+#include "support/OddFiles.h"
 
 using namespace services_test;
 using services::DependencyStatus;
@@ -175,6 +180,80 @@ TEST_F(LocalServiceLaunchTest, TheLobbyStartsTheServiceFetchesTheFileAndAppliesT
   s.analytics->LogEvent_Level_Start(1, 2);
   EXPECT_EQ(ReadFile(local->eventFile()),
             "{\"name\":\"level_start\",\"parameters\":{\"arena_1_level_id\":\"level_2\"}}\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Remote configuration that is not a plain file fails the fetch at once, with one line naming the
+// file and what it is; the defaults stay, and nothing blocks or throws.
+TEST_F(LocalServiceTest, ARemoteConfigurationThatIsNoPlainFileIsRefusedAtOnce) {
+  for (testing_support::OddFile kind : testing_support::OddFiles()) {
+    if (!testing_support::CanRefuse(kind)) continue;
+    SCOPED_TRACE(testing_support::Describe(kind));
+    testing_support::MakeOddFile(folder.path() / "remote.json", kind);
+    engine::Log::Clear();
+    auto outcome = std::async(std::launch::async, [this] { return Fetch(std::chrono::seconds(0)); });
+    ASSERT_EQ(outcome.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "the fetch blocks";
+    EXPECT_EQ(outcome.get(), TaskOutcome::Faulted);
+    int refusals = 0;
+    for (const std::string& line : engine::Log::Lines())
+      refusals += line.find("remote.json is refused (") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(refusals, 1);
+  }
+}
+
+// An event file that is no plain file keeps no events and holds nothing up.
+TEST_F(LocalServiceTest, AnEventFileThatIsNoPlainFileIsLeftAlone) {
+  for (testing_support::OddFile kind :
+       {testing_support::OddFile::Folder, testing_support::OddFile::NamedPipe, testing_support::OddFile::LinkToFolder}) {
+    SCOPED_TRACE(testing_support::Describe(kind));
+    testing_support::MakeOddFile(service->eventFile(), kind);
+    service->SetAnalyticsCollectionEnabled(true);
+    auto logged = std::async(std::launch::async, [this] { service->LogEvent("level_start"); });
+    ASSERT_EQ(logged.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "the event blocks";
+    DependencyStatus status = DependencyStatus::Available;
+    service->CheckAndFixDependenciesAsync([&](DependencyStatus s) { status = s; });
+    service->WaitIdle();
+    EXPECT_EQ(status, DependencyStatus::UnavailablePermission);
+  }
+}
+
+// A task that throws on the worker ends with a line in the log; the next task still runs.
+TEST_F(LocalServiceTest, ATaskThatThrowsEndsThereAndTheWorkerGoesOn) {
+  engine::Log::Clear();
+  service->CheckAndFixDependenciesAsync([](DependencyStatus) { throw std::runtime_error("a callback gone wrong"); });
+  EXPECT_EQ(Fetch(std::chrono::seconds(0)), TaskOutcome::Faulted) << "the worker answers the next call";
+  EXPECT_TRUE(engine::Log::Contains("Analytics: a background task failed: a callback gone wrong"));
+}
+
+// A task still running when the service ends is not waited for past the exit limit: the end of the
+// service (the game's exit) comes back, with a line in the log.
+TEST(LocalServiceExit, ATaskThatNeverEndsDoesNotHoldTheExit) {
+  engine::Log::SetEcho(false);
+  engine::Log::Clear();
+  SharedFolder folder;
+  LocalAnalyticsService::Settings settings;
+  settings.dataFolder = folder.path() / "data";
+  settings.exitWait = std::chrono::milliseconds(100);
+  std::promise<void> release, started;
+  std::shared_future<void> released = release.get_future().share();
+  auto ended = std::make_shared<std::promise<void>>();
+  {
+    LocalAnalyticsService service(settings);
+    service.CheckAndFixDependenciesAsync([released, ended, &started](DependencyStatus) {
+      started.set_value();
+      released.wait();
+      ended->set_value();
+    });
+    started.get_future().wait();
+  }  // the end of the service does not wait for the task
+  EXPECT_TRUE(engine::Log::Contains("Analytics: a background task is still running at exit; it is not waited for"));
+  // Let go, the task ends and its thread with it, touching nothing of the service that is gone.
+  release.set_value();
+  EXPECT_EQ(ended->get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+  engine::Log::SetEcho(true);
 }
 
 }  // namespace
