@@ -21,6 +21,7 @@
 #endif
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideFile.h"
 #include "engine/store/Preferences.h"
 #include "engine/store/StoreDatabase.h"
 
@@ -63,18 +64,16 @@ bool DecodeKey(std::string_view hex, unsigned char* key) {
 }
 
 bool ReadKeyFile(const std::filesystem::path& path, unsigned char* key, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  std::string text;
-  if (in) {
-    char buffer[256];
-    in.read(buffer, sizeof buffer);
-    text.assign(buffer, static_cast<size_t>(in.gcount()));
-    sodium_memzero(buffer, sizeof buffer);
-  }
+  std::string text, why;
+  const bool read = ReadOutsideFile(path, 256, text, why);
   const size_t last = text.find_last_not_of(" \t\r\n");
-  const bool ok = in.bad() == false && DecodeKey(std::string_view(text).substr(0, last + 1), key);
+  const bool ok = read && DecodeKey(std::string_view(text).substr(0, last + 1), key);
   sodium_memzero(text.data(), text.size());
-  if (!ok) error = "the key file " + path.string() + " does not hold 64 hexadecimal digits";
+  if (!read && !why.empty()) {
+    error = "the key file " + path.string() + " cannot be used (" + why + ")";
+  } else if (!ok) {
+    error = "the key file " + path.string() + " does not hold 64 hexadecimal digits";
+  }
   return ok;
 }
 
@@ -141,8 +140,9 @@ std::int64_t CountValues(const StoreDatabase& db) {
 }
 
 // Takes the key for the open store file `file` in `folder`. A key file that is there but holds no
-// key is moved aside and a new key made; values sealed under the lost key cannot be read again, so
-// when there are any the store file is moved aside too and a fresh one made.
+// key (or is no plain file) is moved aside and a new key made; values sealed under a lost key (that
+// one, or a key file deleted) cannot be read again, so when there are any the store file is moved
+// aside too, with one line in the log, and a fresh one made.
 bool LoadKey(State& s, const std::filesystem::path& folder, const std::filesystem::path& file,
              const StoreKeySource& source, std::string& error) {
   if (!source.environmentVariable.empty()) {
@@ -164,10 +164,12 @@ bool LoadKey(State& s, const std::filesystem::path& folder, const std::filesyste
     error = "cannot look for the key file " + path.string() + ": " + ec.message();
     return false;
   }
-  if (!std::filesystem::exists(status)) return CreateKeyFile(path, s.key, error);
-  if (ReadKeyFile(path, s.key, error)) return true;
+  const bool keyGone = !std::filesystem::exists(status);
+  if (keyGone && CountValues(s.db) == 0) return CreateKeyFile(path, s.key, error);
+  if (!keyGone && ReadKeyFile(path, s.key, error)) return true;
 
-  const std::string why = error;
+  // The key is gone or holds none: values sealed under it cannot be read again.
+  const std::string why = keyGone ? "the key file " + path.string() + " is missing" : error;
   if (const std::int64_t sealed = CountValues(s.db); sealed > 0) {
     s.db.Close();
     const std::filesystem::path aside = MoveAside(file, error);
@@ -177,6 +179,7 @@ bool LoadKey(State& s, const std::filesystem::path& folder, const std::filesyste
                " moved aside to " + aside.string() + " and a fresh store is made");
     if (!s.db.Open(file.string(), kSchema, error)) return false;
   }
+  if (keyGone) return CreateKeyFile(path, s.key, error);
   const std::filesystem::path oldKey = MoveAside(path, error);
   if (oldKey.empty()) return false;
   Log::Write("SecurePreferences: " + why + "; it is moved aside to " + oldKey.string() + " and a new key is made");

@@ -1,6 +1,8 @@
 #include "engine/store/SecurePreferences.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 #include <sodium.h>
 #include <sqlite3.h>
 
@@ -217,6 +219,8 @@ TEST_F(storeSecurePreferences, DamagedValueReadsAsAbsentAndLogsOneLine) {
 TEST_F(storeSecurePreferences, AnotherKeyReadsAsAbsent) {
   SecurePreferences::SetString("SessionEndTime", "noon");
   SecurePreferences::SetBool("IsFirstSession", true);
+  // Another key file that holds a key (a key file that is gone moves the store aside instead).
+  std::ofstream(folder.path() / "other.key") << "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff\n";
   Reopen(FileKey("other.key"));
   Log::Clear();
   EXPECT_FALSE(SecurePreferences::HasKey("SessionEndTime"));

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/Preferences.h"
 #include "engine/store/SecurePreferences.h"
+#include "support/OddFiles.h"
 
 namespace {
 
@@ -212,6 +213,48 @@ TEST(storeHealing, KeyFileWithoutAKeyIsMadeAgain) {
       EXPECT_TRUE(Log::Lines().empty());
       SecurePreferences::Close();
     }
+  }
+}
+
+// A key file that is no plain file (a pipe would block the reader for good) is moved aside like a
+// key file without a key; a key file deleted beside sealed values moves the store aside once, with
+// one line, instead of making a new key silently and logging the unreadable values at every launch.
+TEST(storeHealing, KeyFileThatIsNoPlainFileOrIsGoneIsHandledAsALostKey) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> spoil;
+  };
+  std::vector<Case> cases = {{"deleted", [](const fs::path& k) { fs::remove(k); }}};
+  for (testing_support::OddFile kind : testing_support::OddFiles())
+    if (testing_support::CanRefuse(kind))
+      cases.push_back({testing_support::Describe(kind), [kind](const fs::path& k) {
+                         fs::remove(k);
+                         testing_support::MakeOddFile(k, kind);
+                       }});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store_test::TempFolder folder;
+    const fs::path keyFile = folder.path() / "store.key";
+    const fs::path file = folder.path() / "secure_preferences.sqlite";
+    ASSERT_TRUE(SecurePreferences::Open(folder.path(), FileKey()));
+    SecurePreferences::SetString("FirstSessionEndTime", "17:30");
+    SecurePreferences::Close();
+    c.spoil(keyFile);
+
+    Log::Clear();
+    EXPECT_TRUE(SecurePreferences::Open(folder.path(), FileKey()));
+    EXPECT_TRUE(HoldsAKey(keyFile));
+    EXPECT_EQ(MovedAside(file).size(), 1u) << "the values the lost key sealed are moved aside";
+    EXPECT_EQ(LinesContaining("cannot be read without their key"), 1);
+    EXPECT_FALSE(SecurePreferences::HasKey("FirstSessionEndTime"));
+    SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
+    SecurePreferences::Close();
+
+    Log::Clear();
+    ASSERT_TRUE(SecurePreferences::Open(folder.path(), FileKey()));
+    EXPECT_TRUE(SecurePreferences::GetBool("IsrivacyPolicyClicked"));
+    EXPECT_TRUE(Log::Lines().empty()) << "nothing more is said at the next launch";
+    SecurePreferences::Close();
   }
 }
 
