@@ -45,8 +45,20 @@ struct Options {
   int width = 0, height = 0;
 };
 
-// A number of seconds: a plain, finite number, zero or more.
+// A number of seconds: a plain decimal number, zero or more (digits, at most one point, an
+// exponent; no sign, no hexadecimal, no words).
 bool ReadSeconds(const char* text, double& seconds) {
+  const std::string_view t(text);
+  const size_t mantissa = t.find_first_of("eE");
+  const std::string_view digits = t.substr(0, mantissa);
+  if (digits.empty() || digits.find_first_not_of("0123456789.") != std::string_view::npos ||
+      digits.find('.') != digits.rfind('.') || digits == ".")
+    return false;
+  if (mantissa != std::string_view::npos) {
+    std::string_view exponent = t.substr(mantissa + 1);
+    if (!exponent.empty() && (exponent.front() == '+' || exponent.front() == '-')) exponent.remove_prefix(1);
+    if (exponent.empty() || exponent.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  }
   char* end = nullptr;
   errno = 0;
   const double value = std::strtod(text, &end);
@@ -89,7 +101,13 @@ std::optional<Options> Parse(int argc, char** argv) {
         return std::nullopt;
       }
       if (a == "--prefs") o.prefs = v;
-      if (a == "--screenshot") o.screenshot = v;
+      if (a == "--screenshot") {
+        if (*v == '\0') {
+          std::fprintf(stderr, "--screenshot takes the name of a PNG file to write, not an empty name\n");
+          return std::nullopt;
+        }
+        o.screenshot = v;
+      }
       if (a == "--scene") o.scene = v;
       if (a == "--window" && !ReadWindow(v, o.width, o.height)) {
         std::fprintf(stderr, "--window takes WxH, each 1 to %d (e.g. 1280x720), not \"%s\"\n", kLargestSide, v);
@@ -168,6 +186,11 @@ void Pump(const SDL_Event& e, engine::Display& display, engine::Engine& eng, SDL
       break;
     case SDL_APP_DIDENTERFOREGROUND:
       eng.Pause(false);
+      break;
+    case SDL_WINDOWEVENT:
+      // A desktop window minimised is the game sent to the background, as on a phone.
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) eng.Pause(true);
+      if (e.window.event == SDL_WINDOWEVENT_RESTORED) eng.Pause(false);
       break;
     default:
       break;
@@ -257,6 +280,9 @@ int main(int argc, char** argv) {
       sceneLoad.reset();
     }
   }
+  // Quitting sends the game to the background once more, as a phone does before it ends the app:
+  // the session's end is stored.
+  eng.Pause(true);
   if (!opt.screenshot.empty() && !display.Screenshot(opt.screenshot)) return 1;
   return 0;
 }

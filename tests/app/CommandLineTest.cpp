@@ -12,9 +12,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/store/SecurePreferences.h"
+#include "support/OddFiles.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+
+// The command that starts the game: the built binary, through the emulator when cross-built.
+std::string AppCommand() {
+#ifdef SNACK_APP_EMULATOR
+  return std::string(SNACK_APP_EMULATOR) + " '" + SNACK_APP_BINARY + "'";
+#else
+  return std::string("'") + SNACK_APP_BINARY + "'";
+#endif
+}
 
 struct Outcome {
   int status = -1;
@@ -31,7 +43,7 @@ class CommandLine : public ::testing::Test {
 
   Outcome Start(const std::string& arguments, const std::string& errorFile = "stderr.txt") {
     const fs::path errors = folder / errorFile;
-    const std::string command = std::string("'") + SNACK_APP_BINARY + "' --headless --prefs '" +
+    const std::string command = AppCommand() + " --headless --prefs '" +
                                 (folder / "prefs").string() + "' " + arguments + " >/dev/null 2>'" + errors.string() +
                                 "'";
     const int raw = std::system(command.c_str());
@@ -48,6 +60,10 @@ class CommandLine : public ::testing::Test {
 TEST_F(CommandLine, WhatCannotBeUsedIsRefusedWithOneLineAndStatusTwo) {
   const std::vector<std::string> refused = {
       "--seconds abc",
+      "--seconds 0x10",
+      "--seconds 1e",
+      "--seconds .",
+      "--screenshot ''",
       "--seconds nan",
       "--seconds inf",
       "--seconds -1",
@@ -110,6 +126,35 @@ TEST_F(CommandLine, EveryLaunchDrawsANewGame) {
   const std::string first = bytes(0), second = bytes(1);
   ASSERT_FALSE(first.empty());
   EXPECT_TRUE(first != second) << "both launches drew the same game";
+}
+
+// A remote configuration that is a folder or a named pipe: the game starts, plays, says once that it
+// refuses the file and ends on its own with status 0 (it used to abort, or to hang for good).
+TEST_F(CommandLine, ARemoteConfigurationThatIsNoPlainFileIsRefusedAndTheGameRunsToItsEnd) {
+  for (testing_support::OddFile kind : {testing_support::OddFile::Folder, testing_support::OddFile::NamedPipe}) {
+    SCOPED_TRACE(testing_support::Describe(kind));
+    fs::remove_all(folder / "prefs");
+    testing_support::MakeOddFile(folder / "prefs" / "remote_config.json", kind);
+    const Outcome run = Start("--seconds 4");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    size_t refusals = 0;
+    for (size_t at = run.errors.find("remote_config.json is refused ("); at != std::string::npos;
+         at = run.errors.find("remote_config.json is refused (", at + 1))
+      ++refusals;
+    EXPECT_EQ(refusals, 1u) << run.errors;
+  }
+}
+
+// The end of a desktop session is stored as a phone's is when the app goes to the background: a
+// first session that was quit leaves its end time behind.
+TEST_F(CommandLine, AQuitSessionStoresItsEnd) {
+  const Outcome run = Start("--seconds 2");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_TRUE(engine::SecurePreferences::Open(folder / "prefs"));
+  EXPECT_FALSE(engine::SecurePreferences::GetBool("IsFirstSession", true));
+  EXPECT_FALSE(engine::SecurePreferences::GetString("FirstSessionEndTime").empty());
+  EXPECT_FALSE(engine::SecurePreferences::GetString("SessionEndTime").empty());
+  engine::SecurePreferences::Close();
 }
 
 }  // namespace
