@@ -147,9 +147,11 @@ void CustomerAnimBase::RemoveCustomerLiveAll() {
   if (InTutorial()) return;
   if (Kit::PatienceRanOut(healthPanel.get()) && slot.Leave()) {
     _DoneCustomerProgess = true;
+    // It walks out as a served customer does; the next one comes when it is out.
     StartRoutine(PopupCloseAnim());
+  } else {
+    StartRoutine(RegenerateCharacter());
   }
-  StartRoutine(RegenerateCharacter());
   removeLives();
 }
 
@@ -178,7 +180,8 @@ engine::Routine CustomerAnimBase::PopupCloseAnim() {
   m->StartRoutine(DelayHelathBarCloseAnim());
   if (bool* flag = SlotFlag()) *flag = false;
   if (auto* order = OrderList()) order->clear();
-  if (auto* serve = CustomerServe::Instance.get()) serve->dishResult = DishResult::Wrong;
+  // A finished dish that no customer still waiting ordered can go into the dustbin.
+  if (auto* serve = CustomerServe::Instance.get()) serve->OpenDustbinIfUnwanted();
   co_await engine::Wait(1.0);
   m = Main();
   if (!self || !m) co_return;
@@ -243,14 +246,23 @@ bool CustomerServe::Matches(const std::vector<StuffItemType>& order) {
   return true;
 }
 
+DishResult CustomerServe::Verdict() {
+  if (auto* left = OrderOf(true); left && Matches(*left)) return DishResult::LeftCustomer;
+  if (auto* right = OrderOf(false); right && Matches(*right)) return DishResult::RightCustomer;
+  return DishResult::Wrong;
+}
+
 void CustomerServe::OnDishComplete() {
   SetDrag(quickDrag.get(), true);
-  dishResult = DishResult::Wrong;
+  dishResult = Verdict();
+  if (auto* m = Main()) engine::Destroy(m->foodShalfBreadUpObj);
+  OpenDustbinIfUnwanted();
+}
+
+void CustomerServe::OpenDustbinIfUnwanted() {
   auto* m = Main();
-  if (auto* left = OrderOf(true); left && Matches(*left)) dishResult = DishResult::LeftCustomer;
-  if (m) engine::Destroy(m->foodShalfBreadUpObj);
-  if (dishResult != DishResult::LeftCustomer)
-    if (auto* right = OrderOf(false); right && Matches(*right)) dishResult = DishResult::RightCustomer;
+  if (!m || m->isTutorial || m->_IsGameOver || !quickDrag || !quickDrag->enabled()) return;
+  if (Verdict() == DishResult::Wrong) Kit::OpenDustbin(m->DustBin.get());
 }
 
 void CustomerServe::OnDragStart(const DragGesture&) {
@@ -284,9 +296,14 @@ void CustomerServe::OnDrag(const DragGesture& g) {
     return;
   }
   const Vec3 here = node()->position();
+  // The dish is judged where it is dropped, against the orders standing now: a customer may have
+  // come or gone since its last layer landed.
+  dishResult = Verdict();
   auto slot = [&](bool left) {
     const engine::ui::RectLayout* target = left ? a->leftCusomerTargetPos.get() : a->rightCusomerTargetPos.get();
-    const bool accepts = left ? m->_isFirstCustomer : m->_IsSecondCustomer;
+    const CustomerAnimBase* customer = CustomerOf(left);
+    const bool accepts =
+        (left ? m->_isFirstCustomer : m->_IsSecondCustomer) && customer && customer->slot.Waiting();
     if (!accepts || !target || !quickDrag->enabled()) return;
     const DishResult mine = left ? DishResult::LeftCustomer : DishResult::RightCustomer;
     const bool over = TouchOver(g, target);
@@ -336,6 +353,7 @@ void CustomerServe::CorrectServe(bool left) {
   auto* m = Main();
   PlaceWorld(node(), HandsOf(left ? a->leftCusomerTargetPos.get() : a->rightCusomerTargetPos.get()));
   SetDrag(quickDrag.get(), false);
+  Kit::ShutDustbin(m->DustBin.get());
   m->DoneSound();
   PlayAt(m->doneParticle.get(), node()->position());
   CustomerAnimBase* customer = CustomerOf(left);

@@ -110,15 +110,20 @@ class RightCustomerAnim : public CustomerAnimBase {
   void OnCreate() override { Instance = this; }
 };
 
-// The dish: its drag is on only while a finished dish may be served or binned.
+// The dish: its drag is on only while a finished dish may be served or binned. It is judged against
+// the orders when its last layer lands and again where it is served; a finished dish that matches
+// no order opens the dustbin.
 class CustomerServe : public Kit::DragPiece<CustomerServe> {
   ENGINE_COMPONENT(CustomerServe)
   ENGINE_OPS(CustomerServe, engine::Component, {"ResetdustbinDish", &CustomerServe::ResetdustbinDish})
  public:
+  // What the last dish check found: when the last layer landed, then at every step of a serve.
   DishResult dishResult = DishResult::Wrong;
 
   // The dish check, when its last layer is on.
   void OnDishComplete();
+  // A finished dish that matches no order standing now can go into the dustbin: it opens.
+  void OpenDustbinIfUnwanted();
   void OnDragStart(const engine::ui::DragGesture& g);
   void OnDrag(const engine::ui::DragGesture& g);
   void OnDragEnd(const engine::ui::DragGesture& g);
@@ -141,6 +146,8 @@ class CustomerServe : public Kit::DragPiece<CustomerServe> {
  private:
   // The dish's layers against one order list: true when they match entry for entry.
   bool Matches(const std::vector<StuffItemType>& order);
+  // The dish's layers against the left and then the right order.
+  DishResult Verdict();
   void TutorialServe();
   void CorrectServe(bool left);
   void WrongServe(bool left);

@@ -432,7 +432,11 @@ Node* CustomerTemplate(Counter& c, const std::string& name, bool left) {
   a->characterImg = figure;
   a->sideCharacter = rig;
   a->popupAnim = 0.4f;
-  a->delayCustomerLives = 10;
+  // A child's patience: a four-year-old takes up to about 34 s for the longest dish (a burger with
+  // both patties), and may be making the other customer's dish first, so a customer waits two and
+  // a half times that from the moment it can be served (1.4 s after its order is up) to its
+  // time-out: 0.5 s, then 29 s before each of its three hearts.
+  a->delayCustomerLives = 29;
   a->delayHeartAnim = 1;
   a->delayRegenaratetime = 1.5f;
 

@@ -58,8 +58,18 @@ inline void Reveal(Harness& h) {
   Wait(h, 0.55);
 }
 
-// From the making of a customer to its time-out: the walk, 0.5 s, then three hearts of 10 s.
-constexpr double kPatience = 1.2 + 0.5 + 3 * 10;
+// The scene's settings of every customer (its template's).
+inline const CustomerAnimBase* CustomerSettings() { return Main()->leftCustomerObj->Get<CustomerAnimBase>(); }
+
+// From the making of a customer to its time-out: the walk, 0.5 s, then the wait before each heart.
+inline double Patience() {
+  const CustomerAnimBase* c = CustomerSettings();
+  return Main()->customerSwipAnim + 0.5 + c->healthPanel->childCount() * c->delayCustomerLives;
+}
+
+// From a customer's leave (served or timed out) to the next one: d, 1 s, then the wait before the
+// replacement, in which it walks out.
+inline double LeaveToNext() { return Main()->Delayanim + 1.0 + CustomerSettings()->delayRegenaratetime; }
 
 // From the making of a customer to its order in the bubble and the next start shelf (the walk).
 inline void WaitForOrder(Harness& h) { Wait(h, 1.2 + 0.1); }

@@ -199,11 +199,11 @@ TEST_F(CounterPlay, BinningClosesTheBinAndCostsNothing) {
   EXPECT_NE(Live("BurgerBreadDown"), nullptr);
 }
 
-// With three hearts of 10 s the time-out comes 1.2 s + 0.5 s + 30 s after the customer's first
-// frame; it costs a life and the next customer comes 1.5 s later.
+// The time-out comes the walk, 0.5 s and the wait before each heart after the customer's first
+// frame; it costs a life and the next customer comes once it has walked out.
 TEST_F(CounterPlay, ACustomerWhosePatienceRunsOutCostsALife) {
   CustomerAnimBase* waiting = LeftCustomerAnim::Instance.get();
-  const double timeOut = made + kPatience;
+  const double timeOut = made + Patience();
   Wait(h, timeOut - engine::Time::time() - 0.2);
   EXPECT_EQ(Main()->lives, 3);
   EXPECT_TRUE(Main()->_isFirstCustomer);
@@ -211,17 +211,96 @@ TEST_F(CounterPlay, ACustomerWhosePatienceRunsOutCostsALife) {
   EXPECT_EQ(Main()->lives, 2);
   EXPECT_EQ(LeftCustomerAnim::Instance.get(), waiting);
   EXPECT_TRUE(waiting->_DoneCustomerProgess);
-  Wait(h, 1.5);
+  Wait(h, LeaveToNext());
   EXPECT_NE(LeftCustomerAnim::Instance.get(), waiting);
   EXPECT_EQ(Customers(true), 1);
 }
+
+// A timed-out customer walks back out to where it came from, as a served one does, before the next
+// one takes its place: it does not vanish where it stood.
+TEST_F(CounterPlay, ATimedOutCustomerWalksOutBeforeTheNextComes) {
+  CustomerAnimBase* waiting = LeftCustomerAnim::Instance.get();
+  const double timeOut = made + Patience();
+  Wait(h, timeOut + Main()->Delayanim + 1.0 + Main()->customerSwipAnim + 0.1 - engine::Time::time());
+  ASSERT_EQ(Main()->lives, 2);
+  ASSERT_EQ(LeftCustomerAnim::Instance.get(), waiting);
+  EXPECT_FALSE(waiting->node()->destroyPending());
+  EXPECT_NEAR(waiting->node()->position().x, MiniGameTargetManager::Instance->leftCustomerBasePos->position().x, 1);
+  Wait(h, timeOut + LeaveToNext() + 0.1 - engine::Time::time());
+  EXPECT_NE(LeftCustomerAnim::Instance.get(), waiting);
+  EXPECT_EQ(Customers(true), 1);
+}
+
+// A dish is judged where it is served: the right customer's dish, finished while the left customer
+// still waited, is a right serve after the left one has run out of patience and left.
+TEST_F(CounterPlay, ARightDishScoresAfterTheOtherCustomerHasLeft) {
+  Wait(h, 3.0);
+  ASSERT_TRUE(Main()->_IsSecondCustomer);
+  CustomerAnimBase* right = RightCustomerAnim::Instance.get();
+  PlayOrder(h, OrderOf(false));
+  ASSERT_EQ(Dish()->dishResult, DishResult::RightCustomer);
+  Wait(h, made + Patience() + Main()->Delayanim + 0.1 - engine::Time::time());
+  ASSERT_EQ(Main()->lives, 2) << "the left customer has timed out";
+  ASSERT_EQ(RightCustomerAnim::Instance.get(), right);
+  Serve(h, TargetOf(false));
+  EXPECT_EQ(Main()->score, 5);
+  EXPECT_EQ(Main()->lives, 2);
+}
+
+// A finished dish that nobody wants (its customer has left, or it was made wrong) can go into the
+// dustbin at no cost; a dish a waiting customer ordered leaves the dustbin shut.
+struct BinCase {
+  const char* name;
+  bool right;           // the dish of the right customer's order (else the left one's)
+  bool customerLeaves;  // that customer times out once its dish is made (the left one 3 s before)
+  bool otherSauce;      // the order made with the other sauce
+  bool binOpens;
+  int livesAfter;
+};
+
+class UnwantedDish : public CounterPlay, public ::testing::WithParamInterface<BinCase> {};
+
+std::vector<StuffItemType> WithTheOtherSauce(std::vector<StuffItemType> order) {
+  for (StuffItemType& k : order)
+    if (k == StuffItemType::greenSouce || k == StuffItemType::redSouce)
+      k = k == StuffItemType::greenSouce ? StuffItemType::redSouce : StuffItemType::greenSouce;
+  return order;
+}
+
+TEST_P(UnwantedDish, GoesIntoTheDustbinAtNoCost) {
+  const BinCase c = GetParam();
+  Wait(h, Main()->callSecondCustomer);
+  ASSERT_TRUE(Main()->_IsSecondCustomer);
+  PlayOrder(h, c.otherSauce ? WithTheOtherSauce(OrderOf(!c.right)) : OrderOf(!c.right));
+  ASSERT_TRUE(DragOn(Dish()));
+  const double madeThere = made + (c.right ? Main()->callSecondCustomer : 0);
+  if (c.customerLeaves) Wait(h, madeThere + Patience() + Main()->Delayanim + 0.1 - engine::Time::time());
+  ASSERT_EQ(Main()->lives, c.livesAfter);
+  EXPECT_EQ(Main()->DustBin->enabled(), c.binOpens);
+  if (!c.binOpens) return;
+  DragOnto(h, "Dish", "DustbinMouth");
+  EXPECT_FALSE(DragOn(Dish()));
+  Wait(h, 1.0 + 2.0 + 0.1);
+  EXPECT_FALSE(Main()->DustBin->enabled());
+  WaitForNextDish(h);
+  EXPECT_EQ(Main()->lives, c.livesAfter);
+  EXPECT_EQ(Main()->score, 0);
+  EXPECT_EQ(MiniGameTargetManager::Instance->dishPos->childCount(), 0);
+  EXPECT_NE(Live("BurgerBreadDown"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dishes, UnwantedDish,
+                         ::testing::Values(BinCase{"ItsCustomerLeft", true, true, false, true, 1},
+                                           BinCase{"MadeWrong", false, false, true, true, 3},
+                                           BinCase{"OrderedByAWaitingCustomer", false, false, false, false, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A customer served just before its patience ends leaves happy: no life is lost, and only one
 // customer takes its place (not one for the serve and one more for the time-out).
 TEST_F(CounterPlay, AServedCustomerNoLongerTimesOut) {
   CustomerAnimBase* first = LeftCustomerAnim::Instance.get();
   // Close to the end of its patience: served a moment before it.
-  const double timeOut = made + kPatience;
+  const double timeOut = made + Patience();
   PlayOrder(h, OrderOf(true));
   ASSERT_EQ(Dish()->dishResult, DishResult::LeftCustomer);
   Wait(h, timeOut - engine::Time::time() - 0.5);
