@@ -114,7 +114,13 @@ void BeltPartBase::BasketAnimation(Node* child) {
   const BeltScene s = Scene();
   engine::Tween::Rotate(child, {0, 0, 720}, 1.3f, engine::RotateMode::Beyond360);
   if (s.fallBack) engine::Tween::Move(child, s.fallBack->position(), 0.65f);
-  if (s.cart) engine::Tween::Move(child, s.cart->node()->position(), 0.65f).SetDelay(0.65f);
+  if (!s.cart) return;
+  engine::Tween::Scale(child, kInCart, 0.65f).SetDelay(0.65f);
+  engine::Ref<Node> part(child);
+  engine::Ref<Node> load(s.cartLoad);
+  engine::Tween::Move(child, s.cart->node()->position(), 0.65f).SetDelay(0.65f).OnComplete([part, load] {
+    if (part && load) part->SetParent(load.get(), true);
+  });
 }
 
 void BeltPartBase::FlyIntoCart() {

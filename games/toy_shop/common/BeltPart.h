@@ -28,6 +28,7 @@ struct BeltScene {
   const engine::ui::RectLayout* cart = nullptr;
   const engine::ui::RectLayout* bounceZone = nullptr;
   engine::Node* fallBack = nullptr;  // the first stop of a part flying into the cart
+  engine::Node* cartLoad = nullptr;  // where a part lies once it is in the cart
   engine::Node* tutorial = nullptr;  // hidden when a drag starts
 };
 
@@ -41,6 +42,7 @@ BeltScene BeltSceneOf(const Spawner* gm, const View* view, const engine::ui::Rec
     s.dragParent = gm->parent.get();
     s.dustbin = gm->target.get();
     s.tutorial = gm->Tutorial.get();
+    s.cartLoad = gm->cartLoad.get();
   }
   if (view) {
     s.dustbinParticles = view->dustBinParticle.get();
@@ -74,8 +76,11 @@ class BeltPartBase : public engine::Component {
   void RemoveAnimated();
   virtual void RemoveObject();
   engine::Routine DelayDustbinParticle();
-  // The spinning flight of a taken part: to the fall-back point, then into the cart.
+  // The spinning flight of a taken part: to the fall-back point, then into the cart, shrinking to
+  // the size of a part in the cart; there it lies behind the cart's wire.
   void BasketAnimation(engine::Node* child);
+  // The size of a part in the cart (of its size on the belt): small enough to lie in the basket.
+  static constexpr float kInCart = 0.55f;
   void Returned();
 
   void OnDragStart(const engine::ui::DragGesture& g);

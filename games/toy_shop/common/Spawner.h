@@ -20,7 +20,8 @@ class SpawnerBase : public engine::Component {
   engine::Ref<engine::Node> Tutorial;
   engine::Ref<MenuAnimation> basketAnimation;
   engine::Ref<MenuAnimation> menuAnimation;
-  engine::Ref<engine::Node> target;  // the dustbin
+  engine::Ref<engine::Node> target;    // the dustbin
+  engine::Ref<engine::Node> cartLoad;  // where parts taken into the cart lie
 
   SpawnerBase() = default;
   SpawnerBase(const SpawnerBase&) = default;

@@ -94,6 +94,8 @@ Stage BuildStage(Node* root, const std::string& hintText) {
   // ---- the cart at the bottom left; it slides in when play starts
   Node* cartHome = Box(content, "CartBase", {-1380, -370}, {10, 10});
   Node* cartPlace = Box(content, "CartTarget", {-470, -370}, {10, 10});
+  // What has gone into the cart lies behind its wire (drawn before it), so it is seen inside.
+  s.cartLoad = Box(content, "CartLoad", {0, 0}, {1920, 1080});
   s.cart = Picture(content, "Cart", Emoji("shopping_cart"), {-1380, -370}, {360, 320});
   s.cartSlide = s.cart->node()->Add<MenuAnimation>();
   s.cartSlide->baseTransform = cartHome;

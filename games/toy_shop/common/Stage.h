@@ -33,6 +33,7 @@ struct Stage {
   engine::ui::Image* beltWheel = nullptr;
   std::vector<engine::Node*> path;  // start, middle, end
   engine::ui::Image* dustbin = nullptr;
+  engine::Node* cartLoad = nullptr;  // the parts taken into the cart, drawn behind its wire
   engine::ui::Image* cart = nullptr;
   MenuAnimation* cartSlide = nullptr;
   engine::ui::RectLayout* cartDrop = nullptr;
@@ -64,9 +65,9 @@ Scroller* AddBeltScroller(Stage& stage) {
 }
 
 // The mode's belt on the stage: its spawner (a part every 4 s along the stage's path, carried in
-// the belt parts' holder and binned at the dustbin, with the slide-ins of the cart and the list),
-// its belt picture `Scroller`, and the play view's cart, fall-back point and bounce zone (the
-// dustbin's area, the view's `*bounce`).
+// the belt parts' holder, laid in the cart's load when taken and binned at the dustbin, with the
+// slide-ins of the cart and the list), its belt picture `Scroller`, and the play view's cart,
+// fall-back point and bounce zone (the dustbin's area, the view's `*bounce`).
 template <class Scroller, class Spawner, class View>
 void SetUpBelt(Stage& stage, Spawner* belt, View* view, engine::Ref<engine::ui::RectLayout> View::*bounce) {
   belt->timeInterval = 4;
@@ -75,6 +76,7 @@ void SetUpBelt(Stage& stage, Spawner* belt, View* view, engine::Ref<engine::ui::
   belt->basketAnimation = stage.cartSlide;
   belt->menuAnimation = stage.boardSlide;
   belt->parent = stage.beltParts;
+  belt->cartLoad = stage.cartLoad;
   AddBeltScroller<Scroller>(stage);
   view->target = stage.cartDrop;
   view->fallBackPosition = stage.fallBack;

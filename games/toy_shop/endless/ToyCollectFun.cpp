@@ -49,6 +49,14 @@ Inventory ShoppingManager::GenerateItem() {
                      [n](const Inventory& e) { return static_cast<int>(e.item) == n; }))
       candidates.push_back(n);
   if (candidates.empty()) return inventoryList.empty() ? Inventory{} : inventoryList.front();
+  // A part riding the belt now is left out while another can be drawn: it may be too near the
+  // belt's end for a child to take it, and a listed part that reaches the end costs a heart.
+  if (auto* belt = GameManager::instance.get()) {
+    std::vector<int> offBelt;
+    for (int n : candidates)
+      if (!belt->Riding(static_cast<Item>(n))) offBelt.push_back(n);
+    if (!offBelt.empty()) candidates = std::move(offBelt);
+  }
   const Item item =
       static_cast<Item>(candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))]);
   return Inventory(item, DrawQuantity(), Games::ToyShop::Picture(item));
@@ -105,6 +113,16 @@ void GameManager::Spawn() {
     if (auto* look = made->GetChild(0)->Get<engine::ui::Image>()) look->sprite = GetImage();
 }
 
+bool GameManager::Riding(Item item) const {
+  const SpritePtr picture = Games::ToyShop::Picture(item);
+  for (const auto& ref : productList)
+    if (Node* n = ref.get())
+      if (auto* part = n->Get<PathFollower>();
+          part && !part->isReachedLastNode && !part->inCart() && part->Sprite() == picture)
+        return true;
+  return false;
+}
+
 SpritePtr GameManager::GetImage() {
   if (randomInts.empty()) RegenerateList();
   const int n = randomInts.front();
@@ -153,6 +171,10 @@ void ViewGamePlay::Show() {
 }
 
 void ViewGamePlay::MakeUI(const std::vector<Inventory>& list) {
+  // Only the list of this copy's own shop: during a replay the old copy is still there when the new
+  // shop raises its first list, and must neither count it nor fade the new copy's hint out.
+  auto* own = ShoppingManager::instance.get();
+  if (!own || &list != &own->inventoryList || own->node()->scene() != node()->scene()) return;
   ++temp;
   for (size_t i = 0; i < taskUIlist.size() && i < list.size(); ++i) {
     TaskUIList& row = taskUIlist[i];

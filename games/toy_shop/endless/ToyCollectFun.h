@@ -1,9 +1,10 @@
 #pragma once
 // The toy shop's endless mode, scene "ToyCollectFun": a shopping list of five different parts is
 // shown and every interval a part comes along the belt; a listed part dragged into the basket
-// scores 1 and lowers its quantity (an entry that reaches 0 is replaced at once by a new part); a
-// listed part that reaches the end of the belt costs one of three hearts. After the last heart the
-// game-over dialog shows the score and the best score; a rewarded video revives with three hearts.
+// scores 1 and lowers its quantity (an entry that reaches 0 is replaced at once by a new part, one
+// not riding the belt when another can be drawn); a listed part that reaches the end of the belt
+// costs one of three hearts. After the last heart the game-over dialog shows the score and the
+// best score; a rewarded video revives with three hearts.
 //
 //   ViewController  the scene controller: reveal and start of play, views, Home and Replay
 //   ViewGamePlay    the play view: the list rows, hearts, score and the end of play
@@ -113,6 +114,8 @@ class GameManager : public Games::ToyShop::SpawnerBase {
   void Spawn() override;
   SpritePtr GetImage();
   void RegenerateList();
+  // A part of that kind is riding the belt (neither binned nor in the basket).
+  bool Riding(Item item) const;
 
  protected:
   void OnCreate() override { instance = this; }

@@ -27,7 +27,18 @@ using Games::Kit::Emoji;
 using Games::Kit::Picture;
 using Games::Kit::Shape;
 
-namespace {}  // namespace
+namespace {
+
+// The belt at a four-year-old's pace: a part comes every 4 s and rides 8 s (two stretches of 4 s)
+// from the belt's start to the dustbin. A child who looks a moment at a listed part before dragging
+// it to the basket needs about 3.5 s for it, so every listed part can be taken with time to spare.
+constexpr float kSecondsBetweenParts = 4;
+constexpr float kSecondsPerStretch = 4;
+// Each entry of the list asks for 1 to 3 of its part; three hearts.
+constexpr int kFewestWanted = 1;
+constexpr int kMostWanted = 3;
+
+}  // namespace
 
 std::string SceneName() { return Games::ToString(Games::GameName::ToyCollectFun); }
 
@@ -44,12 +55,13 @@ void BuildScene(engine::Scene&) {
 
   Node* managers = Node::Create("Managers", root);
   auto* shop = managers->Add<ShoppingManager>();
-  shop->minRange = 1;
-  shop->maxRange = 4;
+  shop->minRange = kFewestWanted;
+  shop->maxRange = kMostWanted + 1;
   shop->TextTutorial = stage.hint;
   managers->Add<ScoreManager>();
   auto* belt = managers->Add<GameManager>();
   Games::ToyShop::SetUpBelt<BeltScroller>(stage, belt, view, &ViewGamePlay::wrongItemsBounce);
+  belt->timeInterval = kSecondsBetweenParts;
 
   // ---- the shopping list: five rows on the board (MakeUI fills them in)
   for (int j = 0; j < ShoppingManager::kListLength; ++j) {
@@ -78,7 +90,9 @@ void BuildScene(engine::Scene&) {
   // ---- the belt part's template (inactive, so it never runs): its picture is set at each spawn
   Node* templates = Node::Create("Templates", managers);
   templates->SetActive(false);
-  belt->conveyorObject = Games::ToyShop::BeltPartTemplate<PathFollower>(templates, "ConveyorItem", nullptr)->node();
+  auto* part = Games::ToyShop::BeltPartTemplate<PathFollower>(templates, "ConveyorItem", nullptr);
+  part->MoveSpeed = 1 / kSecondsPerStretch;
+  belt->conveyorObject = part->node();
 
   Games::ToyShop::FinishStage(stage, view);
   // The shell's endless game-over dialog (score, best score, revive, Home and Replay).

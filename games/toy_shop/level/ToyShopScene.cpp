@@ -98,7 +98,8 @@ const Vec2 kLooseCells[] = {{-600, 150}, {-290, 150}, {-600, -110}, {-290, -110}
 void AssemblyPanel(Node* panels, int toy, const ToyRecipe& recipe, ViewGamePlay* view) {
   Node* panel = Box(panels, "ToyPanel" + std::to_string(toy + 1), {0, 0}, {1920, 1080});
   panel->SetActive(false);
-  Games::Lobby::MakeText(panel, "Title", "Build the " + recipe.title + "!", {-575, 360}, {700, 110}, 64,
+  // The title over the loose parts, well inside the board's frame also for the longest name.
+  Games::Lobby::MakeText(panel, "Title", "Build the " + recipe.title + "!", {-445, 360}, {820, 110}, 64,
                          Color::Rgb(0x5B2A86));
   Node* outlines = Box(panel, "Outlines" + std::to_string(toy + 1), {400, -20}, {700, 700});
   view->allPanelToy.emplace_back(outlines);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "EndlessPlay.h"
+#include "support/LayoutMoment.h"
 
 namespace toyshop_test {
 namespace {
@@ -77,7 +78,9 @@ TEST_F(Endless, AnUnlistedPartCostsNothingAndAListedOneExactlyOneHeart) {
 }
 
 TEST_F(Endless, MissedPartsEndTheGameTheBestScoreIsKeptAndAVideoRevives) {
+  testing_support::ExpectGoodLayout("ToyCollectFun at its start");
   ScoreUpTo(2);
+  testing_support::ExpectGoodLayout("ToyCollectFun in play");
   LetPartsPass();
   ASSERT_TRUE(Play()->over());
   EXPECT_EQ(Play()->totalHeart, 0);
@@ -94,6 +97,7 @@ TEST_F(Endless, MissedPartsEndTheGameTheBestScoreIsKeptAndAVideoRevives) {
   EXPECT_EQ(Belt()->gameState, GameState::InMenu);
   Wait(h, 1.1);
   ASSERT_TRUE(DialogShown());
+  testing_support::ExpectGoodLayout("ToyCollectFun with the game-over dialog");
   EXPECT_EQ(engine::Preferences::GetInt("BestScoreToyCollectMiniGame", 0), 2);
   EXPECT_EQ(Dialog()->currentText->text, "2");
   EXPECT_EQ(Dialog()->bestText->text, "2");
@@ -134,6 +138,25 @@ TEST_F(Endless, ALowerScoreLeavesTheBestScoreAlone) {
   EXPECT_EQ(engine::Preferences::GetInt("BestScoreToyCollectMiniGame", 0), 9);
   EXPECT_EQ(Dialog()->currentText->text, "1");
   EXPECT_EQ(Dialog()->bestText->text, "9");
+}
+
+TEST_F(Endless, AReplayAfterAGameWithNothingCaughtShowsTheWholeHint) {
+  LetPartsPass();
+  Wait(h, 2.6 + 1.1);
+  ASSERT_TRUE(DialogShown());
+  const ShoppingManager* before = Shop();
+  testing_support::Tap(h, At(Live("ReplayButton")), 2);
+  // The new copy: revealed by the blink, play 0.5 s later, the hint filled in 1 s after that.
+  for (int i = 0; i < 60 * 10 && (Shop() == before || !Belt() || Belt()->gameState != GameState::InGame); ++i)
+    h.Frame();
+  ASSERT_NE(Shop(), before);
+  Wait(h, 1.0 + 0.6);
+  engine::ui::Image* hint = Shop()->TextTutorial.get();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_FLOAT_EQ(hint->fillAmount, 1);
+  EXPECT_FLOAT_EQ(hint->color.a, 1) << "the hint's picture is seen";
+  EXPECT_FLOAT_EQ(hint->node()->GetInChildren<engine::ui::Label>(true)->color.a, 1) << "and its words";
+  EXPECT_EQ(Play()->temp, 1) << "the new list counted once";
 }
 
 TEST_F(Endless, EverySeventeenItemsOfABagHoldEachPartOnce) {

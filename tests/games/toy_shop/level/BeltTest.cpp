@@ -8,6 +8,8 @@
 
 #include "ToyShopPlay.h"
 #include "engine/core/Input.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InterfaceSystem.h"
 
 namespace toyshop_test {
 namespace {
@@ -132,6 +134,30 @@ TEST_F(Spawning, APartTakenIntoTheCartLeavesNothingOnTheBelt) {
   EXPECT_FALSE(root) << "the empty root is gone at the end of the belt";
   ASSERT_TRUE(picture) << "the part stays in the cart";
   EXPECT_TRUE(Play()->target->ContainsWorldPoint(picture->position().xy()));
+}
+
+TEST_F(Spawning, APartTakenIntoTheCartLiesInItsBasketBehindItsWire) {
+  Belt()->StartGame();
+  PathFollower* p = WaitForPart(h, [](PathFollower* f) { return Needed(f->PartName()); });
+  ASSERT_NE(p, nullptr);
+  engine::Ref<Node> picture(p->childObject.get());
+  DragToCart(h, p);
+  Wait(h, 1.5);  // the flight into the cart
+  ASSERT_TRUE(picture);
+  engine::ui::InterfaceSystem::UpdateLayout();
+  Node* cart = Play()->target->node()->parent();
+  const engine::ui::Rect in = picture->Get<engine::ui::RectLayout>()->screenRect();
+  const engine::ui::Rect around = cart->Get<engine::ui::RectLayout>()->screenRect();
+  EXPECT_TRUE(around.Contains({in.x, in.y}) && around.Contains({in.xMax(), in.yMax()})) << "inside the cart";
+  EXPECT_LT(in.width * in.height, around.width * around.height / 3) << "small enough to lie in its basket";
+  // Drawn before the cart: its wire is seen over it.
+  const std::vector<engine::ui::Graphic*> order = engine::ui::InterfaceSystem::DrawOrder();
+  auto at = [&](const Node* n) {
+    return std::distance(order.begin(), std::find_if(order.begin(), order.end(),
+                                                     [n](const engine::ui::Graphic* g) { return g->node() == n; }));
+  };
+  ASSERT_LT(at(picture.get()), static_cast<std::ptrdiff_t>(order.size()));
+  EXPECT_LT(at(picture.get()), at(cart)) << "the part is drawn under the cart's wire";
 }
 
 TEST_F(Spawning, TheLastRightDropFreezesTheBeltAndLaterDropsAreWrong) {

@@ -8,6 +8,9 @@
 #include "ToyShopPlay.h"
 #include "engine/core/Input.h"
 #include "engine/render/Resources.h"
+#include "engine/render/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "games/toy_shop/common/ToyParts.h"
 #include "shell/views/UIPopUPMenu.h"
 
@@ -121,6 +124,27 @@ TEST_F(Level, StepsPastTheGoalChangeNothing) {
   EXPECT_EQ(engine::Log::Count("game over: "), 1);
   EXPECT_EQ(Play()->itemCollected, 2);
   EXPECT_TRUE(DialogShown());
+}
+
+TEST_F(Level, EveryAssemblyTitleStandsOnTheBoardClearOfItsFrame) {
+  Node* board = Play()->parentPanel->node()->Find("AssemblyBoard");
+  ASSERT_NE(board, nullptr);
+  const engine::Vec2 centre = board->position().xy();
+  const engine::Vec2 size = board->Get<engine::ui::RectLayout>()->size();
+  // The board's frame: 9 of the 400 units of the panel picture's width, stretched to the board.
+  const float frame = size.x * 9 / 400;
+  for (size_t toy = 0; toy < Play()->allPanelToy.size(); ++toy) {
+    Node* title = Play()->allPanelToy[toy]->parent()->Find("Title");
+    ASSERT_NE(title, nullptr);
+    auto* words = title->Get<engine::ui::Label>();
+    engine::TextStyle line = words->Style();
+    line.wrapWidth = 0;  // the words on one line, as wide as they are
+    const engine::Vec2 text = engine::Text::Measure(words->text, line);
+    const engine::Vec2 at = title->position().xy();
+    EXPECT_GE(at.x - text.x / 2, centre.x - size.x / 2 + frame) << words->text;
+    EXPECT_LE(at.x + text.x / 2, centre.x + size.x / 2 - frame) << words->text;
+    EXPECT_LE(at.y + text.y / 2, centre.y + size.y / 2 - frame) << words->text;
+  }
 }
 
 TEST_F(Level, EveryPartHasItsOwnDrawnPictureLoadedByPath) {

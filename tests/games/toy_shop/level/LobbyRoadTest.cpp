@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ToyShopPlay.h"
+#include "support/LayoutMoment.h"
 #include "support/Map.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
@@ -78,11 +79,24 @@ struct LobbyRoad : ::testing::Test {
 
   void PlayToTheDialog() {
     OnlyToy(ViewGamePlay::kTruckToy);
-    FinishIntroAndWaitForShopping(h);
+    Wait(h, 2.7);
+    testing_support::ExpectGoodLayout("ToyShop after the intro");
+    testing_support::Tap(h, At("DoneButton"), 2);
+    Wait(h, 0.5 + 1.2);
+    testing_support::ExpectGoodLayout("ToyShop with the toy in the cloud");
+    Wait(h, 3.3 + 1 + 0.1);
+    Wait(h, 4);
+    testing_support::ExpectGoodLayout("ToyShop shopping on the belt");
     ShopTheOrder(h);
-    AssembleTheToy(h);
+    Wait(h, 1.2);
+    testing_support::ExpectGoodLayout("ToyShop with the assembly panel open");
+    for (Node* part : LooseParts()) {
+      DragPartToOutline(h, part);
+      Wait(h, 0.1);
+    }
     Wait(h, 0.5 + 3.5 + 0.3);
     ASSERT_TRUE(ViewGameOver::instance->gameOverPopUp->isVisible);
+    testing_support::ExpectGoodLayout("ToyShop with the end popup");
   }
 };
 
