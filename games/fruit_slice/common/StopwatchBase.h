@@ -1,7 +1,8 @@
 #pragma once
-// The per-frame step of the fruit-slice countdowns: with `countdown` set the seconds left run down
-// and, below one whole second, TimeUp is called; without it the whole seconds since the scene was
-// loaded are counted. Each mode's StopwatchScript derives from it with its own statics and TimeUp.
+// The per-frame step of the fruit-slice countdowns: with `countdown` set the seconds left run down,
+// shown in whole seconds rounded up (the full time first), and when none is left TimeUp is called;
+// without it the whole seconds since the scene was loaded are counted. Each mode's StopwatchScript
+// derives from it with its own statics and TimeUp.
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
@@ -32,6 +33,8 @@ class StopwatchBase : public engine::Component {
   void OnUpdate() override;
 
  private:
+  void ShowTimeLeft();
+
   double loadedAt_ = 0;
 };
 

@@ -64,6 +64,12 @@ void FruitEndDialog::Show() {
     m->fruitSpawnerObj->SetActive(false);
 }
 
+void FruitSliceTimeUpDialog::Show() {
+  if (auto* words = message.get())
+    words->text = SpriteSlicer2DDemoManager::animCounter > 0 ? someFilledWords : noneFilledWords;
+  FruitEndDialog::Show();
+}
+
 void FruitEndDialog::Hide() {
   UIView::Hide();
   if (gameOverPopup) gameOverPopup->Hide(true);

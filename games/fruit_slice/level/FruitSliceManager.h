@@ -1,9 +1,12 @@
 #pragma once
 // The level's scene controller and its two end popups (a cut bomb, the time up).
+#include <string>
+
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Particles.h"
+#include "engine/ui/Image.h"
 #include "shell/game/GameSceneController.h"
 #include "shell/views/GameOverUIView.h"
 #include "shell/views/UIPopUPMenu.h"
@@ -72,12 +75,20 @@ class FruitPopUpDialog : public FruitEndDialog {
   }
 };
 
-// The popup of a countdown that ran out before the glasses were filled.
+// The popup of a countdown that ran out before the glasses were filled. Its words say how far the
+// child got: "Almost!" after a glass or more, a kind try-again when no glass was filled.
 class FruitSliceTimeUpDialog : public FruitEndDialog {
   ENGINE_COMPONENT(FruitSliceTimeUpDialog)
 
  public:
   inline static engine::Ref<FruitSliceTimeUpDialog> instance;
+
+  // ---- settings of the scene
+  engine::Ref<engine::ui::Label> message;
+  std::string someFilledWords;  // a glass or more was filled
+  std::string noneFilledWords;  // no glass was filled
+
+  void Show() override;
 
  protected:
   void OnCreate() override {

@@ -1,6 +1,7 @@
 #include "games/fruit_slice/level/FruitSliceScene.h"
 
 #include "engine/core/Node.h"
+#include "engine/ui/Image.h"
 #include "games/fruit_slice/common/FruitSliceStage.h"
 #include "games/fruit_slice/common/FruitSpawner.h"
 #include "games/fruit_slice/level/FruitSliceManager.h"
@@ -62,7 +63,13 @@ void BuildScene(engine::Scene& scene) {
   bomb->Add<FruitPopUpDialog>()->gameOverPopup = popup;
   Node* timeUp = stage::BuildDialog(s.root, "FruitSliceTimeUpDialog", "Time's up!", "hourglass",
                                     "Almost! Let's try again!", &popup);
-  timeUp->Add<FruitSliceTimeUpDialog>()->gameOverPopup = popup;
+  {
+    auto* dialog = timeUp->Add<FruitSliceTimeUpDialog>();
+    dialog->gameOverPopup = popup;
+    if (Node* words = timeUp->FindDeep("Message")) dialog->message = words->Get<engine::ui::Label>();
+    dialog->someFilledWords = "Almost! Let's try again!";
+    dialog->noneFilledWords = "Good try! Let's slice again!";
+  }
   for (Node* dialog : {bomb, timeUp}) {
     if (auto* b = Games::Lobby::FindButton(dialog, "HomeButton"))
       b->onClick.AddListener(manager, &FruitSliceManager::Lobby);

@@ -18,6 +18,7 @@
 #include "shell/map/MiniGameSelector.h"
 #include "shell/map/ViewMap.h"
 #include "shell/map/ViewMiniGames.h"
+#include "support/LayoutMoment.h"
 #include "support/Lobby.h"
 
 namespace fruitslice_endless_test {
@@ -54,12 +55,15 @@ TEST(FruitSliceEndlessLobbyRoad, TileToGameOverReplayThenHome) {
   // Play started on the blink: the tutorial comes up and holds it.
   for (int i = 0; i < 120 && engine::Time::timeScale() != 0.0f; ++i) h.Frame();
   ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+  testing_support::ExpectGoodLayout("fruitSliceeFun with the tutorial popup");
   TapOn(h, "TutorialOkButton");
   h.Frames(2);
+  testing_support::ExpectGoodLayout("fruitSliceeFun in play");
   for (int i = 0; i < 5; ++i) CutABomb(h, -4.0f + 2 * i);
   EXPECT_EQ(SpriteSlicer2DDemoManager::remainLife, 0);
   Wait(h, 2.7);
   ASSERT_TRUE(DialogShown());
+  testing_support::ExpectGoodLayout("fruitSliceeFun with the game-over dialog");
 
   // Replay: a new copy starts with five hearts and no glasses.
   testing_support::Tap(h, testing_support::ScreenPointOf(Dialog()->node()->FindDeep("ReplayButton")), 2);

@@ -7,7 +7,9 @@
 //    apart;
 //  - leaving from a popup that froze the game puts the time scale back to 1;
 //  - the slice records keep only the newest cuts; a piece thrown off the side of the screen goes;
-//  - the drop effect at the jug's mouth stays upright (no turn about x that would lay it flat).
+//  - the drop effect at the jug's mouth stays upright (no turn about x that would lay it flat);
+//  - the clock shows the full time first and runs out at 0;
+//  - the time-up popup says "Almost!" only to a child who filled a glass.
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
@@ -17,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "shell/views/GameOverCleanUp.h"
 #include "shell/views/UIPopUPMenu.h"
+#include "support/LayoutMoment.h"
 
 namespace fruitslice_test {
 namespace {
@@ -64,6 +67,46 @@ TEST_F(Faults, GlassesToGoStayAtZeroAfterTheFifthSoTheWinStands) {
   EXPECT_TRUE(LevelComplete());
   EXPECT_FALSE(Shown(FruitSliceTimeUpDialog::instance.get()));
   EXPECT_TRUE(store->IsGameUnlocked(GameName::fruitSliceeFun));
+}
+
+TEST_F(Faults, TheClockShowsTheFullTimeFirstAndRunsOutAtZero) {
+  const std::string& reading = StopwatchScript::instance->timerText->text;
+  EXPECT_EQ(reading, "60") << "the first reading";
+  Wait(h, 1.0);
+  EXPECT_EQ(reading, "59");
+  h.Seconds(StopwatchScript::instance->startingTime - 0.1);
+  EXPECT_EQ(reading, "1");
+  EXPECT_FALSE(Shown(FruitSliceTimeUpDialog::instance.get()));
+  h.Seconds(0.2);
+  EXPECT_EQ(reading, "0");
+  EXPECT_TRUE(Shown(FruitSliceTimeUpDialog::instance.get()));
+}
+
+TEST_F(Faults, TheTimeUpPopupSaysAlmostOnlyAfterAGlass) {
+  struct Case {
+    int glasses;
+    std::string words;
+  };
+  const Case cases[] = {{0, "Good try! Let's slice again!"}, {1, "Almost! Let's try again!"},
+                        {4, "Almost! Let's try again!"}};
+  bool first = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.glasses) + " glasses");
+    if (!first) {
+      engine::SceneManager::UnloadAsync(SceneName());
+      h.Frames(2);
+      ASSERT_NE(LoadLevel(h), nullptr);
+      StartPlay(h);
+    }
+    first = false;
+    Glasses(c.glasses);
+    StopwatchScript::instance->startingTime = 0.5f;
+    Wait(h, 1.5);
+    ASSERT_TRUE(Shown(FruitSliceTimeUpDialog::instance.get()));
+    EXPECT_EQ(FruitSliceTimeUpDialog::instance->message->text, c.words);
+    testing_support::ExpectGoodLayout("FruitSlice with the time-up popup after " + std::to_string(c.glasses) +
+                                      " glasses");
+  }
 }
 
 TEST_F(Faults, OneFruitFillsAtMostTheGlassItCompletes) {

@@ -17,6 +17,7 @@
 #include "shell/map/ViewMap.h"
 #include "shell/views/GameOverCleanUp.h"
 #include "shell/views/UIPopUPMenu.h"
+#include "support/LayoutMoment.h"
 #include "support/Lobby.h"
 
 namespace fruitslice_test {
@@ -50,14 +51,20 @@ TEST(FruitSliceLobbyRoad, IslandPlayToTheWinThenHome) {
   EXPECT_FLOAT_EQ(Manager()->canvas->alpha, 0);
   h.Seconds(2.6);
   EXPECT_FLOAT_EQ(Manager()->canvas->alpha, 1);
+  testing_support::ExpectGoodLayout("FruitSlice after the intro");
 
   TapOn(h, "DoneButton");
   Wait(h, 0.9);
+  testing_support::ExpectGoodLayout("FruitSlice with the tutorial popup");
   TapOn(h, "TutorialOkButton");
+  Wait(h, 1.5);
+  testing_support::ExpectGoodLayout("FruitSlice in play");
   FillTheGlasses(h);
   ASSERT_EQ(SpriteSlicer2DDemoManager::animCounter, 5);
+  testing_support::ExpectGoodLayout("FruitSlice with five glasses");
   Wait(h, 3 + 2.7);
   ASSERT_TRUE(GameOverCleanUp::instance->gameOverPopup->isVisible);
+  testing_support::ExpectGoodLayout("FruitSlice with the level-complete popup");
   EXPECT_TRUE(store.IsGameUnlocked(GameName::CandyCollect));
   EXPECT_TRUE(store.IsGameUnlocked(GameName::fruitSliceeFun));
   EXPECT_TRUE(map.isMiniGameUnlocked);
