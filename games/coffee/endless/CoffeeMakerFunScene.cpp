@@ -59,7 +59,7 @@ constexpr Vec2 kMachineButton{115, 20};
 constexpr Vec2 kCupOnMachine{0, -185};
 constexpr Vec2 kNozzle{0, -95};
 constexpr float kLargeCupScale = 0.88f;
-constexpr Vec2 kShelf{0, 215};
+constexpr Vec2 kShelf{0, 160};  // just over the machine: its cups stand clear of the decoration buttons
 constexpr float kShelfCupY = 62;  // above the shelf's middle
 constexpr float kShelfCupStep = 105;
 constexpr Vec2 kCarpet{-330, -235};
@@ -67,7 +67,7 @@ constexpr Vec2 kBottle{330, -200};
 constexpr Vec2 kBottleTarget{-430, 40};
 constexpr Vec2 kIceCreamStream{-330, 110};
 constexpr Vec2 kDustbin{455, -315};
-constexpr Vec2 kDecorationRow{0, 392};
+constexpr Vec2 kDecorationRow{0, 362};  // between the shelf cups and the hearts, pause and score
 constexpr float kDecorationStep = 120;
 constexpr Vec2 kHearts{-190, 492};
 constexpr Vec2 kPause{30, 476};  // between the hearts and the score, wholly on the screen

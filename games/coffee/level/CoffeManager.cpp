@@ -243,6 +243,8 @@ engine::Routine CoffeManager::DelayMixerBowlFill() {
   if (auto* p = curshCoffeeParticle.get()) p->Play();
   engine::Ref<engine::ui::Image> ground;
   if (auto* bowl = CrushCoffeeBowl::Instance.get()) ground = bowl->crushCoffeeImg;
+  // The whole beans in the jar go as they are ground.
+  if (auto* beans = coffeeBeansImgMixer.get()) engine::ui::TweenAlpha(beans, 0, 1.5f);
   if (auto* img = ground.get()) {
     engine::ui::TweenFillAmount(img, 1, 1.5f).OnComplete([this] {
       if (auto* s = Games::Lobby::SoundController::instance.get()) {

@@ -55,6 +55,9 @@ constexpr Vec2 kMixerJar{-170, 20};
 constexpr Vec2 kMixerLidHinge{-280, 160};  // the lid turns about its left end
 constexpr Vec2 kMixerLidMiddle{-170, 160};
 constexpr Vec2 kBeansPourSpot{-40, 230};    // the beans bowl tilts here, over the jar
+// The beans are taken anywhere over the jar or the pour spot above it.
+constexpr Vec2 kBeansDropMin{-300, -60};
+constexpr Vec2 kBeansDropMax{100, 360};
 constexpr Vec2 kGroundCoffeeBowl{70, -250};
 constexpr Vec2 kDecorationSpot{280, -235};
 constexpr Vec2 kMachine{560, -30};
@@ -152,7 +155,14 @@ void BuildMixer(Level& l) {
   m->mixerGlassTop = lid->Add<engine::ui::Button>();
   m->mixerGlassTop->onClick.AddListener(m, &CoffeManager::TapOnGlassTop);
   m->mixerGlassTopTutorial = Box(l.play, "MixerGlassTopHint", place::kMixerLidMiddle, {10, 10});
-  l.anchors->targerCoffeBenasBowl = CoffeeShared::Area(l.play, "BeansTarget", place::kBeansPourSpot, {320, 260});
+  {
+    // The drop area covers the jar and the pour spot; the bowl is put at the pour spot.
+    const Vec2 size = place::kBeansDropMax - place::kBeansDropMin;
+    const Vec2 pivot{(place::kBeansPourSpot.x - place::kBeansDropMin.x) / size.x,
+                     (place::kBeansPourSpot.y - place::kBeansDropMin.y) / size.y};
+    l.anchors->targerCoffeBenasBowl =
+        Box(l.play, "BeansTarget", place::kBeansPourSpot, size, pivot)->Get<RectLayout>();
+  }
   m->coffeebeansBowl = Pour(l.play, "BeansPour", {place::kMixerJar.x + 20, place::kMixerJar.y + 120},
                             Color::Rgb(0x8A5230), Color::Rgb(0x5A3118), 30, 14);
   m->curshCoffeeParticle = Pour(l.play, "MixerGrind", {place::kGroundCoffeeBowl.x, place::kGroundCoffeeBowl.y + 90},
@@ -267,7 +277,10 @@ void BuildCustomerTemplate(Level& l) {
   auto* c = root->Add<CharacterAnim>();
   Node* body = Box(root, "CharacterParent", {0, 0}, place::kCustomerSize);
   c->characterParent = body;
-  const CoffeeShared::CustomerParts parts = CoffeeShared::MakeCustomer(root, body, place::kCustomerSize, false);
+  // The bubble stands above the head, as at the counter, leaving the mixer's open lid and the pour
+  // over the jar their room.
+  const CoffeeShared::BubblePlace bubble{{70, 285}, {105, 330}, {0, 425}, {400, 275}};
+  const CoffeeShared::CustomerParts parts = CoffeeShared::MakeCustomer(root, body, place::kCustomerSize, false, bubble);
   CoffeeShared::Dress<LeftCustomerRig>(c, parts, 0.3f);
   Node* big = parts.cloud3;
   c->cupImg = Picture(big, "OrderCup", nullptr, {-75, -5}, {140, 150});

@@ -48,6 +48,13 @@ inline void Carry(Harness& h, const std::string& from, const std::string& to) {
 
 inline CoffeeManager* Main() { return CoffeeManager::Instance.get(); }
 
+// What a test does at each moment of making a cup where the next action waits (the layout check,
+// say), told which moment it is; nothing by default.
+using Moment = std::function<void(const std::string&)>;
+inline void Reached(const Moment& at, const std::string& moment) {
+  if (at) at(moment);
+}
+
 inline bool Draggable(const std::string& name) {
   Node* n = Live(name);
   auto* d = n ? n->Get<engine::ui::Draggable>() : nullptr;
@@ -89,24 +96,29 @@ inline std::string CupName(int kind) { return Main()->popupCup[kind]->name(); }
 
 // The cup of the order's kind: the shelf cup onto the machine, filled and on the carpet. Returns the
 // large cup's name.
-inline std::string CupOnCarpet(Harness& h, const Order& o) {
+inline std::string CupOnCarpet(Harness& h, const Order& o, const Moment& at = {}) {
   const std::string cup = CupName(o.cup);
   EXPECT_TRUE(WaitFor(h, [cup] { return Live("Shelf_" + cup) != nullptr; })) << cup;
+  Reached(at, "the shelf");
   Carry(h, "Shelf_" + cup, "MachineCupSpot");
   EXPECT_TRUE(WaitFor(h, [] { return Tappable(Main()->machineBtn.get()); }));
+  Reached(at, "the machine button");
   Press(h, "MachineButton");
   EXPECT_TRUE(WaitFor(h, [cup] { return Draggable(cup); }));
+  Reached(at, "the filled cup");
   Carry(h, cup, "Carpet");
   return cup;
 }
 
 // The cup on the carpet finished for the order: decorated and, when asked, topped; it can then be
 // carried.
-inline void FinishCup(Harness& h, const Order& o, const std::string& cup) {
+inline void FinishCup(Harness& h, const Order& o, const std::string& cup, const Moment& at = {}) {
   EXPECT_TRUE(WaitFor(h, [o] { return Tappable(Main()->DecorationButton(o.decoration)); }));
+  Reached(at, "the decorations");
   Press(h, "Decoration" + std::to_string(o.decoration));
   if (o.iceCream) {
     EXPECT_TRUE(WaitFor(h, [] { return Draggable("IceCreamBottle"); }));
+    Reached(at, "the ice cream");
     Carry(h, "IceCreamBottle", "IceCreamTarget");
     EXPECT_TRUE(WaitFor(h, [] { return IceCreameDragBottle::Instance->_IsIceCreamDone; }));
   }
@@ -114,19 +126,20 @@ inline void FinishCup(Harness& h, const Order& o, const std::string& cup) {
 }
 
 // A cup made for the order, from the shelf to finished. Returns the large cup's name.
-inline std::string MakeCup(Harness& h, const Order& o) {
-  const std::string cup = CupOnCarpet(h, o);
-  FinishCup(h, o, cup);
+inline std::string MakeCup(Harness& h, const Order& o, const Moment& at = {}) {
+  const std::string cup = CupOnCarpet(h, o, at);
+  FinishCup(h, o, cup, at);
+  Reached(at, "the finished cup");
   return cup;
 }
 
 // The tutorial customer's cup, made and served with the ice cream it needs; then until regular
 // play has begun (the first left customer has come).
-inline void PlayTutorial(Harness& h) {
+inline void PlayTutorial(Harness& h, const Moment& at = {}) {
   ASSERT_TRUE(WaitFor(h, [] { return Main()->Cupshalf.get() != nullptr; }));
   Order o = OrderOf(Main()->leftCustomer);
   o.iceCream = true;
-  const std::string cup = MakeCup(h, o);
+  const std::string cup = MakeCup(h, o, at);
   Carry(h, cup, "LeftCustomerTarget");
   ASSERT_TRUE(WaitFor(h, [] { return !Main()->_IsTutorial && Main()->Leftcustomer.get(); }));
 }
@@ -136,11 +149,11 @@ inline bool WaitServable(Harness& h, bool left) {
 }
 
 // Serves the side its own order; returns when the serve has been taken.
-inline void ServeCorrectly(Harness& h, bool left) {
+inline void ServeCorrectly(Harness& h, bool left, const Moment& at = {}) {
   ASSERT_TRUE(WaitServable(h, left));
   ASSERT_TRUE(WaitFor(h, [] { return Main()->Cupshalf.get() != nullptr; }));
   const Order o = OrderOf(left ? Main()->leftCustomer : Main()->rightCustomer);
-  const std::string cup = MakeCup(h, o);
+  const std::string cup = MakeCup(h, o, at);
   Carry(h, cup, left ? "LeftCustomerTarget" : "RightCustomerTarget");
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/store/Preferences.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/RectLayout.h"
 #include "shell/views/EndlessGameOver.h"
 #include "shell/views/UIPopUPMenu.h"
 
@@ -451,6 +452,35 @@ TEST(CoffeeCounter, PauseFreezesTheCounterAndTheBackKeyResumesIt) {
   ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0);
   Press(h, "ResumeButton");
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+}
+
+// ---- what the child sees
+
+// The cups on the shelf stand clear of the decoration buttons above them, and the buttons clear of
+// the pause button above them: a finger going for one never lands on the other.
+TEST(CoffeeCounter, ShelfCupsAndPauseStandClearOfTheDecorationButtons) {
+  Harness h;
+  LoadCounter(h);
+  ASSERT_TRUE(WaitFor(h, [] { return Main()->Cupshalf.get() != nullptr; }));
+  auto rectOf = [](const Node* n) { return n->Get<engine::ui::RectLayout>()->worldRect(); };
+  // Whether two rectangles are at least `gap` reference units apart.
+  auto apart = [](const engine::ui::Rect& a, const engine::ui::Rect& b, float gap) {
+    return a.xMax() + gap <= b.xMin() || b.xMax() + gap <= a.xMin() || a.yMax() + gap <= b.yMin() ||
+           b.yMax() + gap <= a.yMin();
+  };
+  std::vector<std::pair<const Node*, float>> neighbours;  // with the gap each keeps at least
+  for (const auto& child : Main()->Cupshalf->children())
+    if (child->Get<CupShalfPhase>()) neighbours.emplace_back(child.get(), 16.0f);
+  ASSERT_EQ(neighbours.size(), 7u);
+  neighbours.emplace_back(Live("PauseButton"), 0.0f);
+  ASSERT_NE(neighbours.back().first, nullptr);
+  for (int i = 0; i < static_cast<int>(Main()->decorationItemsList.size()); ++i) {
+    const engine::ui::Rect button = rectOf(Main()->DecorationButton(i)->node());
+    for (const auto& [n, gap] : neighbours)
+      EXPECT_TRUE(apart(rectOf(n), button, gap))
+          << n->name << " and decoration " << i << ": its rectangle " << rectOf(n).yMin() << " to " << rectOf(n).yMax()
+          << ", the button's " << button.yMin() << " to " << button.yMax();
+  }
 }
 
 // ---- the scene's data

@@ -20,6 +20,7 @@
 #include "shell/services/AdManager.h"
 #include "shell/services/AdNetwork.h"
 #include "shell/views/UIPopUPMenu.h"
+#include "support/LayoutMoment.h"
 
 namespace coffee_counter_test {
 namespace {
@@ -87,8 +88,9 @@ TEST_F(CounterLobbyRoad, FromTheTileToGameOverBestScoreReviveAndHome) {
   // Patient enough for one serve on the left; then everyone is in a hurry.
   Main()->leftCustomerObj->Get<LeftCustomer>()->delayCustomerLives = 2.6f;
   Main()->rightCustomerObj->Get<RightCustomer>()->delayCustomerLives = 0.3f;
-  PlayTutorial(h);
-  ServeCorrectly(h, true);
+  using testing_support::ExpectGoodLayout;
+  PlayTutorial(h, [](const std::string& moment) { ExpectGoodLayout("CoffeeMakerFun, the tutorial: " + moment); });
+  ServeCorrectly(h, true, [](const std::string& moment) { ExpectGoodLayout("CoffeeMakerFun, " + moment); });
   ASSERT_EQ(Main()->score, 5);
   Main()->leftCustomerObj->Get<LeftCustomer>()->delayCustomerLives = 0.3f;
 
@@ -96,6 +98,7 @@ TEST_F(CounterLobbyRoad, FromTheTileToGameOverBestScoreReviveAndHome) {
   auto* dialog = GameOverMiniGameCoffee::instance.get();
   ASSERT_TRUE(WaitFor(h, [dialog] { return dialog->gameOverPopup->isVisible; }, 4));
   Wait(h, 0.8);
+  ExpectGoodLayout("CoffeeMakerFun, the game-over dialog");
   EXPECT_EQ(dialog->currentText->text, "5");
   EXPECT_EQ(engine::Preferences::GetInt("BestScoreCoffeeMakerMiniGame", 0), 5);
 
@@ -116,6 +119,7 @@ TEST_F(CounterLobbyRoad, FromTheTileToGameOverBestScoreReviveAndHome) {
   // tutorial on the way out.
   Press(h, "PauseButton");
   Wait(h, 0.3);
+  ExpectGoodLayout("CoffeeMakerFun, the pause popup");
   Press(h, "PauseHomeButton");
   EXPECT_EQ(engine::Time::timeScale(), 1);
   for (int i = 0; i < 90 && Counter(); ++i) {

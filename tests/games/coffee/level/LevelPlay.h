@@ -59,6 +59,13 @@ inline void Path(Harness& h, std::initializer_list<engine::Vec2> points, bool re
 }
 
 inline CoffeManager* Main() { return CoffeManager::Instance.get(); }
+
+// What a test does at each moment of a customer's play where the next action waits (the layout
+// check, say), told which moment it is; nothing by default.
+using Moment = std::function<void(const std::string&)>;
+inline void Reached(const Moment& at, const std::string& moment) {
+  if (at) at(moment);
+}
 inline CharacterAnim* Customer() { return CharacterAnim::Instace.get(); }
 
 inline bool Tappable(const engine::ui::Button* b) { return b && b->interactable && b->node()->activeInHierarchy(); }
@@ -92,41 +99,51 @@ inline bool WaitForOrder(Harness& h) {
 
 // The first six actions, up to the ordered cup standing under the machine with the machine
 // button lit for the tap.
-inline void MakeCoffeeUpToTheMachine(Harness& h) {
+inline void MakeCoffeeUpToTheMachine(Harness& h, const Moment& at = {}) {
+  Reached(at, "the lid");
   Press(h, "MixerGlassTop");
   ASSERT_TRUE(WaitFor(h, [] { return Draggable("CoffeeBeansBowl(Clone)"); }));
+  Reached(at, "the beans");
   Carry(h, "CoffeeBeansBowl(Clone)", "BeansTarget");
   ASSERT_TRUE(WaitFor(h, [] { return Tappable(Main()->mixerBtnImg.get()); }));
+  Reached(at, "the mixer button");
   Press(h, "MixerButton");
   ASSERT_TRUE(WaitFor(h, [] { return Draggable("CrushCoffeeBowl(Clone)"); }));
+  Reached(at, "the ground coffee");
   Carry(h, "CrushCoffeeBowl(Clone)", "GroundCoffeeTarget");
   ASSERT_TRUE(WaitFor(h, [] { return Draggable("SugerSpoon(Clone)"); }));
+  Reached(at, "the sugar");
   Carry(h, "SugerSpoon(Clone)", "SugarTarget");
   ASSERT_TRUE(WaitFor(h, [] { return Draggable("DragMilk(Clone)"); }));
+  Reached(at, "the milk");
   Carry(h, "DragMilk(Clone)", "MilkTarget");
   ASSERT_TRUE(WaitFor(h, [] { return Tappable(Main()->machineBtnImg.get()); }));
 }
 
 // The machine tap, until the filled cup can be moved.
-inline void FillTheCup(Harness& h) {
+inline void FillTheCup(Harness& h, const Moment& at = {}) {
+  Reached(at, "the machine button");
   Press(h, "MachineButton");
   ASSERT_TRUE(WaitFor(h, [] { return Draggable(OrderedCup()); }));
 }
 
 // The cup to the decoration spot, the ordered decoration, and the cup to the customer.
-inline void DecorateAndServe(Harness& h) {
+inline void DecorateAndServe(Harness& h, const Moment& at = {}) {
   const std::string cup = OrderedCup();
+  Reached(at, "the filled cup");
   Carry(h, cup, "DecorationSpot");
+  Reached(at, "the decorations");
   Press(h, "Decoration" + std::to_string(Main()->randomDecoration));
   ASSERT_TRUE(WaitFor(h, [cup] { return Draggable(cup); }));
+  Reached(at, "the decorated cup");
   Carry(h, cup, "CustomerServe");
 }
 
-inline void ServeOneCustomer(Harness& h) {
+inline void ServeOneCustomer(Harness& h, const Moment& at = {}) {
   ASSERT_TRUE(WaitForOrder(h));
-  MakeCoffeeUpToTheMachine(h);
-  FillTheCup(h);
-  DecorateAndServe(h);
+  MakeCoffeeUpToTheMachine(h, at);
+  FillTheCup(h, at);
+  DecorateAndServe(h, at);
 }
 
 // A node with the unlock store, as the lobby has it (the scene itself runs without the lobby).

@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Draggable.h"
+#include "engine/ui/RectLayout.h"
 #include "shell/views/GameOverCleanUp.h"
 #include "shell/views/UIPopUPMenu.h"
 
@@ -223,6 +224,60 @@ TEST(CoffeeLevel, PourItemSnapsWhenTheFingerReachesItsTarget) {
   testing_support::TouchUp(h, At("DecorationSpot"));
   h.Frame();
   EXPECT_TRUE(Near(WorldOf("CoffeeBeansBowl(Clone)"), WorldOf("BeansTarget"))) << "stays where it snapped";
+}
+
+// The beans bowl dropped on the blender jar itself (where a child puts it) pours its beans.
+TEST(CoffeeLevel, BeansDroppedOnTheJarArePoured) {
+  Harness h;
+  LoadLevel(h);
+  FinishIntro(h);
+  ASSERT_TRUE(WaitForOrder(h));
+  Press(h, "MixerGlassTop");
+  ASSERT_TRUE(WaitFor(h, [] { return Draggable("CoffeeBeansBowl(Clone)"); }));
+  Carry(h, "CoffeeBeansBowl(Clone)", "MixerJar");
+  EXPECT_FALSE(Draggable("CoffeeBeansBowl(Clone)")) << "taken by the jar";
+  EXPECT_TRUE(Near(WorldOf("CoffeeBeansBowl(Clone)"), WorldOf("BeansTarget"))) << "it pours from above the jar";
+  ASSERT_TRUE(WaitFor(h, [] { return Tappable(Main()->mixerBtnImg.get()); }));
+}
+
+// The lid swings open beside the order bubble, not into it.
+TEST(CoffeeLevel, OpenLidStaysClearOfTheOrderBubble) {
+  Harness h;
+  LoadLevel(h);
+  FinishIntro(h);
+  ASSERT_TRUE(WaitForOrder(h));
+  Press(h, "MixerGlassTop");
+  Wait(h, Main()->delayAnim + 0.1);
+  ASSERT_NEAR(Main()->mixerGlassTop->node()->localEulerAngles().z, 80, 0.5f) << "open";
+  const engine::ui::Rect bubble = Customer()->cloud3->Get<engine::ui::RectLayout>()->worldRect();
+  engine::Vec3 lid[4];
+  Main()->mixerGlassTop->node()->Get<engine::ui::RectLayout>()->GetWorldCorners(lid);
+  // Points all over the open lid, none in the bubble.
+  int inBubble = 0;
+  for (float u = 0; u <= 1.001f; u += 0.125f)
+    for (float v = 0; v <= 1.001f; v += 0.25f) {
+      const engine::Vec3 bottom = lid[0] + (lid[3] - lid[0]) * u;
+      const engine::Vec3 top = lid[1] + (lid[2] - lid[1]) * u;
+      inBubble += bubble.Contains((bottom + (top - bottom) * v).xy()) ? 1 : 0;
+    }
+  EXPECT_EQ(inBubble, 0) << "of 45 points of the open lid, in the order bubble";
+}
+
+// The mixer grinds the beans it holds: none are left whole in the jar once the ground coffee is in
+// its bowl.
+TEST(CoffeeLevel, TheGrindLeavesNoWholeBeansInTheJar) {
+  Harness h;
+  LoadLevel(h);
+  FinishIntro(h);
+  ASSERT_TRUE(WaitForOrder(h));
+  Press(h, "MixerGlassTop");
+  ASSERT_TRUE(WaitFor(h, [] { return Draggable("CoffeeBeansBowl(Clone)"); }));
+  Carry(h, "CoffeeBeansBowl(Clone)", "BeansTarget");
+  ASSERT_TRUE(WaitFor(h, [] { return Tappable(Main()->mixerBtnImg.get()); }));
+  EXPECT_FLOAT_EQ(Main()->coffeeBeansImgMixer->color.a, 1) << "the beans in the jar";
+  Press(h, "MixerButton");
+  ASSERT_TRUE(WaitFor(h, [] { return Draggable("CrushCoffeeBowl(Clone)"); }));
+  EXPECT_FLOAT_EQ(Main()->coffeeBeansImgMixer->color.a, 0) << "whole beans left in the jar";
 }
 
 // The filled cup goes only to the decoration spot first; dropped on the customer it returns to the

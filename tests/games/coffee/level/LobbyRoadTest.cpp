@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
+#include "support/LayoutMoment.h"
 #include "support/Map.h"
 #include "support/Lobby.h"
 #include "engine/core/Input.h"
@@ -73,11 +74,12 @@ struct LobbyRoad : ::testing::Test {
     h.Seconds(1.0);
   }
 
-  // `customers`: a shorter level than the scene's (0: the scene's own count).
-  void PlayToThePopup(int customers = 0) {
+  // `customers`: a shorter level than the scene's (0: the scene's own count). `at`: at each moment
+  // of the first customer's play.
+  void PlayToThePopup(int customers = 0, const Moment& at = {}) {
     if (customers > 0) Main()->totalCustomer = customers;
     Press(h, "DoneButton");
-    for (int i = 0; i < Main()->totalCustomer; ++i) ServeOneCustomer(h);
+    for (int i = 0; i < Main()->totalCustomer; ++i) ServeOneCustomer(h, i == 0 ? at : Moment{});
     ASSERT_TRUE(WaitFor(h, [] { return GameOverCleanUp::instance && GameOverCleanUp::instance->gameOverPopup->isVisible; },
                         1 + 0.9 + 2 + 2.5 + 1));
     // The popup's buttons come in after it.
@@ -88,7 +90,10 @@ struct LobbyRoad : ::testing::Test {
 TEST_F(LobbyRoad, IslandPlayThenHomeShowsTheMapAndAnnouncesTheEndlessMode) {
   ASSERT_FALSE(StoredUnlocked(GameName::CoffeeMakerFun));
   StartFromTheIsland();
-  PlayToThePopup();
+  using testing_support::ExpectGoodLayout;
+  ExpectGoodLayout("CoffeeMaker, the intro");
+  PlayToThePopup(0, [](const std::string& moment) { ExpectGoodLayout("CoffeeMaker, " + moment); });
+  ExpectGoodLayout("CoffeeMaker, the level-complete popup");
   EXPECT_TRUE(StoredUnlocked(GameName::FastFoodMaker));
   EXPECT_TRUE(StoredUnlocked(GameName::CoffeeMakerFun));
   EXPECT_TRUE(map().isMiniGameUnlocked);
