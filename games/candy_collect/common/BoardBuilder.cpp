@@ -153,12 +153,15 @@ Board BuildBoard(engine::Scene& scene, Node* root, BoardManager* manager) {
     Node* candy = Node::CreateTemplate("Candy");
     candy->tag = kCandyTag;
     candy->layer = Layer::Candy;
-    // The candy's picture and its round body at a hundredth: a 0.3 units radius.
+    // The candy's picture and its body at a hundredth: the outline of the wrapped candy (its round
+    // middle and both wrapper ends, 0.92 by 0.52 units), so that a candy pressed against a glass's
+    // wall, or lying on others in a full glass, stays wholly inside the glass.
     Picture(candy, art::Candy(0), 2);
     auto* body = candy->Add<engine::Body2D>();
     body->SetGravityScale(0);
     body->SetMass(0.05f);
-    auto* shape = candy->Add<engine::CircleCollider>(30.0f);
+    auto* shape = candy->Add<engine::PolygonCollider>(
+        std::vector<Vec2>{{-46, -21}, {-17, -26}, {17, -26}, {46, -21}, {46, 21}, {17, 26}, {-17, 26}, {-46, 21}});
     shape->SetFriction(0.6f);
     shape->SetBounciness(0.15f);
     candy->Add<ParantChanger>();

@@ -18,6 +18,7 @@
 #include "shell/services/AdManager.h"
 #include "shell/services/AdNetwork.h"
 #include "shell/views/UIPopUPMenu.h"
+#include "support/LayoutMoment.h"
 
 namespace candy_test {
 namespace {
@@ -82,14 +83,17 @@ struct CandyEndlessLobbyRoad : ::testing::Test {
 TEST_F(CandyEndlessLobbyRoad, FromTheTileToGameOverBestScoreReviveAndHome) {
   StartFromTheTile();
   ASSERT_NE(LiveEndless("TapToStart"), nullptr);
+  testing_support::ExpectGoodLayout("candyCollectFun with the start popup");
   CloseStartPopup(h);
   DropIntoNextGlass(h, 3);
   DropIntoNextGlass(h, 2);
   ASSERT_EQ(Endless()->ScoreSet, 5);
+  testing_support::ExpectGoodLayout("candyCollectFun in play");
 
   MissUntil(0);
   Wait(h, 2.6);
   ASSERT_TRUE(Dialog()->gameOverPopup->isVisible);
+  testing_support::ExpectGoodLayout("candyCollectFun with the game-over dialog");
   EXPECT_EQ(Dialog()->currentText->text, "5");
   EXPECT_EQ(engine::Preferences::GetInt("BestScoreCandyCollectMiniGame", 0), 5);
 
@@ -108,6 +112,7 @@ TEST_F(CandyEndlessLobbyRoad, FromTheTileToGameOverBestScoreReviveAndHome) {
   // A pause, then Home from the pause popup: the map, with play time running again.
   TapIn(h, "PauseButton");
   Wait(h, 0.5);
+  testing_support::ExpectGoodLayout("candyCollectFun with the pause popup");
   TapIn(h, "PauseHomeButton");
   EXPECT_EQ(engine::Time::timeScale(), 1);
   // On the way home the blink reaches black with the scene still there: no popup, no reset.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "LevelPlay.h"
 #include "engine/core/Input.h"
@@ -115,6 +116,29 @@ TEST_F(CandyLevel, ALandedCandyRidesWithItsGlassAndIsCountedOncePerGlass) {
   EXPECT_TRUE(candy->IsChildOf(glass->node()));
   EXPECT_EQ(CandyCollectManager::_score, 1);
   EXPECT_EQ(Board()->_scoreText->text, "99");
+}
+
+TEST_F(CandyLevel, AFullGlassHoldsItsCandiesWithinItsWalls) {
+  LoadLevel(h);
+  StartPlay(h);
+  CandyTrigger* glass = DropIntoNextGlass(h, 7);
+  ASSERT_NE(glass, nullptr);
+  Wait(h, 1.0);
+  const std::vector<Node*> in = CandiesIn(glass);
+  ASSERT_GE(in.size(), 5u);
+  // The drawn candy's outermost points (picture units, 96 x 60): its wrapper ends' tips and edges
+  // and the top and bottom of its round middle.
+  const engine::Vec3 outline[] = {{-45, 0, 0},  {45, 0, 0},  {-43, -20, 0}, {-43, 20, 0},
+                                  {43, -20, 0}, {43, 20, 0}, {0, -26, 0},   {0, 26, 0}};
+  // The glass's walls (glass units from its bottom): the outer edge of its drawn sides, from
+  // 0.70 either side of the middle at the floor to 0.91 at the rim.
+  auto wall = [](float y) { return 0.70f + 0.21f * std::clamp((y - 0.2f) / 3.08f, 0.0f, 1.0f); };
+  for (Node* candy : in)
+    for (const engine::Vec3& p : outline) {
+      const engine::Vec3 at = glass->node()->InverseTransformPoint(candy->TransformPoint(p));
+      if (at.y > 3.3f) continue;  // over the rim: not through a wall
+      EXPECT_LE(std::fabs(at.x), wall(at.y)) << candy->name << " at " << at.x << ", " << at.y;
+    }
 }
 
 TEST_F(CandyLevel, CandiesGoBackToThePoolWhenTheirGlassGoesRoundAndRideAgainWhenReused) {

@@ -6,6 +6,7 @@
 
 #include "LevelPlay.h"
 #include "support/Map.h"
+#include "support/LayoutMoment.h"
 #include "support/Lobby.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -65,6 +66,7 @@ struct CandyLobbyRoad : ::testing::Test {
     TapLevel(h, "PauseButton");
     Wait(h, 0.5);
     EXPECT_EQ(engine::Time::timeScale(), 0);
+    testing_support::ExpectGoodLayout("CandyCollect with the pause popup");
     TapLevel(h, button);
   }
 };
@@ -72,10 +74,16 @@ struct CandyLobbyRoad : ::testing::Test {
 TEST_F(CandyLobbyRoad, HundredCatchesFromTheIslandUnlockTheNextGamesAndHomeShowsTheMap) {
   ASSERT_FALSE(store().IsGameUnlocked(GameName::candyCollectFun));
   StartFromTheIsland();
-  StartPlay(h);
+  Wait(h, 2.7);
+  testing_support::ExpectGoodLayout("CandyCollect after the intro");
+  TapLevel(h, "DoneButton");
+  Wait(h, 0.8);
+  testing_support::ExpectGoodLayout("CandyCollect with the tutorial popup");
+  CloseTutorial(h);
   EXPECT_EQ(Board()->_scoreText->text, "100");
 
   CatchUntil(h, 30);
+  testing_support::ExpectGoodLayout("CandyCollect in play");
   // Wrong glasses cost nothing but the candy.
   DropIntoNextGlass(h, 2, true);
   DropIntoNextGlass(h, 1, true);
@@ -103,6 +111,7 @@ TEST_F(CandyLobbyRoad, HundredCatchesFromTheIslandUnlockTheNextGamesAndHomeShows
   h.Seconds(2.6);
   ASSERT_NE(GameOverCleanUp::instance.get(), nullptr);
   EXPECT_TRUE(GameOverCleanUp::instance->gameOverPopup->isVisible);
+  testing_support::ExpectGoodLayout("CandyCollect with the level-complete popup");
   TapLevel(h, "HomeButton");
   h.Seconds(0.3);
   EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::None);
