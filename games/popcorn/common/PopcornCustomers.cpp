@@ -1,5 +1,8 @@
 #include "games/popcorn/common/PopcornCustomers.h"
 
+#include <algorithm>
+
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Tweens.h"
 #include "shell/kit/DragPiece.h"
 
@@ -17,10 +20,25 @@ void Customer::DelayFourTutorial() {
       .SetLoops(-1, engine::LoopType::Restart);
 }
 
-void Customer::ShowOrder(std::shared_ptr<engine::Sprite> box, std::shared_ptr<engine::Sprite> topping, bool cheese) {
+void Customer::ShowOrder(int boxCode, std::shared_ptr<engine::Sprite> box, std::shared_ptr<engine::Sprite> topping,
+                         bool cheese) {
   if (auto* img = popcornItemImg.get(); img && topping) img->sprite = std::move(topping);
   if (auto* img = popcornBoxImg.get(); img && box) img->sprite = std::move(box);
   if (auto* img = cheeseImg.get(); img && cheese) img->SetEnabled(true);
+  // The box keeps its bottom on the bubble's box place; the cheese lies on its popcorn.
+  const int code = std::clamp(boxCode, 0, 2);
+  const float k = kOrderBoxScale[code];
+  const engine::Vec2 boxSize = layout.boxSize * k;
+  const engine::Vec2 boxAt{layout.box.x, layout.box.y - (layout.boxSize.y - boxSize.y) / 2};
+  if (auto* r = popcornBoxImg.get() ? popcornBoxImg->node()->Get<engine::ui::RectLayout>() : nullptr) {
+    r->SetAnchoredPosition(boxAt);
+    r->SetSizeDelta(boxSize);
+  }
+  const ToppingPlace onBox = ToppingOnBox(code, boxSize);
+  if (auto* r = cheeseImg.get() ? cheeseImg->node()->Get<engine::ui::RectLayout>() : nullptr) {
+    r->SetAnchoredPosition(boxAt + onBox.at);
+    r->SetSizeDelta(layout.cheeseSize * (onBox.scale * k));
+  }
 }
 
 void Customer::FadeOrder(float alpha) {

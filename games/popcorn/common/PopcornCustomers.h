@@ -26,6 +26,18 @@
 
 namespace Games::Popcorn {
 
+// Where a customer's parts stand, in interface units about its middle.
+struct CustomerLayout {
+  engine::Vec2 size;    // the customer, and the parent of its figure
+  engine::Vec2 figure;  // the figure
+  engine::Vec2 bubble, bubbleSize;
+  // in the bubble: the ordered box, its extra cheese, the topping and a popcorn
+  engine::Vec2 box, boxSize;
+  engine::Vec2 cheeseSize;  // the extra cheese on the large box (it lies on the popcorn of the box ordered)
+  engine::Vec2 topping, toppingSize;
+  engine::Vec2 popcorn, popcornSize;
+};
+
 class Customer : public engine::Component {
  public:
   engine::Ref<engine::ui::Image> popcornBoxImg;
@@ -37,15 +49,18 @@ class Customer : public engine::Component {
   float popupAnim = 0.5f;
   engine::Ref<engine::Node> characterParent;
   engine::Sequence Sequence;
+  CustomerLayout layout;  // where its parts stand (the order's box and cheese are placed by its size)
 
   // The figure's animation driver.
   virtual CustomerRigBase* Rig() const = 0;
 
   // Starts the bob: up 3 units and down 3 units, 0.3 s each, again and again.
   void DelayFourTutorial();
-  // The order in the bubble: the box's and the topping's pictures (each left as it is when null)
-  // and the extra cheese of a cheese topping.
-  void ShowOrder(std::shared_ptr<engine::Sprite> box, std::shared_ptr<engine::Sprite> topping, bool cheese);
+  // The order in the bubble: the box of size `boxCode` and the topping's pictures (each left as it
+  // is when null) and the extra cheese of a cheese topping. The box stands on the bubble's box
+  // place, drawn smaller for the smaller sizes, and the cheese lies on its popcorn.
+  void ShowOrder(int boxCode, std::shared_ptr<engine::Sprite> box, std::shared_ptr<engine::Sprite> topping,
+                 bool cheese);
 
  protected:
   Customer() = default;
@@ -79,24 +94,13 @@ class CustomerOf : public Customer {
 engine::Node* MakeCustomer(engine::Node* templ, engine::Node* base, const engine::Node* target, float seconds,
                            const std::vector<std::shared_ptr<const engine::anim::SkeletonModel>>& looks);
 
-// Where a customer's parts stand, in interface units about its middle.
-struct CustomerLayout {
-  engine::Vec2 size;    // the customer, and the parent of its figure
-  engine::Vec2 figure;  // the figure
-  engine::Vec2 bubble, bubbleSize;
-  // in the bubble: the ordered box, its extra cheese, the topping and a popcorn
-  engine::Vec2 box, boxSize;
-  engine::Vec2 cheese, cheeseSize;
-  engine::Vec2 topping, toppingSize;
-  engine::Vec2 popcorn, popcornSize;
-};
-
 // A customer template in `templates`: the figure with its `Rig`, and the bubble with its order
 // pictures, all transparent until the customer stands at the counter.
 template <class Anim, class Rig>
 Anim* BuildCustomer(engine::Node* templates, const std::string& name, const CustomerLayout& l) {
   engine::Node* root = Kit::Box(templates, name, {0, 0}, l.size);
   auto* c = root->Add<Anim>();
+  c->layout = l;
   engine::Node* body = Kit::Box(root, "CharacterParent", {0, 0}, l.size);
   c->characterParent = body;
   engine::anim::SkeletonImage* figure = Games::MakeCustomerFigure(body, 0, l.figure);
@@ -110,7 +114,8 @@ Anim* BuildCustomer(engine::Node* templates, const std::string& name, const Cust
   engine::ui::Image* cloud = Kit::Picture(root, "Bubble", Kit::Shape("order_cloud"), l.bubble, l.bubbleSize);
   c->popUpImg = cloud;
   c->popcornBoxImg = Kit::Picture(cloud->node(), "OrderBox", nullptr, l.box, l.boxSize);
-  c->cheeseImg = Kit::Picture(cloud->node(), "OrderCheese", Drawn("cheese_topping"), l.cheese, l.cheeseSize);
+  c->cheeseImg = Kit::Picture(cloud->node(), "OrderCheese", Drawn("cheese_topping"),
+                              l.box + ToppingOnBox(0, l.boxSize).at, l.cheeseSize);
   c->popcornItemImg = Kit::Picture(cloud->node(), "OrderTopping", nullptr, l.topping, l.toppingSize);
   c->cornImg = Kit::Picture(cloud->node(), "OrderPopcorn", Kit::Emoji("popcorn"), l.popcorn, l.popcornSize);
   for (engine::ui::Image* img :

@@ -554,14 +554,14 @@ class ItemsDragOf : public PopcornPiece<Self, Ctrl> {
 
  private:
   Self* Me() { return static_cast<Self*>(this); }
-  // The topping picture laid on the served box, with the success burst.
+  // The topping picture laid on the served box (on the popcorn of its size), with the success burst.
   static void ShowOnServedBox(Ctrl* m, engine::ui::Image* img) {
     engine::Node* n = img->node();
     img->SetEnabled(true);
     n->SetLocalEulerAngles({0, 0, 0});
     n->SetLocalScale({1, 1, 1});
+    m->LayTopping(img);
     Kit::PlayAt(m->doneParticle.get(), n->position());
-    if (engine::Node* serve = m->customerPopcornBox.get()) n->SetParent(serve);
   }
 };
 

@@ -1,5 +1,6 @@
 #include "games/popcorn/common/PopcornStage.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
@@ -81,6 +82,15 @@ std::shared_ptr<anim::AnimationClip> MachineTapClip() {
       .Key(1.5f, {1.05f, 1.05f, 1}, anim::Interpolation::Smooth)
       .Key(1.7f, {1, 1, 1});
   clip->SetLength(1.8f);
+  return clip;
+}
+
+// The popcorn scooped out at the outlet: the dome empties.
+std::shared_ptr<anim::AnimationClip> MachineEmptyClip() {
+  auto clip = std::make_shared<anim::AnimationClip>("Empty");
+  clip->AddCurve("Body/Popped", "scale").Key(0, {1, 1, 1}).Key(0.4f, {0, 0, 1});
+  clip->AddCurve("Body", "rotation").Key(0, {0, 0, 0});
+  clip->SetLength(0.5f);
   return clip;
 }
 
@@ -168,6 +178,16 @@ const Kit::ParticlePreset kRedStars{
 
 }  // namespace
 
+ToppingPlace ToppingOnBox(int code, Vec2 size) {
+  const float s = kBoxDrawnScale[std::clamp(code, 0, 2)];
+  // The frame is drawn at the scale `f`; the box stands on y 276 of it, 200 s high, and its heap of
+  // popcorn rises about 70 s over its rim: the topping lies over the heap, its middle 33 s over the
+  // rim (frame y counts down from the top).
+  const float f = std::min(size.x / 200, size.y / 280);
+  const float onHeap = 276 - 233 * s;
+  return {{0, (140 - onHeap) * f}, s};
+}
+
 std::vector<SpritePtr> OrderBoxPictures() {
   std::vector<SpritePtr> out;
   for (const char* size : kSizeNames) out.push_back(Drawn(std::string("popcorn_box_") + size));
@@ -190,13 +210,17 @@ Node* BuildBackground(Node* canvasNode) {
   return Stretch(canvasNode, "PlayArea");
 }
 
+Image* CounterPiece(Node* play, int i) {
+  Image* piece = Picture(play, "Counter" + std::to_string(i + 1), Kit::Shape("counter"),
+                         {900.0f * static_cast<float>(i), place::kCounterY}, {904, 262});
+  piece->preserveAspect = false;
+  return piece;
+}
+
 StationParts BuildStationPictures(Node* play) {
   StationParts p;
   // The counter and the stand.
-  for (int i = -1; i <= 1; ++i)
-    Picture(play, "Counter" + std::to_string(i + 1), Kit::Shape("counter"),
-            {900.0f * static_cast<float>(i), place::kCounterY}, {904, 262})
-        ->preserveAspect = false;
+  for (int i = -1; i <= 1; ++i) CounterPiece(play, i);
   Picture(play, "Stand", Kit::Shape("plate"), place::kStand, {300, 130});
   p.stand = Target(play, "BoxStand", place::kBoxOnStand, {260, 280});
   p.filledBoxPos = Anchor(play, "FilledBoxPos", place::kFilledBox);
@@ -210,7 +234,7 @@ StationParts BuildStationPictures(Node* play) {
   popped->SetLocalScale({0, 0, 1});
   Picture(popped, "PopLow", Drawn("popcorn_fill"), {0, -40}, {300, 188});
   Picture(popped, "PopHigh", Drawn("popcorn_fill"), {10, 30}, {240, 150});
-  p.machine = machine->Add<anim::Animator>(Controller({MachineIdleClip(), MachineTapClip()}));
+  p.machine = machine->Add<anim::Animator>(Controller({MachineIdleClip(), MachineTapClip(), MachineEmptyClip()}));
   p.inlet = Target(play, "MachineInlet", place::kInlet, {260, 160});
   p.outlet = Target(play, "MachineOutlet", place::kOutlet, {260, 160});
   Image* btnImg = Picture(play, "PopcornButton", Kit::Shape("machine_button_on"), place::kButton, {130, 136}, true);

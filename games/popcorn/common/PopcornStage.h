@@ -46,6 +46,24 @@ constexpr engine::Vec2 kRowBox{130, 150};      // a box standing in the row
 constexpr engine::Vec2 kCarriedBox{200, 232};  // a box carried and on the stand
 constexpr engine::Vec2 kFilledSize{220, 308};  // a filled box, and the served box around it
 
+// The box drawings of the three sizes share one frame (200 x 280 for a filled box), each box standing
+// on its bottom edge and drawn at its own scale in it (tools/art/make_popcorn.mjs), so that boxes
+// drawn at one size still show their size.
+inline constexpr float kBoxDrawnScale[] = {1.0f, 0.84f, 0.7f};
+
+// Where a topping lies on a filled box of size `code` whose picture fills the rectangle `size`
+// (centred at 0, y up): on the top of its heap of popcorn, and how large against the topping on
+// the large box (its width follows the box's).
+struct ToppingPlace {
+  engine::Vec2 at;
+  float scale = 1;
+};
+ToppingPlace ToppingOnBox(int code, engine::Vec2 size);
+
+// The ordered box in a bubble is drawn smaller again for the smaller sizes than on the counter:
+// with no other box beside it, a medium box must not look like a large one.
+inline constexpr float kOrderBoxScale[] = {1.0f, 0.83f, 0.71f};
+
 // The scene's camera, its canvas (with the group over the whole interface) and the inactive
 // folder of templates, under `root`.
 struct SceneCanvas {
@@ -90,6 +108,10 @@ struct StationParts {
   engine::ui::Image* cheese = nullptr;
   engine::Node* stations = nullptr;  // the parent of every station clone, above the fixed stations
 };
+
+// The `i`-th piece of the counter from the middle of `play` ("Counter<i + 1>"): the stations stand
+// on the pieces -1, 0 and 1; a wider play area adds more of them beside, in the same row.
+engine::ui::Image* CounterPiece(engine::Node* play, int i);
 
 // The stations' pictures, targets and animations in `play`, then the node of the station clones
 // with the reused filled boxes and toppings in it.

@@ -64,8 +64,9 @@ struct PhaseAnchors {
 
 // Sets up the phase the controller has just reached, with the mode's `Pieces` (Box, One, Four):
 // 1 the empty scoop slides in over the tub, 2 the full scoop is made at the tub, 3 the machine's
-// button can be pressed, 4 the empty scoop slides in again, 5 the full scoop is made at the
-// outlet, 6 the topping set slides in, 7 the set goes (the mode then readies the served box).
+// button can be pressed, 4 the empty scoop slides in again, 5 the machine empties and the full
+// scoop is made at the outlet, 6 the topping set slides in, 7 the set goes (the mode then readies
+// the served box).
 // Only in the tutorial the hand shows the way of a scoop that has slid in and not been taken.
 template <class Pieces, class Ctrl>
 void SetUpPhase(Ctrl* m, const PhaseAnchors& at) {
@@ -107,6 +108,8 @@ void SetUpPhase(Ctrl* m, const PhaseAnchors& at) {
       break;
     }
     case 5:
+      // The popcorn has gone into the scoop: the machine's dome empties.
+      if (auto* a = m->machineAnim.get()) a->Play("Empty");
       destroy(m->scoopPhaseFour);
       m->scoopPhaseFive = m->MakeStation(m->scoopPhaseFiveObject.get(),
                                          t && t->scoopPhaseFouraTrget.get() ? t->scoopPhaseFouraTrget->node() : nullptr);

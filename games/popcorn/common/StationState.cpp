@@ -1,6 +1,8 @@
 #include "games/popcorn/common/StationState.h"
 
+#include "engine/ui/RectLayout.h"
 #include "games/popcorn/common/PopcornPieces.h"
+#include "games/popcorn/common/PopcornStage.h"
 #include "shell/kit/TutorialHand.h"
 #include "shell/sound/SoundController.h"
 
@@ -88,6 +90,22 @@ void StationState::ReturnFilledBox() {
   }
   for (auto* img : {chatMasala.get(), cheeseMasala.get()})
     if (img) Kit::PlaceWorld(img->node(), Kit::WorldPos(masalaTargetPos.get()));
+}
+
+void StationState::LayTopping(engine::ui::Image* topping) {
+  Node* serve = customerPopcornBox.get();
+  if (!topping || !serve) return;
+  Node* n = topping->node();
+  n->SetParent(serve);
+  for (int code = 0; code < 3; ++code) {
+    Node* filled = FilledBox(code);
+    if (!filled || !filled->activeSelf() || filled->parent() != serve) continue;
+    const auto* rect = filled->Get<engine::ui::RectLayout>();
+    const ToppingPlace place = ToppingOnBox(code, rect ? rect->sizeDelta() : kFilledSize);
+    Kit::PlaceWorld(n, filled->TransformPoint({place.at.x, place.at.y, 0}));
+    n->SetLocalScale({place.scale, place.scale, 1});
+    return;
+  }
 }
 
 void StationState::DleayPopcornBtnOn(bool tapHint) {

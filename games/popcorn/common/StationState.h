@@ -104,6 +104,9 @@ class StationState {
   // The filled boxes and the toppings are hidden and go back under the station parent from the
   // served box, the toppings where they lie on a box.
   void ReturnFilledBox();
+  // The topping laid on the served box: on the heap of the filled box shown there, as wide as that
+  // box's size wants.
+  void LayTopping(engine::ui::Image* topping);
 
   // The full scoop fades away and the machine's button can be pressed, its hint shown when asked.
   void DleayPopcornBtnOn(bool tapHint);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Draggable.h"
 #include "engine/ui/Tweens.h"
 #include "games/popcorn/endless/PopcornMiniGame.h"
 #include "games/popcorn/common/PopcornCustomers.h"
@@ -103,7 +104,8 @@ engine::Routine CustomerPopUpManger::GameOver() {
   if (auto* dialog = GameOverMiniGamePopcorn::instance.get()) dialog->GameOver();
   DestroycharacterPrefab();
   // The customers still waiting leave, run here: they bring no one new while the game is over.
-  if (auto* left = LeftCharacterAnim::Instance.get(); left && left->slot.Leave()) StartRoutine(left->PopupCloseAnimaion());
+  if (auto* left = LeftCharacterAnim::Instance.get(); left && left->slot.Leave())
+    StartRoutine(left->PopupCloseAnimaion());
   if (auto* right = RightCharacterAnim::Instance.get(); right && right->slot.Leave())
     StartRoutine(right->PopupCloseAnimaion());
 }
@@ -190,10 +192,23 @@ void CustomerPopUpManger::NextPhase() {
   } else {
     engine::Log::Write("customer");
     if (Node* box = customerPopcornBox.get()) Kit::SetDragOf(box->Get<CustomerServePopcorn>(), true);
-    // The dustbin is open while a box is ready: a box nobody wants any more (its customer has
-    // gone) can be thrown away without a wrong serve.
-    MoveDustbin(true);
+    OpenDustbinIfUnwanted();
   }
+}
+
+void CustomerPopUpManger::OpenDustbinIfUnwanted() {
+  if (_IsTutorialCustomer || _IsGameOver || currentPhase != 7 || DustbinShown()) return;
+  // Only a box that can still be taken: not one being served, thrown away or coming back.
+  Node* box = customerPopcornBox.get();
+  auto* drag = box ? box->Get<engine::ui::Draggable>() : nullptr;
+  if (!drag || !drag->enabled()) return;
+  auto wants = [this](const SideCustomer* c, const std::vector<std::shared_ptr<engine::Sprite>>& order) {
+    return c && c->slot.Waiting() && Kit::DishMatches(order, servePopcorn);
+  };
+  if (wants(LeftCharacterAnim::Instance.get(), LeftCustomerItems) ||
+      wants(RightCharacterAnim::Instance.get(), RightCustomerItems))
+    return;
+  MoveDustbin(true);
 }
 
 void CustomerPopUpManger::PopcornBtnClick() { Games::Popcorn::PressMachine(this, _IsTutorialCustomer); }
@@ -258,7 +273,8 @@ void CustomerPopUpManger::CreateTutorialCustomer() {
   popcornIndex = Kit::RandomIndex(static_cast<int>(PocornBoxlist.size()));
   popcornItemsIndex = 1;
   if (auto* c = TutorialCharacterAnim::Instance.get(); c && TutorialObject.get())
-    c->ShowOrder(popcornIndex < static_cast<int>(PocornBoxlist.size()) ? PocornBoxlist[popcornIndex] : nullptr,
+    c->ShowOrder(popcornIndex,
+                 popcornIndex < static_cast<int>(PocornBoxlist.size()) ? PocornBoxlist[popcornIndex] : nullptr,
                  popcornItemsList.size() > 1 ? popcornItemsList[1] : nullptr, true);
   _IsTutorialCustomer = true;
 }
@@ -277,7 +293,8 @@ void SetOrder(CustomerPopUpManger* m, CounterCustomer* c, int box, std::vector<s
   m->popcornItemsIndex = Kit::RandomIndex(static_cast<int>(m->popcornItemsList.size()));
   const int topping = m->popcornItemsIndex;
   if (c)
-    c->ShowOrder(boxPicture, topping < static_cast<int>(m->popcornItemsList.size()) ? m->popcornItemsList[topping] : nullptr,
+    c->ShowOrder(box, boxPicture,
+                 topping < static_cast<int>(m->popcornItemsList.size()) ? m->popcornItemsList[topping] : nullptr,
                  topping == 1);
   if (topping == 1) {
     if (auto* img = m->cheeseMasala.get()) items.push_back(img->sprite);

@@ -110,6 +110,8 @@ engine::Routine SideCustomer::PopupCloseAnimaion() {
   if (m) {
     (IsLeft() ? m->_IsFirstCustomer : m->_IsSEcondCustomer) = false;
     (IsLeft() ? m->LeftCustomerItems : m->RightCustomerItems).clear();
+    // A box made for this customer may be wanted by nobody now.
+    m->OpenDustbinIfUnwanted();
   }
   co_await engine::Wait(1.0);
   if (!self.get()) co_return;

@@ -94,11 +94,11 @@ void BuildPlaces(Counter& c) {
 void BuildStations(Counter& c) {
   CustomerPopUpManger* m = c.main;
   TargetObjects* t = c.targets;
-  // The counter's right end, beyond the smaller stations.
-  Picture(c.play, "CounterEnd", Kit::Shape("counter"), {860, -430}, {500, 262})->preserveAspect = false;
   Node* area = Kit::Stretch(c.play, "StationArea");
   area->SetLocalPosition({place::kStations.x, place::kStations.y, 0});
   area->SetLocalScale({place::kStationsScale, place::kStationsScale, 1});
+  // The counter goes on to the right edge, beyond the smaller stations: one more piece in their row.
+  Games::Popcorn::CounterPiece(area, 2)->node()->name = "CounterEnd";
   Games::Popcorn::BuildStations<Pieces>(area, c.canvas.templates, m, t,
                                         {t->popcornBoxPos, t->customerPopcornParentPos, t->scoopPhaseTwoBasePos,
                                          t->scoopPhaseTwoTargetPos, t->popcornItemsParentTarget, t->popcornItemsBasePos});
@@ -129,7 +129,6 @@ Node* CustomerTemplate(Counter& c, const std::string& name, bool right, bool hea
       .bubbleSize = {400, 270},
       .box = {-70, -4},
       .boxSize = {130, 180},
-      .cheese = {-70, 60},
       .cheeseSize = {104, 46},
       .topping = {85, -10},
       .toppingSize = {110, 130},

@@ -162,6 +162,9 @@ class CustomerPopUpManger : public Games::Lobby::GameSceneController, public Gam
   bool DustbinShown() const;
   // Slides the dustbin out (shown) or away.
   void MoveDustbin(bool shown);
+  // A ready box that no customer still waiting ordered (its customer has gone, or it was made for
+  // nobody) can be thrown away without a wrong serve: the dustbin comes out for it.
+  void OpenDustbinIfUnwanted();
 
  protected:
   void RegisterInstance() override { Instance = this; }
@@ -282,7 +285,6 @@ class SideCustomer : public CounterCustomer {
 
   // The side's parts.
   virtual bool IsLeft() const = 0;
-
 };
 
 class LeftCharacterAnim : public SideCustomer {

@@ -106,7 +106,7 @@ Node* CustomerPopUpManger::MakeCustomer(Node* templ, int box, int topping) {
   popcornItemsIndex = topping;
   auto* c = made->Get<PopcornCustomer>();
   if (!c) return made;
-  c->ShowOrder(box < static_cast<int>(popcornBox.size()) ? popcornBox[box] : nullptr,
+  c->ShowOrder(box, box < static_cast<int>(popcornBox.size()) ? popcornBox[box] : nullptr,
                topping < static_cast<int>(popcornItemsList.size()) ? popcornItemsList[topping] : nullptr, topping == 1);
   StartRoutine(c->PopupAnimaion());
   return made;

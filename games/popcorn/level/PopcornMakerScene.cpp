@@ -91,7 +91,6 @@ constexpr Games::Popcorn::CustomerLayout kCustomer{
     .bubbleSize = {440, 300},
     .box = {-80, -4},
     .boxSize = {150, 210},
-    .cheese = {-80, 70},
     .cheeseSize = {120, 54},
     .topping = {95, -10},
     .toppingSize = {120, 150},

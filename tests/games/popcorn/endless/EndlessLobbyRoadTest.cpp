@@ -16,6 +16,7 @@
 #include "shell/services/AdManager.h"
 #include "shell/services/AdNetwork.h"
 #include "shell/views/UIPopUPMenu.h"
+#include "support/LayoutMoment.h"
 #include "support/Lobby.h"
 
 namespace popcorn_endless_test {
@@ -79,10 +80,13 @@ struct PopcornEndlessLobbyRoad : ::testing::Test {
 
 TEST_F(PopcornEndlessLobbyRoad, FromTheTileToGameOverBestScoreReviveAndHome) {
   StartFromTheTile();
+  testing_support::ExpectGoodLayout("popcorn counter from its tile, the tutorial customer");
   PlayTutorial(h);
+  testing_support::ExpectGoodLayout("popcorn counter from its tile, after the tutorial");
   const Order o = OrderOf(true);
   ASSERT_GE(o.box, 0);
   MakeBox(h, o.box, o.topping);
+  testing_support::ExpectGoodLayout("popcorn counter from its tile, a box ready");
   ServeTo(h, true);
   ASSERT_EQ(Main()->score, 5);
 
@@ -94,6 +98,7 @@ TEST_F(PopcornEndlessLobbyRoad, FromTheTileToGameOverBestScoreReviveAndHome) {
   ASSERT_EQ(Main()->lives, -1);
   Wait(h, 3.2);
   ASSERT_TRUE(Dialog()->gameOverPopup->isVisible);
+  testing_support::ExpectGoodLayout("popcorn counter from its tile, the game-over dialog");
   EXPECT_EQ(Dialog()->currentText->text, "5");
   EXPECT_EQ(engine::Preferences::GetInt("BestScorePopcornMakerMiniGame", 0), 5);
 

@@ -2,17 +2,22 @@
 // and wrong serves with the coins, the lives and the dustbin, the patience of a customer, the order
 // rule of the two counters, the game over with its dialog and the revive, and the mended faults
 // (a served customer whose patience then runs out, a customer out of patience taking a box, a
-// second reveal).
+// second reveal, the counter's pieces out of their row).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "EndlessPlay.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/Screen.h"
 #include "engine/store/Preferences.h"
 #include "engine/ui/Draggable.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "shell/views/UIPopUPMenu.h"
 
 namespace popcorn_endless_test {
@@ -115,33 +120,38 @@ TEST_F(PopcornCounter, AWrongServeCostsALifeAndTheBoxComesBackToBeThrownAway) {
   EXPECT_NE(Live("Medium"), nullptr);
 }
 
-// A ready box that nobody ordered (its customer may have gone) goes into the dustbin, which is open
-// while a box is ready, without a life lost; the bin takes a box only when it is let go there, so
-// the next box carried past it reaches the right customer.
-TEST_F(PopcornCounter, ABoxNobodyWantsGoesIntoTheDustbinAndTheNextPassesIt) {
+// A ready box whose customer has gone is wanted by nobody: the dustbin comes out for it and takes
+// it at no cost (it used to come out only after a wrong serve, so such a box cost a life).
+TEST_F(PopcornCounter, ABoxWhoseCustomerHasGoneGoesIntoTheDustbinAtNoCost) {
   Reveal(h);
+  Patience(4, 60);
   PlayTutorial(h);
-  Wait(h, Main()->callSecondChar);
-  const Order l = OrderOf(true);
-  const Order r = OrderOf(false);
-  ASSERT_GE(l.box, 0);
-  ASSERT_GE(r.box, 0);
-  const int nobodys = 3 - l.box - r.box;  // the size neither side ordered
-  MakeBox(h, nobodys, 0);
+  MakeOrdered(true);
   ASSERT_EQ(Main()->currentPhase, 7);
   Wait(h, Main()->scoopAnim);
+  EXPECT_FALSE(Main()->DustbinShown()) << "the box is wanted";
+  // The left customer's patience runs out; its life goes 2 s later.
+  for (int i = 0; i < 30 * 20 && Main()->lives == 3; ++i) Wait(h, 1.0 / 30);
+  ASSERT_EQ(Main()->lives, 2);
   EXPECT_TRUE(Main()->DustbinShown());
   Put(h, "ServeBox(Clone)", "DustbinOpening");
   Wait(h, 1 + 1 + 1 + 0.2);
-  EXPECT_EQ(Main()->lives, 3);
-  EXPECT_EQ(Main()->score, 0);
+  EXPECT_EQ(Main()->lives, 2);
   EXPECT_FALSE(Main()->DustbinShown());
   EXPECT_EQ(Main()->currentPhase, 0);
+}
 
-  Wait(h, 1.3);  // the row opens after its walk
-  MakeBox(h, r.box, r.topping);
-  Wait(h, Main()->scoopAnim);
+// A box refused by one customer comes back and the dustbin opens; carried past the open bin to the
+// customer who ordered it, it is served (the bin took any box passing over it).
+TEST_F(PopcornCounter, ARefusedBoxCarriedPastTheOpenDustbinReachesItsCustomer) {
+  Reveal(h);
+  PlayTutorial(h);
+  Wait(h, Main()->callSecondChar);
+  MakeOrdered(false);
+  ServeTo(h, true);
+  ASSERT_EQ(Main()->lives, 2);
   ASSERT_TRUE(Main()->DustbinShown());
+  Wait(h, 2.3);  // back on the stand
   ServeTo(h, false);
   EXPECT_EQ(Main()->score, 5);
   Wait(h, 1.2);
@@ -255,6 +265,40 @@ TEST_F(PopcornCounter, TheThirdLostLifeEndsTheGameOnceAndTheReviveRestoresThreeL
   // The left customer's bubble ends the game over.
   Wait(h, 0.5);
   EXPECT_FALSE(Main()->_IsGameOver);
+}
+
+// The counter is one row of pieces from edge to edge on every screen shape: each piece as high as
+// the others at the same place, each just meeting the one before (a shorter piece at the right edge
+// used to stand over the last one).
+TEST_F(PopcornCounter, TheCounterIsOneRowOfPiecesAcrossTheScreen) {
+  struct BackToWide {
+    ~BackToWide() { engine::Screen::SetPixelSize(1920, 1080); }
+  } back;
+  struct Shape {
+    int width, height;
+  };
+  for (const Shape shape : {Shape{1920, 1080}, Shape{2340, 1080}, Shape{1440, 1080}}) {
+    SCOPED_TRACE(shape.width);
+    engine::Screen::SetPixelSize(shape.width, shape.height);
+    h.Frame();
+    std::vector<engine::ui::Rect> pieces;
+    for (Node* root : Counter()->rootNodes())
+      for (engine::ui::Image* img : root->GetAllInChildren<engine::ui::Image>(false))
+        if (img->node()->name.rfind("Counter", 0) == 0)
+          pieces.push_back(img->node()->Get<engine::ui::RectLayout>()->screenRect());
+    std::sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    ASSERT_GE(pieces.size(), 2u);
+    EXPECT_LE(pieces.front().xMin(), 0);
+    EXPECT_GE(pieces.back().xMax(), static_cast<float>(shape.width));
+    for (size_t i = 1; i < pieces.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(pieces[i].yMin(), pieces[0].yMin(), 1);
+      EXPECT_NEAR(pieces[i].yMax(), pieces[0].yMax(), 1);
+      const float overlap = pieces[i - 1].xMax() - pieces[i].xMin();
+      EXPECT_GE(overlap, 0) << "no gap";
+      EXPECT_LE(overlap, 0.02f * pieces[i].width) << "no piece over the one before";
+    }
+  }
 }
 
 // The two counters never ask for the same box size at once, whatever the draws.

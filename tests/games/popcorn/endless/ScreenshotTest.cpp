@@ -1,6 +1,7 @@
 // Pictures of the endless counter drawn headless: the tutorial, both counters with their orders and
 // patience, a wrong serve with the dustbin, and the game-over dialog, written to the test picture
-// folder. The test also checks that each moment has reached the state its picture shows.
+// folder. The test also checks that each moment has reached the state its picture shows, and what a
+// child sees at it (testing_support::ExpectGoodLayout).
 #include <gtest/gtest.h>
 
 #include "EndlessPlay.h"
@@ -8,13 +9,16 @@
 #include "engine/core/Random.h"
 #include "engine/render/Display.h"
 #include "shell/views/UIPopUPMenu.h"
+#include "support/LayoutMoment.h"
 #include "support/Pictures.h"
 
 namespace popcorn_endless_test {
 namespace {
 
+// The picture of a moment, and what a child sees at it checked.
 void Take(const std::string& name) {
   EXPECT_TRUE(testing_support::Screenshot("popcorn_endless_" + name + ".png")) << name;
+  testing_support::ExpectGoodLayout("popcorn counter, " + name);
 }
 
 TEST(PopcornEndlessScreens, TutorialCountersDustbinAndGameOver) {

@@ -1,7 +1,8 @@
 // The popcorn level played through its real components: the three customers with their orders, the
 // unlocks and the level-complete popup, the stations' rules (only the ordered piece is taken, a
-// piece let go elsewhere goes home, the machine answers only in its phase), the toppings and the
-// one cheese hand.
+// piece let go elsewhere goes home, the machine answers only in its phase and is emptied by the
+// scoop), the toppings and the one cheese hand, and how each box size shows in the bubble and takes
+// its topping.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -254,6 +255,78 @@ TEST_F(PopcornLevel, TheHandsTurnAddsUpOverACheeseOrder) {
   const float before = Main()->tutorial->node()->localEulerAngles().z;
   PlayOrder(h);
   EXPECT_NEAR(Main()->tutorial->node()->localEulerAngles().z - before, 10, 0.01);
+}
+
+// The rows of a box drawing of size `code` shown in the screen rectangle `r` where its popcorn is:
+// from the top of the heap down to the box's rim. The drawings share a 200 x 280 frame that fills
+// the rectangle's height; a box stands on row 276 of it, 200 rows high at its scale, with a heap of
+// about 70 rows at that scale over its rim.
+struct PopcornRows {
+  float top, rim;
+  float boxWidth;  // the width of the box at its rim
+};
+PopcornRows PopcornOf(const engine::ui::Rect& r, int code) {
+  const float s = Games::Popcorn::kBoxDrawnScale[code];
+  const float f = r.height / 280;
+  const float rim = r.y + f * (276 - 200 * s);
+  return {rim - f * 70 * s, rim, f * 170 * s};
+}
+
+engine::ui::Rect ScreenRect(const Node* n) { return n->Get<engine::ui::RectLayout>()->screenRect(); }
+
+// Each box size reads apart in the bubble (a medium box looked like a large one), and the extra cheese
+// in the bubble and the topping on the served box lie on the popcorn of the box ordered, as wide as
+// that box (they stood where the large box's popcorn is, floating over the smaller ones).
+TEST_F(PopcornLevel, EachBoxSizeShowsInTheBubbleAndItsToppingLiesOnItsPopcorn) {
+  float largerBox = 0;  // the drawn height of the bubble's box of the size before
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    PopcornCustomer* c = i == 0   ? static_cast<PopcornCustomer*>(CharacterAnim::Instance.get())
+                         : i == 1 ? static_cast<PopcornCustomer*>(SecondCharacterAnim::Instance.get())
+                                  : static_cast<PopcornCustomer*>(::ThirdCharacterAnim::Instance.get());
+    ASSERT_NE(c, nullptr);
+    const int code = Main()->popcornIndex;
+    ASSERT_EQ(code, i) << "the level orders large, medium, small";
+    const engine::ui::Rect bubbleBox = ScreenRect(c->popcornBoxImg->node());
+    const float drawn = bubbleBox.height / 280 * 200 * Games::Popcorn::kBoxDrawnScale[code];
+    if (i > 0) {
+      EXPECT_GT(largerBox, 1.3f * drawn) << "the bigger box of the order before is clearly bigger";
+    }
+    largerBox = drawn;
+    if (c->cheeseImg->enabled()) {
+      const PopcornRows rows = PopcornOf(bubbleBox, code);
+      const engine::ui::Rect cheese = ScreenRect(c->cheeseImg->node());
+      EXPECT_GE(cheese.center().y, rows.top) << "the bubble's cheese is on the popcorn";
+      EXPECT_LE(cheese.center().y, rows.rim);
+      EXPECT_LE(cheese.width, 1.05f * rows.boxWidth);
+    }
+
+    MakePopcorn(h);
+    AddTopping(h);
+    ASSERT_EQ(Main()->currentPhase, 7);
+    const PopcornRows rows = PopcornOf(ScreenRect(Main()->FilledBox(code)), code);
+    engine::ui::Image* topping = Main()->popcornItemsIndex == 1 ? Main()->cheeseMasala.get() : Main()->chatMasala.get();
+    ASSERT_TRUE(topping->enabled());
+    const engine::ui::Rect on = ScreenRect(topping->node());
+    EXPECT_GE(on.center().y, rows.top) << "the topping is on the popcorn";
+    EXPECT_LE(on.center().y, rows.rim);
+    EXPECT_LE(on.width, 1.05f * rows.boxWidth);
+    Serve(h);
+    if (i < 2) WaitForNextCustomer(h);
+  }
+}
+
+// The popcorn scooped out at the outlet leaves the machine's dome empty (it stayed there until the
+// next box).
+TEST_F(PopcornLevel, ThePopcornScoopedOutLeavesTheMachineEmpty) {
+  ToPour(h);
+  Node* popped = Main()->machineAnim->node()->Find("Body/Popped");
+  ASSERT_NE(popped, nullptr);
+  ASSERT_EQ(Main()->currentPhase, 5);
+  Wait(h, 0.5);
+  EXPECT_FLOAT_EQ(popped->localScale().x, 0);
+  popcorn_play::Pour(h, Level());
+  EXPECT_FLOAT_EQ(popped->localScale().x, 0);
 }
 
 TEST(PopcornLevelAlone, WithoutTheLobbyTheLevelStillCompletesWithoutUnlocking) {

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
-#include "support/Map.h"
-#include "support/Lobby.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/store/Json.h"
@@ -21,6 +19,9 @@
 #include "shell/map/ViewMap.h"
 #include "shell/views/GameOverCleanUp.h"
 #include "shell/views/UIPopUPMenu.h"
+#include "support/LayoutMoment.h"
+#include "support/Lobby.h"
+#include "support/Map.h"
 
 namespace popcorn_test {
 namespace {
@@ -73,15 +74,19 @@ struct PopcornLobbyRoad : ::testing::Test {
   }
 
   void PlayToThePopup() {
+    testing_support::ExpectGoodLayout("popcorn level from the map, the intro");
     Press(h, "DoneButton");
     Wait(h, 0.5 + 1.2 + 0.2);
+    testing_support::ExpectGoodLayout("popcorn level from the map, after the intro");
     for (int i = 0; i < 3; ++i) {
       PlayOrder(h);
+      testing_support::ExpectGoodLayout("popcorn level from the map, order " + std::to_string(i + 1) + " served");
       if (i < 2) WaitForNextCustomer(h);
     }
     Wait(h, 1 + 0.5 + 0.5 + 2.5 + 0.6);
     ASSERT_NE(GameOverCleanUp::instance.get(), nullptr);
     ASSERT_TRUE(GameOverCleanUp::instance->gameOverPopup->isVisible);
+    testing_support::ExpectGoodLayout("popcorn level from the map, the end popup");
   }
 };
 

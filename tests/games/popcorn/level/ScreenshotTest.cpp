@@ -1,6 +1,6 @@
 // Pictures of the level drawn headless: each phase of an order and the level-complete popup,
 // written to the test picture folder. The test also checks that each step has reached the state
-// its picture shows.
+// its picture shows, and what a child sees at it (testing_support::ExpectGoodLayout).
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
@@ -8,11 +8,16 @@
 #include "engine/render/Display.h"
 #include "shell/views/GameOverCleanUp.h"
 #include "shell/views/UIPopUPMenu.h"
+#include "support/LayoutMoment.h"
 
 namespace popcorn_test {
 namespace {
 
-void Take(const std::string& name) { EXPECT_TRUE(testing_support::Screenshot("popcorn_" + name + ".png")) << name; }
+// The picture of a moment, and what a child sees at it checked.
+void Take(const std::string& name) {
+  EXPECT_TRUE(testing_support::Screenshot("popcorn_" + name + ".png")) << name;
+  testing_support::ExpectGoodLayout("popcorn level, " + name);
+}
 
 TEST(PopcornScreens, EveryPhaseAndTheEndPopup) {
   Harness h;
@@ -68,7 +73,13 @@ TEST(PopcornScreens, EveryPhaseAndTheEndPopup) {
   Take("13_second_customer");
   PlayOrder(h);
   WaitForNextCustomer(h);
-  PlayOrder(h);
+  EXPECT_EQ(Main()->popcornIndex, 2);
+  Take("13a_third_customer");
+  MakePopcorn(h);
+  AddTopping(h);
+  EXPECT_EQ(Main()->currentPhase, 7);
+  Take("13b_small_box_ready");
+  Serve(h);
   Wait(h, 1 + 0.5 + 0.5 + 2.5 + 0.8);
   ASSERT_NE(GameOverCleanUp::instance.get(), nullptr);
   EXPECT_TRUE(GameOverCleanUp::instance->gameOverPopup->isVisible);
