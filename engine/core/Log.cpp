@@ -6,13 +6,16 @@
 
 namespace engine {
 namespace {
+// Made on first use and never destroyed: threads that are still at work while the process exits
+// (a service's worker finishing its queue after main has returned) still write lines while the
+// other statics are being destroyed.
 std::mutex& LogMutex() {
-  static std::mutex m;
-  return m;
+  static auto* m = new std::mutex;
+  return *m;
 }
 std::vector<std::string>& Buffer() {
-  static std::vector<std::string> lines;
-  return lines;
+  static auto* lines = new std::vector<std::string>;
+  return *lines;
 }
 bool& Echo() {
   static bool echo = true;

@@ -2,13 +2,16 @@
 
 namespace engine {
 namespace {
+// Made on first use and never destroyed: a service's worker that finishes its queue while the
+// process exits (after main has returned) still posts its answers while the other statics are being
+// destroyed.
 std::mutex& QueueMutex() {
-  static std::mutex m;
-  return m;
+  static auto* m = new std::mutex;
+  return *m;
 }
 std::vector<std::function<void()>>& Queue() {
-  static std::vector<std::function<void()>> q;
-  return q;
+  static auto* q = new std::vector<std::function<void()>>;
+  return *q;
 }
 }  // namespace
 
