@@ -4,7 +4,8 @@
 // bread's template and layer, the bottles), the hints of the grill and of the breads, and the raw
 // patty's step onto the grill. Each mode's managers derive from `BreadStation`, bound to the
 // classes its `Mode` names (see StationMode.h); the order, the filling sequence, the patty hints,
-// the sauce hint's moment and the reset are the mode's own.
+// the sauce hint's moment and the reset are the mode's own. The two patties grill side by side: the
+// veggie one on the grill's left half, the meat one on its right.
 #include <random>
 #include <vector>
 
@@ -12,11 +13,28 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Draggable.h"
+#include "engine/ui/RectLayout.h"
 #include "games/fastfood/common/Fillings.h"
 #include "games/fastfood/common/StationMode.h"
 #include "shell/kit/DragPiece.h"
 
 namespace Games::FastFood {
+
+// Where a patty lies on the grill, from the middle of the grill top in its own units: the veggie
+// one in the middle of its left half, the meat one in the middle of its right half, so that both
+// can grill at once and each is seen and taken.
+inline engine::Vec3 PattyPlace(const engine::ui::RectLayout* grillTop, bool meat) {
+  const float quarter = grillTop ? grillTop->size().x / 4 : 0;
+  return {meat ? quarter : -quarter, 0, 0};
+}
+
+// That place as a world point.
+template <class Mode>
+engine::Vec3 GrillSpot(bool meat) {
+  auto* a = AnchorsOf<Mode>();
+  const engine::ui::RectLayout* top = a ? a->hotDogBun.get() : nullptr;
+  return Kit::WorldPos(top) + PattyPlace(top, meat);
+}
 
 template <class Mode>
 class BreadStation : public engine::Component {
@@ -35,11 +53,9 @@ class BreadStation : public engine::Component {
 
   std::vector<int> GenerateRandom(int n) { return GenerateFillings(rnd, n); }
 
-  // The hand from the grill to the dish (a cooked patty).
-  void AlooTikkiBurnTutorial() {
-    if (auto* a = AnchorsOf<Mode>()) Hint<Mode>(Kit::WorldPos(a->hotDogBun.get()), Kit::WorldPos(a->hotdogItems.get()));
-  }
-  void MeatBurnTutorial() { AlooTikkiBurnTutorial(); }
+  // The hand from a cooked patty on the grill to the dish.
+  void AlooTikkiBurnTutorial() { CookedHint(false); }
+  void MeatBurnTutorial() { CookedHint(true); }
 
   void StopTutorial() { StopHint<Mode>(); }
 
@@ -62,12 +78,17 @@ class BreadStation : public engine::Component {
 
   // The hand from the ordered bottle to the sauce spot.
   void SauceHint() { DishSauceHint<Mode>(redSouce.get(), greenSouce.get(), randomSouce); }
+
+ private:
+  void CookedHint(bool meat) {
+    if (auto* a = AnchorsOf<Mode>()) Hint<Mode>(GrillSpot<Mode>(meat), Kit::WorldPos(a->hotdogItems.get()));
+  }
 };
 
-// A drag step of a raw patty (a filling button's drag object): over the grill it is taken and
-// `grill()`, the mode's grill time, starts on it.
+// A drag step of a raw patty (a filling button's drag object): over the grill it is taken, put on
+// its place there and `grill()`, the mode's grill time, starts on it.
 template <class Mode, class Raw, class Grill>
-void PattyOnGrill(Raw* p, const engine::ui::DragGesture& g, Grill grill) {
+void PattyOnGrill(Raw* p, const engine::ui::DragGesture& g, bool meat, Grill grill) {
   auto* a = AnchorsOf<Mode>();
   auto* m = ControllerOf<Mode>();
   if (!a || !m) return;
@@ -76,6 +97,7 @@ void PattyOnGrill(Raw* p, const engine::ui::DragGesture& g, Grill grill) {
                                  .sound = [m] { m->RandomHappySound(); },
                                  .stopHint = [] { StopHint<Mode>(); }};
   if (!Kit::DropOnStation(p, g, onGrill)) return;
+  Kit::PlaceWorld(p->node(), GrillSpot<Mode>(meat));
   p->StartRoutine(grill());
 }
 

@@ -119,12 +119,11 @@ void BreadStationBase::DoNextStuff() {
 }
 
 void BreadStationBase::AlooTikkiTutorial() {
-  if (auto* a = Anchors(); a && AlooTikki::Instance.get())
-    Hint(WorldPos(AlooTikki::Instance.get()), WorldPos(a->hotDogBun.get()));
+  if (AlooTikki::Instance.get()) Hint(WorldPos(AlooTikki::Instance.get()), FastFood::GrillSpot<CounterStations>(false));
 }
 
 void BreadStationBase::MeatTutorial() {
-  if (auto* a = Anchors(); a && Meat::Instance.get()) Hint(WorldPos(Meat::Instance.get()), WorldPos(a->hotDogBun.get()));
+  if (Meat::Instance.get()) Hint(WorldPos(Meat::Instance.get()), FastFood::GrillSpot<CounterStations>(true));
 }
 
 void BreadStationBase::BreaddownTutorial() {
@@ -229,11 +228,10 @@ void BurgerBreadUpDrag::OnDrag(const DragGesture& g) {
   if (!DropOnStation(this, g, onDish)) return;
   if (Node* layer = MakeLayer(burger->breadUp.get())) {
     burger->breadUpObj = layer;
+    // The top bun lies 20 of the dish layers' units above the last filling (over the sauce), as
+    // every layer is placed in those units: the filling under it stays in sight.
     auto above = [layer](Node* sauce) {
-      if (Node* below = LayerBefore(sauce)) {
-        const Vec3 p = below->position();
-        PlaceWorld(layer, {p.x, p.y + 30, p.z});
-      }
+      if (Node* below = LayerBefore(sauce)) layer->SetLocalPosition(below->localPosition() + Vec3{0, 20, 0});
     };
     if (Node* green = m->burgerGreenSouceObj.get()) {
       engine::Log::Write("green  : ");
@@ -322,10 +320,10 @@ void CookedOnDish(Cooked* p, const DragGesture& g, engine::ui::Image* look, cons
 }  // namespace
 
 void AlooTikki::OnDrag(const DragGesture& g) {
-  Games::FastFood::PattyOnGrill<CounterStations>(this, g, [this] { return Grill(this, false); });
+  Games::FastFood::PattyOnGrill<CounterStations>(this, g, false, [this] { return Grill(this, false); });
 }
 void Meat::OnDrag(const DragGesture& g) {
-  Games::FastFood::PattyOnGrill<CounterStations>(this, g, [this] { return Grill(this, true); });
+  Games::FastFood::PattyOnGrill<CounterStations>(this, g, true, [this] { return Grill(this, true); });
 }
 
 void AlooTikkiBurn::OnDragStart(const DragGesture&) { CarriedDragStart(this, 2); }

@@ -61,9 +61,9 @@ namespace place {
 constexpr Vec2 kCameraLooksAt{960, 540};
 // A customer's place: where it stands and where it is served, the part of it seen above the counter.
 constexpr Vec2 kLeftBase{-1290, -60};  // where the left customers walk in from
-constexpr Vec2 kLeftTarget{-770, -60};
+constexpr Vec2 kLeftTarget{-810, -60};
 constexpr Vec2 kRightBase{1290, -60};
-constexpr Vec2 kRightTarget{770, -60};
+constexpr Vec2 kRightTarget{810, -60};
 constexpr Vec2 kServeSize{380, 440};
 constexpr Vec2 kFigure{0, -60};   // the figure, from the middle of the place (its legs behind the counter)
 constexpr Vec2 kHands{0, -150};   // where a served dish is held, from the middle of the place
@@ -79,14 +79,16 @@ constexpr float kFillingStep = 116;
 constexpr Vec2 kScore{-800, 478};
 constexpr Vec2 kLives{800, 478};
 constexpr Vec2 kDustbin{-850, -420};
-constexpr Vec2 kFriesGreenSauce{-700, -228};
-constexpr Vec2 kFriesRedSauce{-620, -228};
-constexpr Vec2 kDish{-330, -300};
-constexpr Vec2 kSauceSpot{-330, -30};
-constexpr Vec2 kFriesBoxSpot{-330, -190};
-constexpr Vec2 kLargeFriesBox{-330, -196};
-constexpr Vec2 kFriesScoopTarget{-300, -40};
-constexpr Vec2 kFriesSauceSpot{-230, -60};
+// The fries sauces stand between the left customer and the tray: clear of the customer's body and
+// of a dish served into its hands.
+constexpr Vec2 kFriesGreenSauce{-650, -228};
+constexpr Vec2 kFriesRedSauce{-575, -228};
+constexpr Vec2 kDish{-290, -300};
+constexpr Vec2 kSauceSpot{-290, -30};
+constexpr Vec2 kFriesBoxSpot{-290, -190};
+constexpr Vec2 kLargeFriesBox{-290, -196};
+constexpr Vec2 kFriesScoopTarget{-260, -40};
+constexpr Vec2 kFriesSauceSpot{-190, -60};
 constexpr Vec2 kGrill{560, -212};  // clear of the right customer's body
 constexpr Vec2 kGreenSauce{290, -215};
 constexpr Vec2 kRedSauce{362, -215};

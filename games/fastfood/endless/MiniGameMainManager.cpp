@@ -259,6 +259,7 @@ void MiniGameMainManager::CreateAlooTikkiBurn() {
   auto* a = Anchors();
   if (!a || !a->hotDogBun.get() || !alooTikkiBurn.get()) return;
   Node* made = Node::Clone(*alooTikkiBurn.get(), a->hotDogBun->node());
+  made->SetLocalPosition(FastFood::PattyPlace(a->hotDogBun.get(), false));
   made->SetActive(true);
   alooTikkiBurnObj = made;
 }
@@ -267,6 +268,7 @@ void MiniGameMainManager::CreateMeatBurn() {
   auto* a = Anchors();
   if (!a || !a->hotDogBun.get() || !meatBurn.get()) return;
   Node* made = Node::Clone(*meatBurn.get(), a->hotDogBun->node());
+  made->SetLocalPosition(FastFood::PattyPlace(a->hotDogBun.get(), true));
   made->SetActive(true);
   meatBurnObj = made;
 }

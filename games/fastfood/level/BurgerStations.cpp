@@ -178,11 +178,11 @@ void BurgerManager::FoodShalfUpBread() {
 }
 
 void BurgerManager::AlooTikkiTutorial() {
-  if (auto* a = Anchors()) Hint(WorldPos(a->alooTikkiBunch.get()), WorldPos(a->hotDogBun.get()));
+  if (auto* a = Anchors()) Hint(WorldPos(a->alooTikkiBunch.get()), Games::FastFood::GrillSpot<LevelStations>(false));
 }
 
 void BurgerManager::MeatTutorial() {
-  if (auto* a = Anchors()) Hint(WorldPos(a->meatBunch.get()), WorldPos(a->hotDogBun.get()));
+  if (auto* a = Anchors()) Hint(WorldPos(a->meatBunch.get()), Games::FastFood::GrillSpot<LevelStations>(true));
 }
 
 void BurgerManager::BreadUpTutorial() { BreadHint<BurgerBreadUpDrag>(); }
@@ -215,11 +215,11 @@ void SandwichManager::FoodShalfUpBread() {
 }
 
 void SandwichManager::AlooTikkiTutorial() {
-  if (auto* a = Anchors()) Hint(WorldPos(a->alooTikkiBunch.get()), WorldPos(a->hotDogBun.get()));
+  if (auto* a = Anchors()) Hint(WorldPos(a->alooTikkiBunch.get()), Games::FastFood::GrillSpot<LevelStations>(false));
 }
 
 void SandwichManager::MeatTutorial() {
-  if (auto* a = Anchors()) Hint(WorldPos(a->meatBunch.get()), WorldPos(a->hotDogBun.get()));
+  if (auto* a = Anchors()) Hint(WorldPos(a->meatBunch.get()), Games::FastFood::GrillSpot<LevelStations>(true));
 }
 
 void SandwichManager::BreadUpTutorial() { BreadHint<SandWichBreadUpDrag>(10); }
@@ -351,10 +351,10 @@ void CookedOnDish(Cooked* p, const DragGesture& g, bool meat) {
 }  // namespace
 
 void AlooTikki::OnDrag(const DragGesture& g) {
-  Games::FastFood::PattyOnGrill<LevelStations>(this, g, [this] { return Grill(false, this); });
+  Games::FastFood::PattyOnGrill<LevelStations>(this, g, false, [this] { return Grill(false, this); });
 }
 void Meat::OnDrag(const DragGesture& g) {
-  Games::FastFood::PattyOnGrill<LevelStations>(this, g, [this] { return Grill(true, this); });
+  Games::FastFood::PattyOnGrill<LevelStations>(this, g, true, [this] { return Grill(true, this); });
 }
 void AlooTikkiBurn::OnDrag(const DragGesture& g) { CookedOnDish(this, g, false); }
 void MeatBurn::OnDrag(const DragGesture& g) { CookedOnDish(this, g, true); }

@@ -193,12 +193,14 @@ void FastFoodMainManager::CreateAlooTikkiBurn() {
   auto* anchors = FrenchFriesTargetManager::Instance.get();
   if (!anchors || !alooTikkiBurn.get()) return;
   alooTikkiBurnObj = Node::Clone(*alooTikkiBurn.get(), anchors->hotDogBun->node());
+  alooTikkiBurnObj->SetLocalPosition(Games::FastFood::PattyPlace(anchors->hotDogBun.get(), false));
 }
 
 void FastFoodMainManager::CreateMeatBurn() {
   auto* anchors = FrenchFriesTargetManager::Instance.get();
   if (!anchors || !meatBurn.get()) return;
   meatBurnObj = Node::Clone(*meatBurn.get(), anchors->hotDogBun->node());
+  meatBurnObj->SetLocalPosition(Games::FastFood::PattyPlace(anchors->hotDogBun.get(), true));
 }
 
 void FastFoodMainManager::CreateItems() {

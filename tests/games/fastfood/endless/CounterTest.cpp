@@ -10,6 +10,7 @@
 #include "engine/store/Preferences.h"
 #include "engine/ui/Group.h"
 #include "shell/views/UIPopUPMenu.h"
+#include "support/LayoutMoment.h"
 
 namespace counter_test {
 namespace {
@@ -361,7 +362,7 @@ TEST_F(CounterPlay, AHotDogTakesOneToppingAndItsLayersStackInOrder) {
 
 // Fillings go on in any order and number; each sits 10 above the one before. The sandwich's top
 // bread sits 10 above the last filling and its sauce 15 above that filling, drawn on top; the
-// burger's sauce sits 10 above the last filling and its top bun on it.
+// burger's sauce sits 10 above the last filling and its top bun 20 above that filling, over it.
 struct StackCase {
   const char* name;
   bool burger;
@@ -371,8 +372,8 @@ struct StackCase {
 
 class Stacks : public CounterPlay, public ::testing::WithParamInterface<StackCase> {};
 
-TEST_P(Stacks, LayersLieWhereTheDishNeedsThem) {
-  const StackCase c = GetParam();
+// The order of a case: its bread, its fillings, the green sauce and the top bread.
+std::vector<StuffItemType> OrderFor(const StackCase& c) {
   std::vector<StuffItemType> order{c.burger ? StuffItemType::burgerBread : StuffItemType::sandwichBread};
   order.insert(order.end(), c.fillings.begin(), c.fillings.end());
   if (c.burger) {
@@ -382,6 +383,12 @@ TEST_P(Stacks, LayersLieWhereTheDishNeedsThem) {
     order.push_back(StuffItemType::sandwichBread);
     order.push_back(StuffItemType::greenSouce);
   }
+  return order;
+}
+
+TEST_P(Stacks, LayersLieWhereTheDishNeedsThem) {
+  const StackCase c = GetParam();
+  const std::vector<StuffItemType> order = OrderFor(c);
   PlayOrder(h, order);
   EXPECT_EQ(DishKinds(), order);
   const std::vector<float> ys = StackHeights();
@@ -397,9 +404,91 @@ INSTANTIATE_TEST_SUITE_P(
                       StackCase{"BurgerThree",
                                 true,
                                 {StuffItemType::AlooTikki, StuffItemType::Onion, StuffItemType::Cheese},
-                                {0, 10, 20, 30, 40, 40}},
-                      StackCase{"BurgerOne", true, {StuffItemType::Bit}, {0, 10, 20, 20}}),
+                                {0, 10, 20, 30, 40, 50}},
+                      StackCase{"BurgerOne", true, {StuffItemType::Bit}, {0, 10, 20, 30}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every filling of a dish shows: the layers drawn after it (those above it) leave a band of it in
+// sight, at least a third of its height. (A burger's top bun lying on its last filling hid it.) A
+// sauce is a drizzle over the stack that lets most of it be seen: it covers nothing here.
+TEST_P(Stacks, EveryFillingShowsUnderTheLayersAboveIt) {
+  const StackCase c = GetParam();
+  const std::vector<StuffItemType> order = OrderFor(c);
+  PlayOrder(h, order);
+  Node* layers = MiniGameTargetManager::Instance->dishPos.get();
+  ASSERT_EQ(static_cast<size_t>(layers->childCount()), order.size());
+  for (int i = 1; i <= static_cast<int>(c.fillings.size()); ++i) {
+    const engine::ui::Rect own = layers->GetChild(i)->Get<engine::ui::RectLayout>()->screenRect();
+    // What of its height no later layer covers (screen y grows downwards: the top is yMin).
+    std::vector<std::pair<float, float>> covered;
+    for (int j = i + 1; j < layers->childCount(); ++j) {
+      const StuffItemType kind = KindOf(layers->GetChild(j))->model.type;
+      if (kind == StuffItemType::redSouce || kind == StuffItemType::greenSouce) continue;
+      const engine::ui::Rect r = layers->GetChild(j)->Get<engine::ui::RectLayout>()->screenRect();
+      covered.push_back({r.yMin(), r.yMax()});
+    }
+    float shown = 0;
+    const int kSteps = 100;
+    for (int k = 0; k < kSteps; ++k) {
+      const float y = own.yMin() + own.height * (k + 0.5f) / kSteps;
+      bool hidden = false;
+      for (const auto& [top, bottom] : covered) hidden = hidden || (y >= top && y <= bottom);
+      if (!hidden) shown += 1.0f / kSteps;
+    }
+    EXPECT_GE(shown, 1.0f / 3) << "filling " << i << " of " << c.name;
+  }
+}
+
+// Both patties of a burger grill side by side on the grill, each in sight and each taken by a
+// touch on it; they do not lie one on the other.
+TEST_F(CounterPlay, BothPattiesGrillSideBySide) {
+  DragOnto(h, "BurgerBreadDown", "DishSpot");
+  Wait(h, 0.3);
+  DragOnto(h, FillingPiece(StuffItemType::AlooTikki), "GrillTop");
+  DragOnto(h, FillingPiece(StuffItemType::Meat), "GrillTop");
+  auto apart = [](const std::string& a, const std::string& b) {
+    const engine::ui::Rect ra = Live(a)->Get<engine::ui::RectLayout>()->screenRect();
+    const engine::ui::Rect rb = Live(b)->Get<engine::ui::RectLayout>()->screenRect();
+    const engine::ui::Rect both = engine::ui::Rect::Intersect(ra, rb);
+    return both.width * both.height <= 0.05f * std::min(ra.width * ra.height, rb.width * rb.height);
+  };
+  EXPECT_TRUE(apart(FillingPiece(StuffItemType::AlooTikki), FillingPiece(StuffItemType::Meat))) << "raw";
+  Wait(h, 2.1);
+  ASSERT_NE(Live("AlooTikkiBurn(Clone)"), nullptr);
+  ASSERT_NE(Live("MeatBurn(Clone)"), nullptr);
+  EXPECT_TRUE(apart("AlooTikkiBurn(Clone)", "MeatBurn(Clone)")) << "cooked";
+  testing_support::ExpectGoodLayout("fast-food counter, both patties grilled");
+  // Each goes on the dish from where it lies.
+  DragOnto(h, "MeatBurn(Clone)", "DishSpot");
+  DragOnto(h, "AlooTikkiBurn(Clone)", "DishSpot");
+  h.Frames(2);
+  EXPECT_EQ(DishKinds(),
+            (std::vector<StuffItemType>{StuffItemType::burgerBread, StuffItemType::Meat, StuffItemType::AlooTikki}));
+}
+
+// A served dish is held at the customer's hands clear of the fries sauce bottles standing on the
+// counter, and those bottles stand clear of the dish on its tray.
+TEST_F(CounterPlay, TheServedDishLeavesTheFriesBottlesInSight) {
+  auto rect = [](const char* name) {
+    return testing_support::FindAnyNode(name)->Get<engine::ui::RectLayout>()->screenRect();
+  };
+  auto overlap = [](engine::ui::Rect a, engine::ui::Rect b) {
+    const engine::ui::Rect both = engine::ui::Rect::Intersect(a, b);
+    return both.width * both.height;
+  };
+  for (const char* bottle : {"FriesGreenSouce", "FriesRedSouce"})
+    EXPECT_EQ(overlap(rect(bottle), rect("Dish")), 0) << bottle << " by the tray";
+  PlayOrder(h, OrderOf(true));
+  Serve(h, TargetOf(true));
+  Wait(h, Main()->Delayanim + 0.1);
+  ASSERT_EQ(Main()->score, 5);
+  Node* layers = MiniGameTargetManager::Instance->dishPos.get();
+  for (const char* bottle : {"FriesGreenSouce", "FriesRedSouce"}) {
+    Node* b = testing_support::FindAnyNode(bottle);
+    if (b->parent() == layers) continue;  // poured into the fries: it is served with them
+    EXPECT_EQ(overlap(rect(bottle), rect("Dish")), 0) << bottle << " by the served dish";
+  }
+}
 
 // ---- game over, best score and revive
 

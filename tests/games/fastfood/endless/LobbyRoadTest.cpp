@@ -18,6 +18,7 @@
 #include "shell/services/AdManager.h"
 #include "shell/services/AdNetwork.h"
 #include "shell/views/UIPopUPMenu.h"
+#include "support/LayoutMoment.h"
 #include "support/Lobby.h"
 
 namespace counter_test {
@@ -83,13 +84,17 @@ struct CounterLobbyRoad : ::testing::Test {
 };
 
 TEST_F(CounterLobbyRoad, FromTheTileToGameOverBestScoreReviveAndHome) {
+  using testing_support::ExpectGoodLayout;
   StartFromTheTile();
   ASSERT_TRUE(Main()->isTutorial);
   ASSERT_NE(LeftCustomerAnim::Instance.get(), nullptr);
+  ExpectGoodLayout("fast-food counter from its tile, the tutorial customer coming");
   PlayTutorial(h);
   ASSERT_FALSE(Main()->isTutorial);
   WaitUntilServable(h);
+  ExpectGoodLayout("fast-food counter from its tile, after the tutorial");
   PlayOrder(h, OrderOf(true));
+  ExpectGoodLayout("fast-food counter from its tile, a dish ready");
   Serve(h, TargetOf(true));
   ASSERT_EQ(Main()->score, 5);
   WaitForNextDish(h);
@@ -104,9 +109,11 @@ TEST_F(CounterLobbyRoad, FromTheTileToGameOverBestScoreReviveAndHome) {
     Serve(h, TargetOf(false));
     EXPECT_EQ(Main()->lives, lost == 3 ? -1 : 3 - lost);
     if (lost < 3) Wait(h, 2.0 + 0.6);
+    if (lost == 1) ExpectGoodLayout("fast-food counter from its tile, the dish back after a wrong serve");
   }
   Wait(h, 0.5 + 2.5 + 0.6);
   ASSERT_TRUE(Dialog()->gameOverPopup->isVisible);
+  ExpectGoodLayout("fast-food counter from its tile, the game-over dialog");
   EXPECT_EQ(Dialog()->currentText->text, "5");
   EXPECT_EQ(engine::Preferences::GetInt("BestScoreFastFoodMiniGame", 0), 5);
 

@@ -8,12 +8,17 @@
 #include "engine/core/Log.h"
 #include "engine/render/Display.h"
 #include "shell/views/UIPopUPMenu.h"
+#include "support/LayoutMoment.h"
 #include "support/Pictures.h"
 
 namespace counter_test {
 namespace {
 
-void Take(const std::string& name) { EXPECT_TRUE(testing_support::Screenshot("fastfood_counter_" + name + ".png")) << name; }
+// The picture of a moment, and what a child sees at it checked.
+void Take(const std::string& name) {
+  EXPECT_TRUE(testing_support::Screenshot("fastfood_counter_" + name + ".png")) << name;
+  testing_support::ExpectGoodLayout("fast-food counter, " + name);
+}
 
 TEST(FastFoodCounterScreens, TutorialPlayDishesWrongServeAndGameOver) {
   Harness h;
@@ -92,6 +97,40 @@ TEST(FastFoodCounterScreens, TutorialSandwichFilling) {
   EXPECT_TRUE(Main()->tutorial->enabled());
   EXPECT_EQ(DishKinds().size(), 2u);
   Take("08_tutorial_sandwich_filling");
+  Games::FastFood::FillingSeed::source = nullptr;
+  engine::Log::SetEcho(true);
+}
+
+// A burger of one filling ready on the tray (its tomato in sight between the buns), then both
+// patties of the next burger on the grill side by side.
+TEST(FastFoodCounterScreens, AOneFillingBurgerAndBothPattiesOnTheGrill) {
+  Harness h;
+  engine::Log::SetEcho(false);
+  engine::Random::Seed(5);
+  Games::FastFood::FillingSeed::source = [] { return 4242u; };
+  engine::Display display(testing_support::PictureScreen());
+  ASSERT_TRUE(display.ok());
+  h.engine().RemoveSystem("render.draw");
+  LoadCounter(h);
+  Reveal(h);
+  PlayTutorial(h);
+  WaitUntilServable(h);
+  using K = StuffItemType;
+  PlayOrder(h, {K::burgerBread, K::Tomato, K::greenSouce, K::burgerBread});
+  ASSERT_EQ(DishKinds(), (std::vector<K>{K::burgerBread, K::Tomato, K::greenSouce, K::burgerBread}));
+  Take("09_burger_one_filling");
+  ASSERT_TRUE(Main()->DustBin->enabled()) << "nobody ordered it";
+  DragOnto(h, "Dish", "DustbinMouth");
+  Wait(h, 1.0 + 2.0 + 0.1);
+  WaitForNextDish(h);
+  DragOnto(h, "BurgerBreadDown", "DishSpot");
+  Wait(h, 0.3);
+  DragOnto(h, FillingPiece(K::AlooTikki), "GrillTop");
+  DragOnto(h, FillingPiece(K::Meat), "GrillTop");
+  Wait(h, 2.1);
+  ASSERT_NE(Live("AlooTikkiBurn(Clone)"), nullptr);
+  ASSERT_NE(Live("MeatBurn(Clone)"), nullptr);
+  Take("10_both_patties_grilled");
   Games::FastFood::FillingSeed::source = nullptr;
   engine::Log::SetEcho(true);
 }

@@ -24,6 +24,7 @@
 #include "shell/views/GameOverCleanUp.h"
 #include "shell/views/UIPopUPMenu.h"
 #include "shell/views/ViewLoading.h"
+#include "support/LayoutMoment.h"
 
 namespace fastfood_test {
 namespace {
@@ -78,22 +79,33 @@ struct LobbyRoad : ::testing::Test {
   }
 
   void PlayToThePopup() {
+    using testing_support::ExpectGoodLayout;
+    ExpectGoodLayout("fast-food level from the map, the intro");
     TapOn(h, "DoneButton", Level());
     h.Seconds(0.6 + 1.2 + 1.1);
+    ExpectGoodLayout("fast-food level from the map, after the intro");
     PlayFries(h);
+    ExpectGoodLayout("fast-food level from the map, the fries ready");
     ServeDish(h);
     WaitForNextCustomer(h);
+    ExpectGoodLayout("fast-food level from the map, the hot-dog order");
     PlayHotDog(h);
+    ExpectGoodLayout("fast-food level from the map, the hot dog ready");
     ServeDish(h);
     WaitForNextCustomer(h);
+    ExpectGoodLayout("fast-food level from the map, the sandwich order");
     PlaySandwich(h);
+    ExpectGoodLayout("fast-food level from the map, the sandwich ready");
     ServeDish(h);
     WaitForNextCustomer(h);
+    ExpectGoodLayout("fast-food level from the map, the burger order");
     PlayBurger(h);
+    ExpectGoodLayout("fast-food level from the map, the burger ready");
     ServeDish(h);
     h.Seconds(4 * 0.5 + 2 + 0.5 + 2.5 + 0.8);
     ASSERT_NE(GameOverCleanUp::instance.get(), nullptr);
     ASSERT_TRUE(GameOverCleanUp::instance->gameOverPopup->isVisible);
+    ExpectGoodLayout("fast-food level from the map, the end popup");
   }
 };
 

@@ -9,14 +9,24 @@
 #include "engine/render/Texture.h"
 #include "shell/views/GameOverCleanUp.h"
 #include "shell/views/UIPopUPMenu.h"
+#include "support/LayoutMoment.h"
 
 namespace fastfood_test {
 namespace {
 
-// Each picture is named after the step it shows (fastfood_<step>.png in the test picture folder).
+// Each picture is named after the step it shows (fastfood_<step>.png in the test picture folder),
+// and what a child sees at it is checked.
 class Shots {
  public:
-  void Take(const std::string& name) { EXPECT_TRUE(testing_support::Screenshot("fastfood_" + name + ".png")) << name; }
+  void Take(const std::string& name) {
+    Picture(name);
+    testing_support::ExpectGoodLayout("fast-food level, " + name);
+  }
+  // A picture in the middle of a drag, without the layout check: the piece the hand's hint starts
+  // from is in the child's finger, so at the hint's start lies only the shelf's picture of it.
+  void Picture(const std::string& name) {
+    EXPECT_TRUE(testing_support::Screenshot("fastfood_" + name + ".png")) << name;
+  }
 };
 
 TEST(FastFoodScreens, EveryStationMidStepAndTheEndPopup) {
@@ -120,7 +130,7 @@ TEST(FastFoodScreens, EveryStationMidStepAndTheEndPopup) {
     const engine::Vec2 from = At("BurgerBreadUpDrag");
     const engine::Vec2 spot = At("DishSpot");
     testing_support::Drag(h, from, {spot.x + 260, spot.y - 160}, 0.5, 3, /*release=*/false);
-    shots.Take("09_burger_top_bun");
+    shots.Picture("09_burger_top_bun");
     testing_support::Drag(h, {spot.x + 260, spot.y - 160}, spot, 0.3, 3);
   }
   Wait(h, 0.2);
