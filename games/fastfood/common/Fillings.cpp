@@ -1,13 +1,16 @@
 #include "games/fastfood/common/Fillings.h"
 
-#include <chrono>
 #include <utility>
+
+#include "engine/core/Random.h"
 
 namespace Games::FastFood {
 
 std::uint32_t FillingSeed::Next() {
   if (source) return source();
-  return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  // From the game's one random source, which the app seeds from the clock as it starts (and a
+  // test from its own seed).
+  return static_cast<std::uint32_t>(engine::Random::Generator()());
 }
 
 int NextInt(std::mt19937& rnd, int maxExclusive) {

@@ -8,7 +8,8 @@
 
 namespace Games::FastFood {
 
-// The seed of each order's new generator: the clock by default; tests put a fixed seed in.
+// The seed of each order's new generator: drawn from the game's random source by default; a test
+// may put its own seeds in.
 struct FillingSeed {
   inline static std::function<std::uint32_t()> source;
   static std::uint32_t Next();
