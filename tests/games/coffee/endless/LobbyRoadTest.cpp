@@ -4,6 +4,8 @@
 // popup leads back to the map without play starting again on the way.
 #include <gtest/gtest.h>
 
+#include "support/LobbyRoad.h"
+
 #include "CounterPlay.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -37,21 +39,10 @@ struct CounterLobbyRoad : ::testing::Test {
   void SetUp() override {
     engine::Log::SetEcho(false);
     RegisterScene();
-    // The rewarded video of our own ad service, with a short countdown.
-    Games::Lobby::LocalAdNetwork::Settings ads;
-    ads.rewardedLoadSeconds = 0.5;
-    ads.rewardedShowSeconds = 1.0;
-    network = std::make_shared<Games::Lobby::LocalAdNetwork>(ads);
-    Games::Lobby::AdNetwork::Install(network);
-    Games::Lobby::RegisterLobbyScene();
-    testing_support::AcceptPrivacy();
-    engine::Preferences::SetString(
-        Games::Lobby::GameHandler::savedGameNamePreference,
-        testing_support::ListWith({GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::CandyCollect,
+    network = testing_support::InstallQuickRewardedVideo();
+    ASSERT_NE(testing_support::StartLobbyWith(h, {GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::CandyCollect,
                                    GameName::PopcornMaker, GameName::CoffeeMaker, GameName::CoffeeMakerFun,
-                                   GameName::FastFoodMaker}));
-    ASSERT_NE(h.LoadScene(Games::Lobby::kLobbySceneName, engine::LoadMode::Single), nullptr);
-    h.Seconds(1.5);
+                                   GameName::FastFoodMaker}), nullptr);
   }
   void TearDown() override {
     engine::Input::Reset();
@@ -63,15 +54,7 @@ struct CounterLobbyRoad : ::testing::Test {
   ViewMap& map() { return *ViewMap::instance; }
 
   void StartFromTheTile() {
-    testing_support::Tap(h, testing_support::ScreenPointOf(map().miniGameButton.get()));
-    h.Seconds(1.6);
-    Games::Lobby::MiniGameSelector* tile = nullptr;
-    for (auto& ref : ViewMiniGames::instance->miniGameSelectorList)
-      if (ref && ref->gameName == GameName::CoffeeMakerFun) tile = ref.get();
-    ASSERT_NE(tile, nullptr);
-    testing_support::Tap(h, testing_support::ScreenPointOf(tile->node()));
-    EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::CoffeeMakerFun);
-    h.Seconds(2.2);
+    ASSERT_NE(testing_support::TapEndlessTile(h, GameName::CoffeeMakerFun), nullptr);
     ASSERT_NE(Counter(), nullptr);
     ASSERT_NE(Main(), nullptr) << "the counter's own scene, not the coming-soon card";
     EXPECT_FLOAT_EQ(Main()->canvas->alpha, 0);

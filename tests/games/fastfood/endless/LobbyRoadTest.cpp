@@ -20,6 +20,7 @@
 #include "shell/views/UIPopUPMenu.h"
 #include "support/LayoutMoment.h"
 #include "support/Lobby.h"
+#include "support/LobbyRoad.h"
 
 namespace counter_test {
 namespace {
@@ -36,23 +37,12 @@ struct CounterLobbyRoad : ::testing::Test {
   void SetUp() override {
     engine::Log::SetEcho(false);
     engine::Random::Seed(9);
-    Games::Lobby::RegisterLobbyScene();
     RegisterScene();
-    // The rewarded video of our own ad service, with a short countdown.
-    Games::Lobby::LocalAdNetwork::Settings ads;
-    ads.rewardedLoadSeconds = 0.5;
-    ads.rewardedShowSeconds = 1.0;
-    network = std::make_shared<Games::Lobby::LocalAdNetwork>(ads);
-    Games::Lobby::AdNetwork::Install(network);
-    testing_support::AcceptPrivacy();
+    network = testing_support::InstallQuickRewardedVideo();
     // The chain played up to the fast-food level, which was finished once.
-    engine::Preferences::SetString(
-        Games::Lobby::GameHandler::savedGameNamePreference,
-        testing_support::ListWith({GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::CandyCollect,
+    ASSERT_NE(testing_support::StartLobbyWith(h, {GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::CandyCollect,
                                    GameName::PopcornMaker, GameName::CoffeeMaker, GameName::FastFoodMaker,
-                                   GameName::FastFoodMakerFun, GameName::JuiceMaker}));
-    ASSERT_NE(h.LoadScene(Games::Lobby::kLobbySceneName, engine::LoadMode::Single), nullptr);
-    h.Seconds(1.5);
+                                   GameName::FastFoodMakerFun, GameName::JuiceMaker}), nullptr);
   }
   void TearDown() override {
     engine::Input::Reset();
@@ -64,15 +54,7 @@ struct CounterLobbyRoad : ::testing::Test {
   ViewMap& map() { return *ViewMap::instance; }
 
   void StartFromTheTile() {
-    testing_support::Tap(h, testing_support::ScreenPointOf(map().miniGameButton.get()));
-    h.Seconds(1.6);
-    Games::Lobby::MiniGameSelector* tile = nullptr;
-    for (auto& ref : ViewMiniGames::instance->miniGameSelectorList)
-      if (ref && ref->gameName == GameName::FastFoodMakerFun) tile = ref.get();
-    ASSERT_NE(tile, nullptr);
-    testing_support::Tap(h, testing_support::ScreenPointOf(tile->node()));
-    EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::FastFoodMakerFun);
-    h.Seconds(2.2);
+    ASSERT_NE(testing_support::TapEndlessTile(h, GameName::FastFoodMakerFun), nullptr);
     ASSERT_NE(Counter(), nullptr);
     EXPECT_EQ(engine::SceneManager::GetActiveScene(), Counter());
     EXPECT_FLOAT_EQ(Main()->canvas->alpha, 0);

@@ -18,6 +18,7 @@
 #include "shell/views/UIPopUPMenu.h"
 #include "support/LayoutMoment.h"
 #include "support/Lobby.h"
+#include "support/LobbyRoad.h"
 
 namespace popcorn_endless_test {
 namespace {
@@ -34,21 +35,10 @@ struct PopcornEndlessLobbyRoad : ::testing::Test {
   void SetUp() override {
     engine::Log::SetEcho(false);
     RegisterScene();
-    // The rewarded video of our own ad service, with a short countdown.
-    Games::Lobby::LocalAdNetwork::Settings ads;
-    ads.rewardedLoadSeconds = 0.5;
-    ads.rewardedShowSeconds = 1.0;
-    network = std::make_shared<Games::Lobby::LocalAdNetwork>(ads);
-    Games::Lobby::AdNetwork::Install(network);
-    Games::Lobby::RegisterLobbyScene();
-    testing_support::AcceptPrivacy();
+    network = testing_support::InstallQuickRewardedVideo();
     // What finishing the popcorn level leaves unlocked.
-    engine::Preferences::SetString(
-        Games::Lobby::GameHandler::savedGameNamePreference,
-        testing_support::ListWith({GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::CandyCollect,
-                                   GameName::PopcornMaker, GameName::CoffeeMaker, GameName::popcornMakerFun}));
-    ASSERT_NE(h.LoadScene(Games::Lobby::kLobbySceneName, engine::LoadMode::Single), nullptr);
-    h.Seconds(1.5);
+    ASSERT_NE(testing_support::StartLobbyWith(h, {GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::CandyCollect,
+                                   GameName::PopcornMaker, GameName::CoffeeMaker, GameName::popcornMakerFun}), nullptr);
   }
   void TearDown() override {
     engine::Input::Reset();
@@ -59,15 +49,7 @@ struct PopcornEndlessLobbyRoad : ::testing::Test {
   ViewMap& map() { return *ViewMap::instance; }
 
   void StartFromTheTile() {
-    testing_support::Tap(h, testing_support::ScreenPointOf(map().miniGameButton.get()));
-    h.Seconds(1.6);
-    Games::Lobby::MiniGameSelector* tile = nullptr;
-    for (auto& ref : ViewMiniGames::instance->miniGameSelectorList)
-      if (ref && ref->gameName == GameName::popcornMakerFun) tile = ref.get();
-    ASSERT_NE(tile, nullptr);
-    testing_support::Tap(h, testing_support::ScreenPointOf(tile->node()));
-    EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::popcornMakerFun);
-    h.Seconds(2.2);
+    ASSERT_NE(testing_support::TapEndlessTile(h, GameName::popcornMakerFun), nullptr);
     ASSERT_NE(Counter(), nullptr);
     EXPECT_FLOAT_EQ(Main()->canvas->alpha, 0);
     h.Seconds(1.6);
