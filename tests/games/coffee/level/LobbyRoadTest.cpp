@@ -8,6 +8,7 @@
 #include "support/LayoutMoment.h"
 #include "support/Map.h"
 #include "support/Lobby.h"
+#include "support/LobbyRoad.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/store/Json.h"
@@ -39,21 +40,15 @@ struct LobbyRoad : ::testing::Test {
 
   void SetUp() override {
     engine::Log::SetEcho(false);
-    Games::Lobby::RegisterLobbyScene();
     RegisterScene();
     // The game after this one in the unlock chain, as a bare scene that counts its loads.
     engine::SceneManager::Register(Games::ToString(GameName::FastFoodMaker), [this](engine::Scene&) {
       ++nextLoads;
       engine::Node::Create("FastFoodStandIn");
     });
-    testing_support::AcceptPrivacy();
     // The chain played up to this level.
-    engine::Preferences::SetString(
-        Games::Lobby::GameHandler::savedGameNamePreference,
-        testing_support::ListWith({GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::CandyCollect,
-                                   GameName::PopcornMaker, GameName::CoffeeMaker}));
-    ASSERT_NE(h.LoadScene(Games::Lobby::kLobbySceneName, engine::LoadMode::Single), nullptr);
-    h.Seconds(1.5);
+    ASSERT_NE(testing_support::StartLobbyWith(h, {GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::CandyCollect,
+                                   GameName::PopcornMaker, GameName::CoffeeMaker}), nullptr);
   }
   void TearDown() override {
     engine::Input::Reset();

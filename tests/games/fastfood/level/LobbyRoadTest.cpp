@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
+#include "support/LobbyRoad.h"
 #include "support/Map.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -42,21 +43,15 @@ struct LobbyRoad : ::testing::Test {
 
   void SetUp() override {
     engine::Log::SetEcho(false);
-    Games::Lobby::RegisterLobbyScene();
     RegisterScene();
     // The game after this one in the unlock list, as a bare scene that counts its loads.
     engine::SceneManager::Register(Games::ToString(GameName::JuiceMaker), [this](engine::Scene&) {
       ++juiceLoads;
       engine::Node::Create("JuiceStandIn");
     });
-    testing_support::AcceptPrivacy();
     // The chain played up to this level.
-    engine::Preferences::SetString(
-        Games::Lobby::GameHandler::savedGameNamePreference,
-        testing_support::ListWith({GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::CandyCollect,
-                                   GameName::PopcornMaker, GameName::CoffeeMaker, GameName::FastFoodMaker}));
-    ASSERT_NE(h.LoadScene(Games::Lobby::kLobbySceneName, engine::LoadMode::Single), nullptr);
-    h.Seconds(1.5);
+    ASSERT_NE(testing_support::StartLobbyWith(h, {GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::CandyCollect,
+                                   GameName::PopcornMaker, GameName::CoffeeMaker, GameName::FastFoodMaker}), nullptr);
   }
   void TearDown() override {
     engine::Input::Reset();

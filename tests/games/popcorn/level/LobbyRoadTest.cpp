@@ -21,6 +21,7 @@
 #include "shell/views/UIPopUPMenu.h"
 #include "support/LayoutMoment.h"
 #include "support/Lobby.h"
+#include "support/LobbyRoad.h"
 #include "support/Map.h"
 
 namespace popcorn_test {
@@ -39,22 +40,16 @@ struct PopcornLobbyRoad : ::testing::Test {
 
   void SetUp() override {
     engine::Log::SetEcho(false);
-    Games::Lobby::RegisterLobbyScene();
     RegisterScene();
     // The game after this one in the unlock list, as a bare scene that counts its loads.
     engine::SceneManager::Register(Games::ToString(GameName::CoffeeMaker), [this](engine::Scene&) {
       ++coffeeLoads;
       engine::Node::Create("CoffeeStandIn");
     });
-    testing_support::AcceptPrivacy();
     // What finishing candy collect leaves unlocked.
-    engine::Preferences::SetString(
-        Games::Lobby::GameHandler::savedGameNamePreference,
-        testing_support::ListWith({GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::CandyCollect,
+    ASSERT_NE(testing_support::StartLobbyWith(h, {GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::CandyCollect,
                                    GameName::PopcornMaker, GameName::ToyCollectFun, GameName::fruitSliceeFun,
-                                   GameName::candyCollectFun}));
-    ASSERT_NE(h.LoadScene(Games::Lobby::kLobbySceneName, engine::LoadMode::Single), nullptr);
-    h.Seconds(1.5);
+                                   GameName::candyCollectFun}), nullptr);
   }
   void TearDown() override {
     engine::Input::Reset();
