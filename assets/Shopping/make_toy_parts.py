@@ -84,13 +84,15 @@ def teddy():
             ellipse(130, 150, 118, 124, BROWN, BROWN_D), ellipse(130, 168, 72, 80, TAN, BROWN_D),
             path("M130 40 L80 14 L80 66 Z", RED, RED_D), path("M130 40 L180 14 L180 66 Z", RED, RED_D),
             circle(130, 40, 16, "#FF8A80", RED_D), shine("M48 120 Q60 70 96 50")]),
-        "Toy1_part4": svg(420, 120, [  # both arms
-            ellipse(70, 60, 64, 48, BROWN, BROWN_D), ellipse(48, 64, 26, 24, TAN, BROWN_D),
-            ellipse(350, 60, 64, 48, BROWN, BROWN_D), ellipse(372, 64, 26, 24, TAN, BROWN_D),
-            shine("M40 30 Q70 18 100 26", 8), shine("M320 26 Q350 18 380 30", 8)]),
-        "Toy1_part5": svg(300, 130, [  # both legs
-            ellipse(76, 66, 68, 56, BROWN, BROWN_D), ellipse(76, 80, 36, 30, TAN, BROWN_D),
-            ellipse(224, 66, 68, 56, BROWN, BROWN_D), ellipse(224, 80, 36, 30, TAN, BROWN_D)]),
+        "Toy1_part4": svg(420, 120, [  # both arms: long and chubby, rounded hands, no pads
+            path("M176 14 Q104 2 46 18 Q6 32 8 62 Q10 96 50 106 Q110 118 176 106 Z", BROWN, BROWN_D),
+            path("M244 14 Q316 2 374 18 Q414 32 412 62 Q410 96 370 106 Q310 118 244 106 Z", BROWN, BROWN_D),
+            shine("M40 40 Q90 18 150 22", 8), shine("M270 22 Q330 18 380 40", 8)]),
+        "Toy1_part5": svg(300, 130, [  # both feet: soles with a big pad and three toe beans
+            ellipse(76, 66, 68, 56, BROWN, BROWN_D), ellipse(76, 84, 34, 26, TAN, BROWN_D),
+            circle(42, 44, 12, TAN, BROWN_D), circle(76, 30, 12, TAN, BROWN_D), circle(110, 44, 12, TAN, BROWN_D),
+            ellipse(224, 66, 68, 56, BROWN, BROWN_D), ellipse(224, 84, 34, 26, TAN, BROWN_D),
+            circle(190, 44, 12, TAN, BROWN_D), circle(224, 30, 12, TAN, BROWN_D), circle(258, 44, 12, TAN, BROWN_D)]),
     }
 
 

@@ -45,11 +45,12 @@ function Candy([, bright, light, dark]) {
          `<ellipse cx="66" cy="30" rx="12" ry="7" fill="#FFFFFF" fill-opacity="0.8"/>`;
 }
 
-// The inside of a glass in the colour, with a band and a big candy mark so that the colour reads
-// from across the room.
+// The inside of a glass in the colour, with a big candy mark so that the colour reads from across
+// the room, and a white floor under a band of the colour, on which the caught candies show.
 function Plate([, bright, light, dark]) {
   return `<path d="M22 14 H138 L124 222 Q123 230 114 230 H46 Q37 230 36 222Z" fill="${light}" stroke="${bright}" stroke-width="10" stroke-linejoin="round"/>` +
-         `<path d="M28 150 H132 L126 222 Q125 230 114 230 H46 Q35 230 34 222Z" fill="${bright}"/>` +
+         `<path d="M28 150 H132 L126 222 Q125 230 114 230 H46 Q35 230 34 222Z" fill="#FFFFFF"/>` +
+         `<line x1="30" y1="150" x2="130" y2="150" stroke="${bright}" stroke-width="8" stroke-linecap="round"/>` +
          `<circle cx="80" cy="96" r="26" fill="${bright}" stroke="${dark}" stroke-width="5"/>` +
          `<path d="M56 96 L36 80 Q32 96 36 112Z M104 96 L124 80 Q128 96 124 112Z" fill="${bright}" stroke="${dark}" stroke-width="5" stroke-linejoin="round"/>`;
 }
