@@ -20,6 +20,7 @@
 #include "shell/lobby/LobbyScene.h"
 #include "support/Harness.h"
 #include "support/Lobby.h"
+#include "support/LobbyRoad.h"
 #include "support/Pictures.h"
 #include "support/Touch.h"
 
@@ -109,12 +110,7 @@ inline void TapIn(Harness& h, const std::string& sceneName, const std::string& n
 // The real lobby on its first second, with the unlock list played up to these games and the privacy
 // notice accepted before.
 inline void LoadLobbyWith(Harness& h, std::initializer_list<Games::GameName> unlocked) {
-  Games::Lobby::RegisterLobbyScene();
-  testing_support::AcceptPrivacy();
-  engine::Preferences::SetString(Games::Lobby::GameHandler::savedGameNamePreference,
-                                 testing_support::ListWith(unlocked));
-  ASSERT_NE(h.LoadScene(Games::Lobby::kLobbySceneName, engine::LoadMode::Single), nullptr);
-  h.Seconds(1.5);
+  ASSERT_NE(testing_support::StartLobbyWith(h, unlocked), nullptr);
 }
 
 // Pictures drawn headless at 1280 x 720 into the picture folder, named with a prefix; only the

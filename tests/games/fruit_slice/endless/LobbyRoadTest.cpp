@@ -20,6 +20,7 @@
 #include "shell/map/ViewMiniGames.h"
 #include "support/LayoutMoment.h"
 #include "support/Lobby.h"
+#include "support/LobbyRoad.h"
 
 namespace fruitslice_endless_test {
 namespace {
@@ -30,26 +31,12 @@ TEST(FruitSliceEndlessLobbyRoad, TileToGameOverReplayThenHome) {
   Harness h;
   engine::Log::SetEcho(false);
   engine::Random::Seed(8);
-  Games::Lobby::RegisterLobbyScene();
   RegisterScene();
-  testing_support::AcceptPrivacy();
-  engine::Preferences::SetString(Games::Lobby::GameHandler::savedGameNamePreference,
-                                 testing_support::ListWith({GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice,
-                                                            GameName::fruitSliceeFun}));
-  ASSERT_NE(h.LoadScene(Games::Lobby::kLobbySceneName, engine::LoadMode::Single), nullptr);
-  h.Seconds(1.5);
-  auto& map = *Games::Lobby::ViewMap::instance;
-
-  testing_support::Tap(h, testing_support::ScreenPointOf(map.miniGameButton.get()));
+  ASSERT_NE(testing_support::StartLobbyWith(
+                h, {GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::fruitSliceeFun}),
+            nullptr);
+  ASSERT_NE(testing_support::TapEndlessTile(h, GameName::fruitSliceeFun), nullptr);
   h.Seconds(1.6);
-  Games::Lobby::MiniGameSelector* tile = nullptr;
-  for (auto& ref : Games::Lobby::ViewMiniGames::instance->miniGameSelectorList)
-    if (ref && ref->gameName == GameName::fruitSliceeFun) tile = ref.get();
-  ASSERT_NE(tile, nullptr);
-  ASSERT_TRUE(tile->isUnlocked);
-  testing_support::Tap(h, testing_support::ScreenPointOf(tile->node()));
-  EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::fruitSliceeFun);
-  h.Seconds(2.2 + 1.6);
   ASSERT_NE(engine::SceneManager::GetSceneByName(SceneName()), nullptr);
   EXPECT_FLOAT_EQ(FruitMiniGameManager::instance->canvas->alpha, 1);
   // Play started on the blink: the tutorial comes up and holds it.

@@ -19,6 +19,7 @@
 #include "shell/views/UIPopUPMenu.h"
 #include "support/LayoutMoment.h"
 #include "support/Lobby.h"
+#include "support/LobbyRoad.h"
 
 namespace fruitslice_test {
 namespace {
@@ -32,14 +33,8 @@ TEST(FruitSliceLobbyRoad, IslandPlayToTheWinThenHome) {
   Harness h;
   engine::Log::SetEcho(false);
   engine::Random::Seed(21);
-  Games::Lobby::RegisterLobbyScene();
   RegisterScene();
-  testing_support::AcceptPrivacy();
-  engine::Preferences::SetString(
-      Games::Lobby::GameHandler::savedGameNamePreference,
-      testing_support::ListWith({GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice}));
-  ASSERT_NE(h.LoadScene(Games::Lobby::kLobbySceneName, engine::LoadMode::Single), nullptr);
-  h.Seconds(1.5);
+  ASSERT_NE(testing_support::StartLobbyWith(h, {GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice}), nullptr);
   const float lobbyGravity = engine::PhysicsWorld::gravity().y;
   ViewMap& map = *ViewMap::instance;
   auto& store = *Games::Lobby::GameHandler::instance;
