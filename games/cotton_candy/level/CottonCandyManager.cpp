@@ -6,6 +6,7 @@
 #include "games/cotton_candy/level/Gameplay.h"
 #include "shell/sound/SoundController.h"
 #include "shell/views/ViewBlink.h"
+#include "shell/views/ViewPopups.h"
 
 using Games::Lobby::SoundController;
 
@@ -43,6 +44,19 @@ void CottonCandyManager::StartGame() {
 
 void CottonCandyManager::ButtonReplayClicked() { Replay(); }
 void CottonCandyManager::ButtonHomeClicked() { GoHome(); }
+
+void CottonCandyManager::ButtonHomeAsked() {
+  auto* popups = Games::Lobby::ViewPopups::instance.get();
+  auto* question = popups ? popups->ExitToHomePopUpMenu.get() : nullptr;
+  if (!question) {
+    GoHome();
+    return;
+  }
+  if (question->isVisible) return;
+  ButtonSound();
+  question->Show(true);
+}
+
 void CottonCandyManager::NextButton() { GoNext(); }
 
 void CottonCandyManager::CottonPlayHappySound() {

@@ -1,9 +1,9 @@
 #pragma once
 // The scene controller of the cotton-candy level "CottonCandy": the lobby's reveal fades the game
 // interface in, the intro's done button starts play (the decoration menu's start and the shape
-// screen's arrival), the level-complete popup's Replay, Home and Next go through the map, and the
-// eaten candy completes the level with its unlocks (the coffee level and the cotton-candy endless
-// mode).
+// screen's arrival), the top bar's Home asks before leaving, the level-complete popup's Replay,
+// Home and Next go through the map, and the eaten candy completes the level with its unlocks (the
+// coffee level and the cotton-candy endless mode).
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/render/Particles.h"
@@ -15,6 +15,7 @@ class CottonCandyManager : public Games::Lobby::GameSceneController {
   ENGINE_OPS(CottonCandyManager, Games::Lobby::GameSceneController, {"StartGame", &CottonCandyManager::StartGame},
              {"ButtonReplayClicked", &CottonCandyManager::ButtonReplayClicked},
              {"ButtonHomeClicked", &CottonCandyManager::ButtonHomeClicked},
+             {"ButtonHomeAsked", &CottonCandyManager::ButtonHomeAsked},
              {"NextButton", &CottonCandyManager::NextButton})
 
  public:
@@ -37,6 +38,9 @@ class CottonCandyManager : public Games::Lobby::GameSceneController {
   void StartGame();
   void ButtonReplayClicked();
   void ButtonHomeClicked();
+  // The top bar's Home during play: the lobby's "Go home?" question first, as the candy would be
+  // lost (without the lobby, home at once).
+  void ButtonHomeAsked();
   void NextButton();
   static void ButtonSoundIfAny() { ButtonSound(); }
   void CottonPlayHappySound();

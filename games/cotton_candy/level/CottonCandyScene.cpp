@@ -59,9 +59,12 @@ SpritePtr Drawn(const std::string& name) { return Games::Kit::Asset("art/cotton_
 SpritePtr Emoji(const std::string& name) { return Games::Kit::Emoji(name); }
 SpritePtr Shape(const std::string& name) { return Games::Kit::Shape(name); }
 
-// The candy shapes, numbered from 1 in this order.
+// The candy shapes, numbered from 1 in this order, and the colour of each on its card (each its
+// own, so that two cloud-like shapes are told apart).
 const char* const kShapes[] = {"round", "heart", "star", "flower"};
 constexpr int kShapeCount = 4;
+const Color kShapeColours[kShapeCount] = {Color::Rgb(0x6EC6FF), Color::Rgb(0xFF7DB8), Color::Rgb(0xFFD54A),
+                                          Color::Rgb(0xB58CFF)};
 
 struct Flavour {
   const char* name;   // its drawings: cream_<name>, label_<name>
@@ -139,6 +142,31 @@ std::shared_ptr<anim::AnimatorController> FlavourScreen() {
   return c;
 }
 
+// The spinning cotton in the machine's bowl: seven puffs round the rim's ellipse (190 by 40 units)
+// and one in the middle; a turn takes 0.8 s.
+constexpr int kSpinPuffs = 7;
+constexpr int kSpinKeys = 12;
+constexpr float kSpinTurn = 0.8f;
+float SpinAngle(int puff) { return static_cast<float>(puff) / kSpinPuffs * 6.2831853f; }
+Vec2 SpinPlace(float angle) { return {190 * std::cos(angle), 40 * std::sin(angle)}; }
+
+// Around the candy on the decorating place: the frame the toys stay in (half its width and height)
+// and the places new toys take, beside the candy and apart from each other.
+constexpr Vec2 kToyFrame{480, 330};
+const Vec2 kToyPlaces[] = {{260, -160}, {-260, -160}, {280, 120}, {-280, 120}};
+// The places new decorations take on the candy: three round its middle, each this far out (less
+// where the shape is narrow, so that each stays well inside its edge), far enough apart that none
+// hides another.
+constexpr float kDecorationRing = 85;
+constexpr float kInsideEdge = 25;
+// A decoration stands in a place when its middle is inside this square around it.
+constexpr Vec2 kPlaceSize{110, 110};
+
+// The machine's switch, on its front below the white base, and its hint's hand, whose fingertip
+// (up and right of the picture's middle) presses on the switch's middle.
+constexpr Vec2 kSwitchAt{-20, -450};
+constexpr Vec2 kSwitchHandAt{kSwitchAt.x - 45, kSwitchAt.y - 45};
+
 // The machine: it rolls in and takes the jar (the jar is in at 2.4 s), its hint, its start and its
 // finish.
 std::shared_ptr<anim::AnimatorController> MachineClips() {
@@ -152,14 +180,22 @@ std::shared_ptr<anim::AnimatorController> MachineClips() {
   auto hint = Clip("MachineTutorial", 1.2f, true);
   hint->AddCurve("Hand", "alpha").Key(0, {1});
   hint->AddCurve("Hand", "scale").Key(0, {1, 1, 1}).Key(0.4f, {0.8f, 0.8f, 1}).Key(0.8f, {1, 1, 1});
-  hint->AddCurve("Hand", "position").Key(0, {-200, -260, 0});
+  hint->AddCurve("Hand", "position").Key(0, {kSwitchHandAt.x, kSwitchHandAt.y, 0});
   auto start = Clip("ScaleUp", 1.2f);
   start->AddCurve("Hand", "alpha").Key(0, {0});
   start->AddCurve("Bowl", "scale").Key(0, {1, 1, 1}).Key(0.5f, {1.08f, 1.08f, 1}, anim::Interpolation::Smooth).Key(1.0f, {1, 1, 1});
   start->AddEvent(1.0f, "MachineStartingAnimationFinished");
-  auto running = Clip("Running", 0.8f, true);
+  auto running = Clip("Running", kSpinTurn, true);
   running->AddCurve("Hand", "alpha").Key(0, {0});
-  running->AddCurve("Bowl/Spin", "rotation").Key(0, {0, 0, 0}).Key(0.8f, {0, 0, -360});
+  // The puffs go round the bowl on its rim's ellipse, each from its own place.
+  for (int i = 0; i < kSpinPuffs; ++i) {
+    auto& puff = running->AddCurve("Bowl/Spin/Cotton" + std::to_string(i), "position");
+    for (int k = 0; k <= kSpinKeys; ++k) {
+      const float t = static_cast<float>(k) / kSpinKeys;
+      const Vec2 at = SpinPlace(SpinAngle(i) - t * 6.2831853f);
+      puff.Key(t * kSpinTurn, {at.x, at.y, 0});
+    }
+  }
   auto done = Clip("AddCottonFinished", 1.0f);
   done->AddCurve("Hand", "alpha").Key(0, {0});
   done->AddCurve("Bowl/Spin", "scale").Key(0, {1, 1, 1}).Key(1.0f, {0, 0, 1});
@@ -189,7 +225,7 @@ std::shared_ptr<anim::AnimatorController> StickClips() {
   auto spin = Clip("Spin", 0.6f, true);
   spin->AddCurve("Hand", "alpha").Key(0, {0});
   spin->AddCurve("AddCotton", "color.a").Key(0, {0.9f});
-  spin->AddCurve("AddCotton", "rotation").Key(0, {0, 0, 0}).Key(0.6f, {0, 0, 360});
+  spin->AddCurve("AddCotton", "rotation").Key(0, {0, 0, 0}).Key(0.6f, {0, 360, 0});  // round the stick
   auto done = Clip("AddCottonFinished", 0.6f);
   done->AddCurve("Hand", "alpha").Key(0, {0});
   done->AddCurve("AddCotton", "color.a").Key(0, {0});
@@ -348,7 +384,7 @@ void BuildShapeScreen(Level& l) {
     engine::ui::Button* b = CardButton(shapes, "Shape" + std::to_string(i), {x, -40}, {360, 420});
     Node* holder = Box(b->node(), "ShapeHolder1", {0, 0}, {300, 300});
     Image* icon = Pic(holder, "ShapeIcon", Drawn(std::string("shape_") + kShapes[i - 1]), {0, 0}, {300, 300});
-    icon->color = kFlavours[static_cast<size_t>(i - 1) % 3].colour;
+    icon->color = kShapeColours[i - 1];
     Gameplay* play = l.play;
     b->onClick.AddListener([play, i] { play->ButtonChooseShapeClicked(i); });
   }
@@ -409,7 +445,8 @@ void BuildFlavourScreen(Level& l) {
 }
 
 // An outline around the origin, r(angle) in interface units, as a closed line of points.
-std::vector<Vec2> Outline(float (*radius)(float)) {
+template <class Radius>
+std::vector<Vec2> Outline(Radius radius) {
   std::vector<Vec2> points;
   for (int i = 0; i <= 48; ++i) {
     const float a = static_cast<float>(i) / 48.0f * 6.2831853f;
@@ -417,6 +454,50 @@ std::vector<Vec2> Outline(float (*radius)(float)) {
     points.push_back({r * std::cos(a), r * std::sin(a)});
   }
   return points;
+}
+
+// A round puff of a candy shape's picture: its middle (x right, y down from the picture's top-left
+// corner) and radius, in units of the 300 x 300 picture.
+struct Puff {
+  float x, y, r;
+};
+// The puffs the shape pictures are drawn with (tools/art/make_cotton_candy.mjs), in kShapes' order.
+const std::vector<Puff> kShapePuffs[kShapeCount] = {
+    {{150, 150, 110}, {80, 120, 60}, {220, 120, 60}, {110, 70, 56}, {190, 70, 56}, {150, 220, 70}, {90, 200, 56},
+     {210, 200, 56}},
+    {{100, 100, 62}, {200, 100, 62}, {150, 150, 70}, {115, 175, 52}, {185, 175, 52}, {150, 225, 42}, {70, 130, 44},
+     {230, 130, 44}},
+    {{150, 160, 70}, {150, 62, 38}, {62, 125, 38}, {238, 125, 38}, {95, 235, 38}, {205, 235, 38}, {150, 105, 46},
+     {105, 140, 46}, {195, 140, 46}, {120, 200, 44}, {180, 200, 44}},
+    {{150, 150, 56}, {150, 62, 48}, {150, 238, 48}, {62, 150, 48}, {238, 150, 48}, {88, 88, 44}, {212, 88, 44},
+     {88, 212, 44}, {212, 212, 44}},
+};
+
+// How far the candy of that shape reaches from its middle in a direction (the picture drawn 300
+// units wide): the farthest point of its puffs along the ray.
+float ShapeReach(const std::vector<Puff>& puffs, float angle) {
+  const Vec2 d{std::cos(angle), std::sin(angle)};
+  float reach = 0;
+  for (const Puff& p : puffs) {
+    const Vec2 c{p.x - 150, 150 - p.y};
+    const float along = c.x * d.x + c.y * d.y;
+    const float across = c.x * c.x + c.y * c.y - along * along;
+    if (across <= p.r * p.r) reach = std::max(reach, along + std::sqrt(p.r * p.r - across));
+  }
+  return reach;
+}
+
+// The three places for decorations on a candy of that shape, in the order they are taken: to the
+// right, the upper left, then below. Each lies clear of the corner handles (upper left, lower
+// right) of the gizmo on a decoration put at a later one.
+std::vector<Vec2> DecorationPlaces(const std::vector<Puff>& puffs) {
+  std::vector<Vec2> places;
+  for (const float degrees : {15.0f, 135.0f, 255.0f}) {
+    const float a = degrees * 3.14159265f / 180;
+    const float r = std::min(kDecorationRing, ShapeReach(puffs, a) - kInsideEdge);
+    places.push_back({r * std::cos(a), r * std::sin(a)});
+  }
+  return places;
 }
 
 // The machine screen: the machine (it rolls in with the jar), the stick, the decorating place with
@@ -440,9 +521,8 @@ void BuildMachineScreen(Level& l) {
     l.play->WhiteCottonSprites.push_back(puffs[i % 3]);
     l.play->MagicCottonSprites.push_back(magic[i % 3]);
   }
-  for (int i = 0; i < 8; ++i) {
-    const float a = static_cast<float>(i) / 7.0f * 6.2831853f;
-    const Vec2 at = i == 7 ? Vec2{0, 0} : Vec2{190 * std::cos(a), 40 * std::sin(a)};
+  for (int i = 0; i <= kSpinPuffs; ++i) {
+    const Vec2 at = i == kSpinPuffs ? Vec2{0, 0} : SpinPlace(SpinAngle(i));
     l.play->CottonImages.push_back(Pic(spin, "Cotton" + std::to_string(i), puffs[i % 3], at, {170, 106}));
   }
   // The jar on the machine's side: it copies the chosen one.
@@ -460,7 +540,7 @@ void BuildMachineScreen(Level& l) {
   rainbow.colour = {Color::Rgb(0xFF6B8B), Color::Rgb(0x74C0FC)};
   l.play->PSFlavorMagic = Games::Kit::MakeParticles(holder, "PSFlavorMagic", {0, 2000}, rainbow);
   // The switch, off until the jar is in.
-  engine::ui::Button* on = Games::Kit::RoundButton(machine, "ButtonMachineOn", Emoji("play"), {-20, -470}, 170);
+  engine::ui::Button* on = Games::Kit::RoundButton(machine, "ButtonMachineOn", Emoji("play"), kSwitchAt, 170);
   on->SetEnabled(false);
   auto* onCollider = on->node()->Add<engine::CircleCollider>(85.0f);
   onCollider->SetEnabled(false);
@@ -471,7 +551,7 @@ void BuildMachineScreen(Level& l) {
     Gameplay* play = l.play;
     on->onClick.AddListener([play] { play->ButtonMachineOnClicked(); });
   }
-  Node* hand = Pic(machine, "Hand", Emoji("hand_tap"), {-200, -260}, {150, 150})->node();
+  Node* hand = Pic(machine, "Hand", Emoji("hand_tap"), kSwitchHandAt, {150, 150})->node();
   GroupOn(hand, 0);
   l.play->psAddCottonFinished =
       Games::Kit::MakeParticles(holder, "PSAddCottonFinished", {-100, -40}, Games::Kit::kSuccessBurst)->node();
@@ -521,19 +601,27 @@ void BuildMachineScreen(Level& l) {
   Node* edges = Games::Kit::Stretch(decorations, "EdgeColliders");
   l.candyPos = Box(decorations, "CandyPos", {-100, -40}, {10, 10});
   stick->candyPos = l.candyPos;
-  float (*const outlines[])(float) = {
-      [](float) { return 165.0f; },
-      [](float a) { return 150.0f + 30.0f * std::sin(a) - 20.0f * std::fabs(std::cos(a)); },
-      [](float a) { return 135.0f + 35.0f * std::cos(5 * (a - 1.5707963f)); },
-      [](float a) { return 140.0f + 30.0f * std::cos(4 * a); },
-      [](float a) { return 300.0f / std::max(std::fabs(std::cos(a)), std::fabs(std::sin(a))); },
-  };
+  // Each shape's edge follows its picture, so that what is put on the candy stays on it; the
+  // default edges are a square around it.
   for (int i = 0; i < 5; ++i) {
     Node* e = Box(edges, "Edges" + std::to_string(i + 1), {-100, -40}, {10, 10});
-    e->Add<engine::EdgeCollider>()->SetPoints(Outline(outlines[i]));
+    if (i < kShapeCount) {
+      e->Add<engine::EdgeCollider>()->SetPoints(Outline([i](float a) { return ShapeReach(kShapePuffs[i], a); }));
+      for (const Vec2 at : DecorationPlaces(kShapePuffs[i])) Box(e, "DecorationSpot", at, kPlaceSize);
+    } else {
+      e->Add<engine::EdgeCollider>()->SetPoints(
+          Outline([](float a) { return 300.0f / std::max(std::fabs(std::cos(a)), std::fabs(std::sin(a))); }));
+    }
     e->SetActive(i == 4);
     l.play->shapeEdgeColliders.push_back(e);
   }
+  // The toys stand beside the candy: around it and outside its edge, inside a wide frame that
+  // keeps them off the menus.
+  Node* toyFrame = Box(edges, "ToyEdges", {-100, -40}, {10, 10});
+  toyFrame->Add<engine::EdgeCollider>()->SetPoints(Outline([](float a) {
+    return 1.0f / std::max(std::fabs(std::cos(a)) / kToyFrame.x, std::fabs(std::sin(a)) / kToyFrame.y);
+  }));
+  for (const Vec2 at : kToyPlaces) Box(toyFrame, "ToySpot", at, kPlaceSize);
 
   // The gizmo: a frame, the rotate-and-scale handle at its lower right, the delete button at its
   // upper left.
@@ -579,6 +667,7 @@ void BuildMachineScreen(Level& l) {
   l.menu->StickDecorationsHolder = decorations;
   l.menu->prefabDecotation = prefab;
   l.menu->candyPos = l.candyPos;
+  l.menu->placesHolder = edges;
   l.menu->decorationTransform = gizmo;
   gizmo->decorationsMenu = l.menu;
   l.play->decorationsMenu = l.menu;
@@ -614,7 +703,7 @@ void BuildDecorationsMenu(Level& l) {
   menu->leftBaseMenu = Box(menuNode, "LeftBase", {-1250, -20}, {10, 10});
   menu->leftTargetMenu = Box(menuNode, "LeftTarget", {-840, -20}, {10, 10});
 
-  Node* right = Box(menuNode, "RightMenu", {100, 760}, {1400, 170});
+  Node* right = Box(menuNode, "RightMenu", {40, 760}, {1400, 170});
   GroupOn(right);
   Pic(right, "Panel", Shape("panel"), {0, 0}, {1400, 170})->preserveAspect = false;
   Node* viewport = Box(right, "Viewport", {0, 0}, {1360, 150});
@@ -628,8 +717,8 @@ void BuildDecorationsMenu(Level& l) {
   menu->DecorationsButtonsHolder = strip;
   menu->scrollRect = scroll;
   menu->rightMenu = right;
-  menu->rightBaseMenu = Box(menuNode, "RightBase", {100, 760}, {10, 10});
-  menu->rightTargetMenu = Box(menuNode, "RightTarget", {100, 420}, {10, 10});
+  menu->rightBaseMenu = Box(menuNode, "RightBase", {40, 760}, {10, 10});
+  menu->rightTargetMenu = Box(menuNode, "RightTarget", {40, 420}, {10, 10});
 
   Node* spare = Box(menuNode, "HiddenButtonsHolder", {0, -2000}, {10, 10});
   menu->HiddenButtonsHolder = spare;
@@ -664,8 +753,9 @@ void BuildOverlays(Level& l) {
 
   Node* top = Games::Kit::Stretch(l.topCanvas, "TopBar");
   l.manager->canvasIntro = GroupOn(top);
-  engine::ui::Button* home = Games::Lobby::MakeRoundButton(top, "ButtonHome", false, "home", {-840, 440}, 140);
-  home->onClick.AddListener(l.manager, &CottonCandyManager::ButtonHomeClicked);
+  // Home, in the top right corner clear of the decoration menus; it asks before the candy is left.
+  engine::ui::Button* home = Games::Lobby::MakeRoundButton(top, "ButtonHome", false, "home", {860, 440}, 140);
+  home->onClick.AddListener(l.manager, &CottonCandyManager::ButtonHomeAsked);
   l.manager->homeBtn = home->node();
 }
 
@@ -687,7 +777,7 @@ void BuildEatScreen(Level& l) {
   Node* wrap = Pic(screen, "Wrapping", Drawn("wrap"), {-100, -40}, {460, 570})->node();
   GroupOn(wrap);
   eat->animCottonWrapping = wrap->Add<anim::Animator>(WrapClips());
-  engine::ui::Button* tap = Games::Lobby::MakePillButton(screen, "ButtonTapToEat", "pink", "face_yum", "Tap to eat!",
+  engine::ui::Button* tap = Games::Lobby::MakePillButton(screen, "ButtonTapToEat", "pink", "face_yum", "Eat it!",
                                                          {0, -420}, {520, 170});
   tap->onClick.AddListener(eat, &GamepalyEatCotton::ButtonTapToEatClicked);
   eat->ButtonTapToEat = tap->node();

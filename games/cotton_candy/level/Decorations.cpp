@@ -46,6 +46,8 @@ void SetDepth(Node* n, float z) {
   n->SetPosition(p);
 }
 
+bool IsPlaced(const Node& n) { return n.name.rfind(kDecorationName, 0) == 0; }
+
 void UnlinkGizmo(Node* decoration) {
   if (!decoration) return;
   if (auto* d = decoration->Get<Decoration>()) d->decorationTransform = nullptr;
@@ -155,6 +157,30 @@ Node* DecorationsMenuScript::NewDecoration(Node* parent, const std::shared_ptr<e
   return d;
 }
 
+Vec3 DecorationsMenuScript::FreePlace(const Node* placed, bool toy) const {
+  std::vector<Node*> places;
+  const std::string name = toy ? "ToySpot" : "DecorationSpot";
+  if (Node* all = placesHolder.get())
+    for (const auto& group : all->children())
+      if (group->activeInHierarchy())
+        for (const auto& spot : group->children())
+          if (spot->name == name && spot->activeInHierarchy()) places.push_back(spot.get());
+  if (places.empty()) return candyPos ? candyPos->position() : Vec3{};
+  auto taken = [placed](const Node* spot) {
+    auto* area = spot->Get<engine::ui::RectLayout>();
+    const Node* holder = placed->parent();
+    if (!area || !holder) return false;
+    for (const auto& d : holder->children())
+      if (d.get() != placed && IsPlaced(*d) && !d->destroyPending() && d->activeSelf() &&
+          area->ContainsWorldPoint(d->position().xy()))
+        return true;
+    return false;
+  };
+  for (Node* spot : places)
+    if (!taken(spot)) return spot->position();
+  return places.front()->position();
+}
+
 void DecorationsMenuScript::ButtonSelectDecoration(int decorationInex) {
   BlockClicks::HoldInput(0.5f);
   const size_t i = static_cast<size_t>(decorationInex);
@@ -183,10 +209,8 @@ void DecorationsMenuScript::ButtonSelectDecoration(int decorationInex) {
     return;
   }
   if (!placed) return;
-  if (candyPos) {
-    const Vec3 c = candyPos->position();
-    placed->SetPosition({c.x, c.y, placed->position().z});
-  }
+  const Vec3 c = FreePlace(placed, selectedGroup == 6);
+  placed->SetPosition({c.x, c.y, placed->position().z});
   if (gizmo) gizmo->Take(placed);
 }
 

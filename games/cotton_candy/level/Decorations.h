@@ -1,10 +1,11 @@
 #pragma once
 // The decoration editor of the cotton-candy level (decorating phase). A bottom menu of six groups:
 // three of decorations put on the candy, the bag, the bow and toys that stand beside the candy.
-// Choosing a decoration or toy puts a new one at the candy position with the gizmo on it; the
-// gizmo rotates and scales the active decoration with its corner handle (frame 100 to 200 units,
-// the decoration 20 smaller) or deletes it; the active decoration is dragged as a physics body that
-// stays inside the chosen shape's edge colliders. Choosing a bag or a bow cross-fades its picture.
+// Choosing a decoration puts a new one on the candy, a toy beside it, each at a free place, with
+// the gizmo on it; the gizmo rotates and scales the active decoration with its corner handle (frame
+// 100 to 200 units, the decoration 20 smaller) or deletes it; the active decoration is dragged as a
+// physics body that the chosen shape's edge colliders keep on the candy (a toy: off it, and a
+// wider frame near it). Choosing a bag or a bow cross-fades its picture.
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ class DecorationsMenuScript : public engine::Component {
   engine::Ref<engine::Node> StickDecorationsHolder;
   engine::Ref<engine::Node> prefabDecotation;
   engine::Ref<engine::Node> candyPos;
+  // The places a new decoration takes (active nodes named "DecorationSpot" under it, those of the
+  // chosen shape) and a new toy ("ToySpot"): the first one that no decoration stands in yet, or the
+  // first one when all are taken; with none, the candy position.
+  engine::Ref<engine::Node> placesHolder;
   engine::Ref<DecorationTransform> decorationTransform;
   engine::Ref<engine::Node> DecorationsButtonsHolder, HiddenButtonsHolder;
   engine::Ref<engine::ui::ScrollView> scrollRect;
@@ -94,6 +99,8 @@ class DecorationsMenuScript : public engine::Component {
 
  private:
   engine::Node* NewDecoration(engine::Node* parent, const std::shared_ptr<engine::Sprite>& picture);
+  // Where the new decoration (or toy) `placed` goes (world position).
+  engine::Vec3 FreePlace(const engine::Node* placed, bool toy) const;
 };
 
 // The gizmo around the active decoration: a frame, the rotate-and-scale handle, the delete button.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "EndlessPlay.h"
+#include "support/LayoutMoment.h"
 
 namespace cotton_endless_test {
 namespace {
@@ -18,6 +19,7 @@ TEST_F(CottonCounter, TheTutorialGuidesThePanelAndHandsOverToTheCustomers) {
   EXPECT_EQ(Core()->leftCustomer[4], Core()->flower[3]);
   // The tutorial customer walks in and thinks; the ordered stick is tappable 1.8 s after its group opened.
   Wait(h, 1.5 + 0.9 + 2.0);
+  testing_support::ExpectGoodLayout("cottonCandyFun, the tutorial's stick");
   const auto order = Core()->leftCustomer;
   // Each chosen part opens the next group by itself.
   Choose("StickButton", order[0], false);
@@ -28,6 +30,7 @@ TEST_F(CottonCounter, TheTutorialGuidesThePanelAndHandsOverToTheCustomers) {
   Choose("CandyButton", order[2], false);
   Choose("FlowerButton", order[4], false);
   EXPECT_TRUE(Core()->tutorialHandObj->activeSelf());
+  testing_support::ExpectGoodLayout("cottonCandyFun, the tutorial's candy made");
   ServeTo("LeftCharacterCandy");
   EXPECT_FALSE(Core()->tutorialHandObj->activeSelf());
   EXPECT_EQ(Core()->score, 0);
@@ -39,6 +42,8 @@ TEST_F(CottonCounter, TheTutorialGuidesThePanelAndHandsOverToTheCustomers) {
   EXPECT_EQ(Core()->secondCaracterCandy.get(), nullptr);
   Wait(h, 3.2);
   EXPECT_NE(Core()->secondCaracterCandy.get(), nullptr);
+  Wait(h, 1.5 + 0.9 + 1.2);
+  testing_support::ExpectGoodLayout("cottonCandyFun, two customers waiting");
 }
 
 TEST_F(CottonCounter, RightCandiesScoreWrongOnesCostLivesTheLastEndsTheGameAndAVideoRevives) {
@@ -46,6 +51,7 @@ TEST_F(CottonCounter, RightCandiesScoreWrongOnesCostLivesTheLastEndsTheGameAndAV
   Wait(h, 1.5 + 0.9 + 1.2);  // walked in, cloud shown, servable
   ASSERT_TRUE(Core()->_IsFirstCustomer);
   Build(Core()->leftCustomer);
+  testing_support::ExpectGoodLayout("cottonCandyFun, a candy made");
   ServeTo("LeftCharacterCandy");
   EXPECT_EQ(Core()->score, 5);
   EXPECT_EQ(Core()->scorText->text, "5");
@@ -66,6 +72,7 @@ TEST_F(CottonCounter, RightCandiesScoreWrongOnesCostLivesTheLastEndsTheGameAndAV
   EXPECT_TRUE(Core()->leftDustBin->enabled());
   // 2 s later the candy is back home with its parts; into the dustbin with it.
   Wait(h, 2.6);
+  testing_support::ExpectGoodLayout("cottonCandyFun, the dustbin open");
   testing_support::Drag(h, testing_support::ScreenPointOf(Core()->candyDoneObj.get()),
                         testing_support::ScreenPointOf("DustbinCandyTarget"), 0.5, 3);
   Wait(h, 3);
@@ -83,6 +90,7 @@ TEST_F(CottonCounter, RightCandiesScoreWrongOnesCostLivesTheLastEndsTheGameAndAV
   EXPECT_TRUE(Core()->_IsGameOver);
   Wait(h, 3.2);
   ASSERT_TRUE(DialogShown());
+  testing_support::ExpectGoodLayout("cottonCandyFun, the game-over dialog");
   EXPECT_EQ(engine::Preferences::GetInt("BestScoreCottonCandyMiniGame", 0), 5);
   EXPECT_EQ(Dialog()->currentText->text, "5");
 

@@ -8,8 +8,13 @@
 #include "LevelPlay.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "shell/views/GameOverCleanUp.h"
 #include "shell/views/UIPopUPMenu.h"
+#include "support/Layout.h"
+#include "support/LayoutMoment.h"
 
 namespace cotton_test {
 namespace {
@@ -146,7 +151,9 @@ struct Swing {
   double strokesPerSecond;  // across, or back, in a stroke
   float width;              // world units from one end of the swing to the other
 };
-void PrintTo(const Swing& s, std::ostream* os) { *os << s.strokesPerSecond << " strokes a second, " << s.width << " wide"; }
+void PrintTo(const Swing& s, std::ostream* os) {
+  *os << s.strokesPerSecond << " strokes a second, " << s.width << " wide";
+}
 struct CottonLevelSwing : CottonLevel, ::testing::WithParamInterface<Swing> {};
 
 TEST_P(CottonLevelSwing, TheCandyGrowsInTheTimeItsStirringTakes) {
@@ -179,6 +186,152 @@ TEST_P(CottonLevelSwing, TheCandyGrowsInTheTimeItsStirringTakes) {
 
 INSTANTIATE_TEST_SUITE_P(OneOrTwoSwingsASecond, CottonLevelSwing,
                          ::testing::Values(Swing{1, 2.0f}, Swing{2, 2.0f}, Swing{1, 1.0f}, Swing{0.5, 1.6f}));
+
+// The hints' hands press on what they ask the child to touch: the machine's switch, then the
+// stick.
+TEST_F(CottonLevel, TheHintsHandsPressOnTheSwitchAndOnTheStick) {
+  FinishIntro(h);
+  ChooseShape(h, 1);
+  ChooseStick(h, 1);
+  ChooseFlavour(h, 1);
+  ASSERT_EQ(Play()->AnimMiniGames[3]->GetCurrentStateInfo().name, "MachineTutorial");
+  Wait(h, 0.5);
+  auto handOn = [](const std::string& moment, Node* hand) {
+    ASSERT_NE(hand, nullptr);
+    testing_support::LayoutCheck check{moment, {{"the hand", testing_support::ScreenPointOf(hand)}}, {}};
+    for (const std::string& p : testing_support::LayoutProblems(check)) ADD_FAILURE() << p;
+  };
+  handOn("the machine's hint", Play()->AnimMiniGames[3]->node()->Find("Hand"));
+  SwitchOn(h);
+  ASSERT_TRUE(Stick()->bTutorial);
+  for (int i = 0; i < 3; ++i) {  // as the hand twirls the stick
+    Wait(h, 0.5);
+    handOn("the stick's hint", Stick()->node()->Find("Hand"));
+  }
+}
+
+// The machine's cotton goes round in its bowl: every puff keeps to the rim's flat ellipse (a
+// turn about the screen's axis would carry them up through the jar and down through the base).
+TEST_F(CottonLevel, TheSpinningCottonGoesRoundInsideTheBowl) {
+  FinishIntro(h);
+  ChooseShape(h, 1);
+  ChooseStick(h, 1);
+  ChooseFlavour(h, 2);
+  SwitchOn(h);
+  Node* spin = Play()->AnimMiniGames[3]->node()->Find("Bowl/Spin");
+  ASSERT_NE(spin, nullptr);
+  const float scale = engine::Screen::scale();
+  const Vec2 first = testing_support::ScreenPointOf(spin->Find("Cotton0"));
+  float moved = 0;
+  for (int f = 0; f < 30; ++f) {
+    h.Frame(1.0 / 30);
+    const Vec2 middle = testing_support::ScreenPointOf(spin);
+    for (int i = 0; i < 7; ++i) {
+      const Vec2 at = testing_support::ScreenPointOf(spin->Find("Cotton" + std::to_string(i)));
+      EXPECT_LE(std::fabs(at.y - middle.y) / scale, 41.0f) << "puff " << i << " at frame " << f;
+      EXPECT_LE(std::fabs(at.x - middle.x) / scale, 191.0f) << "puff " << i << " at frame " << f;
+    }
+    const Vec2 now = testing_support::ScreenPointOf(spin->Find("Cotton0"));
+    moved = std::max(moved, std::hypot(now.x - first.x, now.y - first.y) / scale);
+  }
+  EXPECT_GT(moved, 150) << "the cotton goes round";
+}
+
+// Each candy shape's edge, which keeps the decorations on the candy, lies on the shape's picture
+// all the way round (a point off the picture lets a decoration hang off the candy).
+struct CottonShapeEdge : CottonLevel, ::testing::WithParamInterface<int> {};
+
+TEST_P(CottonShapeEdge, LiesOnThePicture) {
+  const int shape = GetParam();
+  Node* edges = Play()->shapeEdgeColliders[static_cast<size_t>(shape - 1)].get();
+  ASSERT_NE(edges, nullptr);
+  auto* edge = edges->Get<engine::EdgeCollider>();
+  ASSERT_NE(edge, nullptr);
+  const std::shared_ptr<engine::Texture> picture = Play()->ShapeSprites[static_cast<size_t>(shape - 1)]->texture();
+  ASSERT_NE(picture, nullptr);
+  const float perUnit = static_cast<float>(picture->width()) / 300;  // the candy is drawn 300 units wide
+  auto onPicture = [&](Vec2 p) {
+    const int px = static_cast<int>(std::lround(150 * perUnit + p.x * perUnit));
+    const int py = static_cast<int>(std::lround(150 * perUnit - p.y * perUnit));
+    for (int dy = -3; dy <= 3; ++dy)
+      for (int dx = -3; dx <= 3; ++dx)
+        if (picture->GetPixel(px + dx, py + dy).a > 128) return true;
+    return false;
+  };
+  ASSERT_GE(edge->points().size(), 24u);
+  float farthest = 0;
+  for (const Vec2 p : edge->points()) {
+    EXPECT_TRUE(onPicture(p)) << "the edge point (" << p.x << ", " << p.y << ") is off the picture";
+    farthest = std::max(farthest, std::hypot(p.x, p.y));
+  }
+  EXPECT_GT(farthest, 100) << "the edge leaves room on the candy";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, CottonShapeEdge, ::testing::Values(1, 2, 3, 4));
+
+// On a candy of every shape, each new decoration and toy takes a place of its own: none hides
+// another, nor does the gizmo's handles on the newest.
+struct CottonDecorating : CottonLevel, ::testing::WithParamInterface<int> {};
+
+TEST_P(CottonDecorating, NewDecorationsAndToysHideNoneBeforeThem) {
+  HeadlessScreen screen(h);
+  ASSERT_TRUE(screen.ok());
+  const int shape = GetParam();
+  MakeTheCandy(h, shape);
+  ASSERT_EQ(Play()->GamePhase, 10);
+  const std::string moment = "CottonCandy, the shape " + std::to_string(shape) + " decorated with group ";
+  for (const int group : {1, 2, 3, 6, 6}) {
+    Decorate(h, group, 1);
+    testing_support::ExpectGoodLayout(moment + std::to_string(group));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, CottonDecorating, ::testing::Values(1, 2, 3, 4));
+
+// Toys stand beside the candy: a new toy comes beside it, can be taken to another place beside it,
+// and stays off the candy when pushed towards its middle (so none floats where the candy is eaten).
+TEST_F(CottonLevel, AToyStandsBesideTheCandyAndStaysOffIt) {
+  MakeTheCandy(h, 1, 2, 1);
+  ASSERT_EQ(Play()->GamePhase, 10);
+  Decorate(h, 6, 0);
+  auto* menu = DecorationsMenuScript::Instance.get();
+  Node* toy = nullptr;
+  for (const auto& c : menu->ToysHolder->children())
+    if (c->name.rfind(kDecorationName, 0) == 0) toy = c.get();
+  ASSERT_NE(toy, nullptr);
+  const float scale = engine::Screen::scale();
+  const Vec2 candy = CandyOnScreen();
+  // The candy's edge: how far it reaches from the candy's middle, at most (interface units).
+  float reach = 0;
+  for (const Vec2 p : Play()->shapeEdgeColliders[0]->Get<engine::EdgeCollider>()->points())
+    reach = std::max(reach, std::hypot(p.x, p.y));
+  auto fromCandy = [&] {
+    const Vec2 at = testing_support::ScreenPointOf(toy);
+    return Vec2{(at.x - candy.x) / scale, (candy.y - at.y) / scale};
+  };
+  EXPECT_GT(fromCandy().Length(), reach) << "a new toy stands beside the candy";
+
+  // Taken up and to the right, beside the candy.
+  const Vec2 beside{300, 200};
+  const Vec2 start = testing_support::ScreenPointOf(toy);
+  const Vec2 goal{candy.x + beside.x * scale, candy.y - beside.y * scale};
+  testing_support::TouchDown(h, start);
+  for (int i = 1; i <= 30; ++i) testing_support::TouchMove(h, Vec2::Lerp(start, goal, static_cast<float>(i) / 30));
+  h.Frames(30);
+  testing_support::TouchUp(h, goal);
+  h.Frame();
+  EXPECT_NEAR(fromCandy().x, beside.x, 25);
+  EXPECT_NEAR(fromCandy().y, beside.y, 25);
+
+  // Pushed towards the candy's middle, it stops at the candy's edge.
+  const Vec2 from = testing_support::ScreenPointOf(toy);
+  testing_support::TouchDown(h, from);
+  for (int i = 1; i <= 40; ++i) testing_support::TouchMove(h, Vec2::Lerp(from, candy, static_cast<float>(i) / 40));
+  h.Frames(40);
+  testing_support::TouchUp(h, candy);
+  h.Frame();
+  EXPECT_GT(fromCandy().Length(), 100) << "the toy stays off the candy";
+}
 
 TEST_F(CottonLevel, LaterPlaysShowTheHintsOnlyAfterAWait) {
   engine::Preferences::SetInt("TUTORIAL", 2);

@@ -1,6 +1,6 @@
 // Pictures of the level drawn headless at 1280 x 720: the shape screen, the flavours, the machine
-// with the growing candy, the decorated candy, the eat screen after bites and the level-complete
-// popup (cotton_level_*.png in the picture folder).
+// with its hint, the machine with the growing candy, the decorated candy, the eat screen after
+// bites and the level-complete popup (cotton_level_*.png in the picture folder).
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
@@ -25,6 +25,9 @@ TEST(CottonScreens, ShapesMachineDecorationsEatingAndEnd) {
   ChooseStick(h, 2);
   take("02_flavours");
   ChooseFlavour(h, 1);
+  Wait(h, 0.5);
+  EXPECT_EQ(Play()->AnimMiniGames[3]->GetCurrentStateInfo().name, "MachineTutorial");
+  take("02_machine_hint");
   SwitchOn(h);
   Twirl(h, 6, false);
   take("03_machine");
