@@ -6,6 +6,7 @@
 
 #include "ToyShopPlay.h"
 #include "support/LayoutMoment.h"
+#include "support/LobbyRoad.h"
 #include "support/Map.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
@@ -42,21 +43,14 @@ struct LobbyRoad : ::testing::Test {
   void SetUp() override {
     engine::Log::SetEcho(false);
     engine::Random::Seed(21);
-    Games::Lobby::RegisterLobbyScene();
     RegisterScene();
     // The game after this one in the unlock list, as a bare scene that counts its loads.
     engine::SceneManager::Register(Games::ToString(GameName::FruitSlice), [this](engine::Scene&) {
       ++fruitSliceLoads;
       engine::Node::Create("FruitSliceStandIn");
     });
-    engine::SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
     // Clean-up finished: the toy shop is open.
-    Games::Lobby::SavedGames list = Games::Lobby::DefaultSavedGames();
-    for (auto& e : list.savedGameList)
-      if (e.gameName == GameName::ToyShop) e.isUnlock = true;
-    engine::Preferences::SetString(Games::Lobby::GameHandler::savedGameNamePreference, engine::Json::ToJson(list));
-    ASSERT_NE(h.LoadScene(Games::Lobby::kLobbySceneName, engine::LoadMode::Single), nullptr);
-    h.Seconds(1.5);
+    ASSERT_NE(testing_support::StartLobbyWith(h, {GameName::CleanUp, GameName::ToyShop}), nullptr);
   }
   void TearDown() override {
     engine::Input::Reset();
