@@ -6,8 +6,9 @@
 
 #include "LevelPlay.h"
 #include "support/LayoutMoment.h"
-#include "support/Map.h"
 #include "support/Lobby.h"
+#include "support/LobbyRoad.h"
+#include "support/Map.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/store/Json.h"
@@ -34,15 +35,10 @@ using testing_support::SceneOf;
 // The lobby with an unlock list that has reached the cotton-candy island, on the map.
 void OpenTheLobby(Harness& h) {
   RegisterScene();
-  Games::Lobby::RegisterLobbyScene();
-  testing_support::AcceptPrivacy();
-  engine::Preferences::SetString(
-      Games::Lobby::GameHandler::savedGameNamePreference,
-      testing_support::ListWith({GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::CandyCollect,
-                                 GameName::PopcornMaker, GameName::FastFoodMaker, GameName::JuiceMaker,
-                                 GameName::CottonCandy}));
-  ASSERT_NE(h.LoadScene(Games::Lobby::kLobbySceneName, engine::LoadMode::Single), nullptr);
-  h.Seconds(1.5);
+  ASSERT_NE(testing_support::StartLobbyWith(h, {GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice,
+                                                GameName::CandyCollect, GameName::PopcornMaker, GameName::FastFoodMaker,
+                                                GameName::JuiceMaker, GameName::CottonCandy}),
+            nullptr);
 }
 
 TEST(CottonLobbyRoad, TheIslandToTheEatenCandyUnlocksCoffeeAndTheEndlessModeAndHomeShowsTheMap) {
