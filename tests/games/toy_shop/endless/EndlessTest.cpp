@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 #include "EndlessPlay.h"
@@ -162,8 +163,10 @@ TEST_F(Endless, AReplayAfterAGameWithNothingCaughtShowsTheWholeHint) {
 TEST_F(Endless, EverySeventeenItemsOfABagHoldEachPartOnce) {
   Belt()->randomInts.clear();
   for (int bag = 0; bag < 3; ++bag) {
-    std::set<engine::Sprite*> seen;
-    for (int i = 0; i < Games::ToyShop::kItemCount; ++i) seen.insert(Belt()->GetImage().get());
+    // The pictures are held while the bag is counted: a picture let go may be loaded again at the
+    // address of another part's.
+    std::set<std::shared_ptr<engine::Sprite>> seen;
+    for (int i = 0; i < Games::ToyShop::kItemCount; ++i) seen.insert(Belt()->GetImage());
     EXPECT_EQ(seen.size(), 17u) << "bag " << bag;
   }
 }
