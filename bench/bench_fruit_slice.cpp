@@ -4,6 +4,8 @@
 // drawing of a flight frame at 1920 x 1080 on the headless software renderer.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <vector>
 
@@ -111,10 +113,11 @@ void BM_DozenFlight_LogicFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DozenFlight_LogicFrame)->Unit(benchmark::kMillisecond);
 
-// Drawing one frame of the flight (0.3 s after the cut: every piece on screen, splashes playing).
-void BM_DozenFlight_Draw1080p(benchmark::State& state) {
+// Drawing one frame of the flight (0.3 s after the cut: every piece on screen, splashes playing),
+// the whole frame at 1920 x 1080 or 1280 x 720.
+void DozenFlightDraw(benchmark::State& state, int width, int height) {
   Engine engine;
-  Display display({.width = 1920, .height = 1080, .headless = true});
+  Display display({.width = width, .height = height, .headless = true});
   Level level;
   level.Load(engine);
   level.Cut(level.Throw(engine), 3);
@@ -124,7 +127,43 @@ void BM_DozenFlight_Draw1080p(benchmark::State& state) {
   state.counters["pieces"] = pieces;
   state.counters["drawCalls"] = display.lastDrawCalls();
 }
+void BM_DozenFlight_Draw1080p(benchmark::State& state) { DozenFlightDraw(state, 1920, 1080); }
+void BM_DozenFlight_Draw720p(benchmark::State& state) { DozenFlightDraw(state, 1280, 720); }
 BENCHMARK(BM_DozenFlight_Draw1080p)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DozenFlight_Draw720p)->Unit(benchmark::kMillisecond);
+
+// Whole frames of the flight at 1280 x 720 as the window has them: the logic step and the frame
+// drawn the windowed way (only what changed, into a kept picture), from the cut until the pieces
+// have gone; a dozen fruits cut again every 120 frames. p95Ms: the 95th percentile frame.
+void BM_DozenFlight_Frame720p(benchmark::State& state) {
+  Engine engine;
+  DisplayOptions o;
+  o.width = 1280;
+  o.height = 720;
+  o.headless = true;
+  o.keepFrames = true;
+  Display display(o);
+  Level level;
+  level.Load(engine);
+  for (int i = 0; i < 3; ++i) engine.Step(1.0 / 60);
+  std::vector<double> frames;
+  int frame = 0;
+  for (auto _ : state) {
+    if (frame % 120 == 0) {
+      state.PauseTiming();
+      level.Cut(level.Throw(engine), frame / 120 % 4);
+      state.ResumeTiming();
+    }
+    const auto t0 = std::chrono::steady_clock::now();
+    engine.Step(1.0 / 60);
+    frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    ++frame;
+  }
+  std::sort(frames.begin(), frames.end());
+  state.counters["p95Ms"] = frames.empty() ? 0 : frames[static_cast<size_t>(0.95 * static_cast<double>(frames.size() - 1))];
+  state.counters["drawCalls"] = display.lastDrawCalls();
+}
+BENCHMARK(BM_DozenFlight_Frame720p)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 // The same frame without the fruit: the board, the jug, the glasses and the top bar.
 void BM_LevelWithoutFruit_Draw1080p(benchmark::State& state) {

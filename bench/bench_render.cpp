@@ -77,7 +77,8 @@ void SetUpEnv() {
   Log::SetEcho(false);
 }
 
-// One whole frame: logic step (particles simulate) plus drawing into the software surface.
+// One whole frame: logic step (particles simulate) plus drawing the whole frame into the software
+// surface (a headless display draws only when asked, so the frame is drawn here after its step).
 // Argument 1: the sprites also rotate.
 void BM_BusyFrame_1080p(benchmark::State& state) {
   const bool spin = state.range(0) != 0;
@@ -86,10 +87,12 @@ void BM_BusyFrame_1080p(benchmark::State& state) {
   Display display({.width = 1920, .height = 1080, .headless = true});
   BusyScene scene;
   scene.Build();
-  for (int i = 0; i < 90; ++i) engine.Step(1.0 / 60);  // warm up: particles at steady state, rasters made
+  for (int i = 0; i < 90; ++i) engine.Step(1.0 / 60);  // warm up: particles at steady state
+  display.RenderFrame();                                // rasters made
   for (auto _ : state) {
     scene.Move(spin);
     engine.Step(1.0 / 60);
+    display.RenderFrame();
   }
   int particles = 0;
   for (auto* p : scene.effects) particles += p->particleCount();
