@@ -63,7 +63,7 @@ inline constexpr RecipeRow kRecipes[] = {
     {"Kiwi", "", 1, 2, engine::Color::Rgb(0x9BD65B)},
     {"WaterMalon", "Strawbarry", 2, 1, engine::Color::Rgb(0xF25C6E)},
     {"PineApple", "", 1, 2, engine::Color::Rgb(0xFFD23F)},
-    {"Apple", "Banana", 2, 1, engine::Color::Rgb(0xF6E3A1)},
+    {"Apple", "Banana", 2, 1, engine::Color::Rgb(0xF4A261)},
     {"Lamon", "Kiwi", 2, 1, engine::Color::Rgb(0xD7EE6A)},
 };
 // The three order pictures of a recipe.

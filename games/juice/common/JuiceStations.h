@@ -103,11 +103,13 @@ class ShelfFruitOf : public StationPiece<Self, Ctrl> {
     if (this->wrongPos) Kit::GoHome(this->node(), this->ObjFirstPos);
   }
 
-  // The hand shows the way from this fruit to the table.
+  // The hand shows the way from this fruit to the table; not once the fruit has been taken (its
+  // first hint comes a moment after the shelf, and a quick child may have taken it by then).
   void ShowHand() {
     auto* main = Base::Main();
     auto* a = Base::Anchors();
-    if (main && a) main->DragHint(Kit::WorldPos(this), Kit::WorldPos(a->fruitTableTarget.get()));
+    const bool onShelf = this->quickDrag && this->quickDrag->enabled();
+    if (main && a && onShelf) main->DragHint(Kit::WorldPos(this), Kit::WorldPos(a->fruitTableTarget.get()));
   }
 
   // Calls the recipe's second fruit: it may be dropped now, and the hand shows it.
@@ -287,5 +289,12 @@ class JugOf : public WaitingPiece<Self, Ctrl> {
 // The serving glass: it can be carried only once the jug has poured.
 template <class Self, class Ctrl>
 using GlassOf = WaitingPiece<Self, Ctrl>;
+
+// Where a glass served to a customer stands: on the counter in front of the customer (the
+// customer's place across, the glass's home height), below the customer's face.
+inline engine::Vec3 ServedGlassSpot(const engine::ui::RectLayout* customer, const engine::Node* glassHome) {
+  const engine::Vec3 at = Kit::WorldPos(customer ? customer->node() : nullptr);
+  return {at.x, glassHome ? Kit::WorldPos(glassHome).y : at.y, at.z};
+}
 
 }  // namespace Games::Juice

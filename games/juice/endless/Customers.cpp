@@ -20,6 +20,14 @@ void Fade(const engine::Ref<engine::ui::Image>& image, float to, float seconds) 
   if (auto* img = image.get()) engine::ui::TweenAlpha(img, to, seconds);
 }
 
+// The order's juice: its colour and the small glass drawn over it, shown and hidden together.
+void FadeJuice(const engine::Ref<engine::ui::Image>& juice, float to, float seconds) {
+  Fade(juice, to, seconds);
+  if (Node* n = juice ? juice->node() : nullptr)
+    for (const auto& child : n->children())
+      if (auto* img = child->Get<engine::ui::Image>()) engine::ui::TweenAlpha(img, to, seconds);
+}
+
 engine::Sequence Bob(Node* part) {
   engine::Sequence s = engine::Sequence::Create();
   if (!part) return s;
@@ -78,6 +86,7 @@ engine::Routine CounterCustomer::CloudAnimaion() {
   Fade(fruitImg, 1, popupAnim);
   Fade(randomItemImg, 1, popupAnim);
   Fade(milkImg, 1, popupAnim);
+  FadeJuice(juiceColor, 1, popupAnim);
   StartRoutine(CustomerProgress());
 }
 
@@ -129,7 +138,7 @@ engine::Routine CounterCustomer::CloudCloseAnimaion() {
   Fade(fruitImg, 0, popupAnim);
   Fade(randomItemImg, 0, popupAnim);
   Fade(milkImg, 0, popupAnim);
-  Fade(juiceColor, 0, popupAnim);
+  FadeJuice(juiceColor, 0, popupAnim);
   if (auto* book = CustomerListManager::instance.get()) (IsLeft() ? book->leftCustomer : book->rightCustomer).clear();
   // A full glass made for this customer may now be wanted by nobody.
   if (auto* glass = GlassDragMiniGame::instance.get()) glass->OfferDustbin();
@@ -178,6 +187,7 @@ engine::Routine TutorialCharacterAnim::CloudAnimaion() {
   Fade(fruitImg, 1, popupAnim);
   Fade(randomItemImg, 1, popupAnim);
   Fade(milkImg, 1, popupAnim);
+  FadeJuice(juiceColor, 1, popupAnim);
   if ((main = Main())) main->CreateFruitShalf();
 }
 
@@ -190,9 +200,10 @@ engine::Routine TutorialCharacterAnim::CloudCloseAnimaion() {
   engine::Log::Write("CloudCloseAnimaion  :");
   auto* main = Main();
   co_await engine::Wait(main ? main->delayAnim : 0.0f);
-  for (auto* img : {popupImg.get(), fruitImg.get(), randomItemImg.get(), milkImg.get(), juiceColor.get(),
-                    fruitDone.get(), randomItemDone.get()})
+  for (auto* img :
+       {popupImg.get(), fruitImg.get(), randomItemImg.get(), milkImg.get(), fruitDone.get(), randomItemDone.get()})
     if (img) engine::ui::TweenAlpha(img, 0, popupAnim);
+  FadeJuice(juiceColor, 0, popupAnim);
   engine::Ref<TutorialCharacterAnim> self(this);
   if (auto* last = milkDone.get())
     engine::ui::TweenAlpha(last, 0, popupAnim).OnComplete([self] {

@@ -43,9 +43,9 @@ namespace {
 // ---- where things stand (play-area units, origin at the middle, y up)
 namespace place {
 constexpr Vec2 kLeftBase{-1340, -40};
-constexpr Vec2 kLeftTarget{-700, -40};
+constexpr Vec2 kLeftTarget{-740, -40};
 constexpr Vec2 kRightBase{1340, -40};
-constexpr Vec2 kRightTarget{700, -40};
+constexpr Vec2 kRightTarget{740, -40};
 constexpr Vec2 kCustomerSize{420, 640};
 constexpr Vec2 kShelf{0, 200};
 constexpr Vec2 kBlender{0, -10};
@@ -75,19 +75,20 @@ struct Bubble {
   Image* juice;
 };
 
-// The order bubble beside the head (towards the middle of the screen), its three pictures and the
-// juice's colour; all transparent until shown.
+// The order bubble beside the head (towards the middle of the screen, clear of the shelf's end
+// fruits and of the customer's hearts), its three pictures and the small glass of the juice, the
+// glass drawn over the juice's colour; all transparent until shown.
 Bubble MakeBubble(Node* root, bool left) {
   const float side = left ? 1.0f : -1.0f;
-  const Vec2 at{260 * side, 330};
+  const Vec2 at{240 * side, 330};
   Bubble b;
-  b.bubble = Hidden(Picture(root, "Bubble", Shape("speech_bubble"), at, {340, 250}));
+  b.bubble = Hidden(Picture(root, "Bubble", Shape("speech_bubble"), at, {300, 240}));
   if (!left) b.bubble->node()->SetLocalScale({-1, 1, 1});
-  b.fruit = Hidden(Picture(root, "OrderFruit", nullptr, {at.x - 90, at.y + 35}, {78, 78}));
-  b.randomItem = Hidden(Picture(root, "OrderRandomItem", nullptr, {at.x, at.y + 35}, {78, 78}));
-  b.milk = Hidden(Picture(root, "OrderMilk", nullptr, {at.x + 90, at.y + 35}, {78, 78}));
-  b.juice = Picture(root, "OrderJuice", Shape("glass_fill"), {at.x, at.y - 45}, {44, 68});
-  Picture(root, "OrderGlass", Shape("glass_empty"), {at.x, at.y - 45}, {44, 68});
+  b.fruit = Hidden(Picture(root, "OrderFruit", nullptr, {at.x - 82, at.y + 42}, {78, 78}));
+  b.randomItem = Hidden(Picture(root, "OrderRandomItem", nullptr, {at.x, at.y + 42}, {78, 78}));
+  b.milk = Hidden(Picture(root, "OrderMilk", nullptr, {at.x + 82, at.y + 42}, {78, 78}));
+  b.juice = Hidden(Picture(root, "OrderJuice", Shape("glass_fill"), {at.x, at.y - 36}, {44, 68}));
+  Hidden(Picture(b.juice->node(), "OrderGlass", Shape("glass_empty"), {0, 0}, {44, 68}));
   return b;
 }
 
@@ -103,7 +104,7 @@ Node* SideCustomerTemplate(Node* templates, const std::string& name, bool left) 
   c->milkImg = b.milk;
   c->juiceColor = b.juice;
   // The patience hearts above the head.
-  Image* panel = Hidden(Picture(root, "HealthPanel", Shape("panel"), {left ? -40.0f : 40.0f, 360}, {230, 84}));
+  Image* panel = Hidden(Picture(root, "HealthPanel", Shape("panel"), {left ? -60.0f : 60.0f, 360}, {230, 84}));
   panel->preserveAspect = false;
   panel->node()->Add<engine::ui::Group>()->alpha = 0;
   for (int i = 0; i < 3; ++i)
@@ -111,11 +112,11 @@ Node* SideCustomerTemplate(Node* templates, const std::string& name, bool left) 
   panel->node()->SetActive(false);
   c->healthPanel = panel->node();
   c->popupAnim = 0.4f;
-  // Patience for a child: a careful four-year-old takes up to 38 s for one juice (a look before
+  // Patience for a child: a careful four-year-old takes up to 38.1 s for one juice (a look before
   // every step, slow drags), and a customer may wait while the other one's juice is made first, so
   // from the moment it can be served (1.4 s after its bubble opens) to its time-out (0.5 s, then
-  // the three hearts) it waits at least 2.5 times that: 32 s per heart.
-  c->delayCustomerLives = 32;
+  // the three hearts) it waits at least 2.5 times that: 33 s per heart.
+  c->delayCustomerLives = 33;
   c->delayHeartAnim = 1;
   c->delayRegenaratetime = 4;
   return root;

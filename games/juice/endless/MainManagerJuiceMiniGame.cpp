@@ -85,6 +85,20 @@ void GiveLook(engine::anim::SkeletonImage* figure, CustomerRigBase* rig) {
   if (rig) rig->IdelAnim();
 }
 
+// A recipe shown in a customer's bubble: its three pictures and its juice's colour (the pictures
+// stay as transparent as they are until the bubble opens).
+template <class Customer>
+void ShowOrder(Customer* c, const Juice::MainItemsModel& recipe) {
+  if (auto* img = c->fruitImg.get()) img->sprite = recipe.fruit;
+  if (auto* img = c->randomItemImg.get()) img->sprite = recipe.randomItem;
+  if (auto* img = c->milkImg.get()) img->sprite = recipe.milk;
+  if (auto* img = c->juiceColor.get()) {
+    const float shown = img->color.a;
+    img->color = recipe.juiceColor;
+    img->color.a = shown;
+  }
+}
+
 }  // namespace
 
 int MainManagerJuiceMiniGame::DrawRecipe(int otherSide, const char* logName) {
@@ -114,10 +128,7 @@ void MainManagerJuiceMiniGame::CreateLeftCustomer() {
   popcornIndex = DrawRecipe(secondPopcornIndex, "popcornIndex: ");
   const auto* recipe = RecipeAt(popcornIndex);
   if (!recipe) return;
-  if (auto* img = c->fruitImg.get()) img->sprite = recipe->fruit;
-  if (auto* img = c->randomItemImg.get()) img->sprite = recipe->randomItem;
-  if (auto* img = c->milkImg.get()) img->sprite = recipe->milk;
-  if (auto* img = c->juiceColor.get()) img->color = recipe->juiceColor;
+  ShowOrder(c, *recipe);
   // The order is exactly this customer's three pictures.
   book->leftCustomer = {recipe->fruit, recipe->randomItem, recipe->milk};
   book->leftCustomerJuiceColor = recipe->juiceColor;
@@ -137,10 +148,7 @@ void MainManagerJuiceMiniGame::CreateRightCustomer() {
   secondPopcornIndex = DrawRecipe(popcornIndex, "secondPopcornIndex: ");
   const auto* recipe = RecipeAt(secondPopcornIndex);
   if (!recipe) return;
-  if (auto* img = c->fruitImg.get()) img->sprite = recipe->fruit;
-  if (auto* img = c->randomItemImg.get()) img->sprite = recipe->randomItem;
-  if (auto* img = c->milkImg.get()) img->sprite = recipe->milk;
-  if (auto* img = c->juiceColor.get()) img->color = recipe->juiceColor;
+  ShowOrder(c, *recipe);
   book->rightCustomer = {recipe->fruit, recipe->randomItem, recipe->milk};
   book->rightCustomerJuiceColor = recipe->juiceColor;
   dishResult = DishResult::Wrong;
@@ -160,10 +168,7 @@ void MainManagerJuiceMiniGame::CreateTutorialCustomer() {
   randomfruit = Kit::RandomIndex(data ? static_cast<int>(data->mainItemsModelList.size()) : 0);
   const auto* recipe = TutorialRecipe();
   if (!recipe) return;
-  if (auto* img = c->fruitImg.get()) img->sprite = recipe->fruit;
-  if (auto* img = c->randomItemImg.get()) img->sprite = recipe->randomItem;
-  if (auto* img = c->milkImg.get()) img->sprite = recipe->milk;
-  if (auto* img = c->juiceColor.get()) img->color = recipe->juiceColor;
+  ShowOrder(c, *recipe);
   book->tutorialCustomerJuiceColor = recipe->juiceColor;
 }
 

@@ -296,8 +296,9 @@ void GlassDragMiniGame::OnDragEnd(const DragGesture&) {
 
 void GlassDragMiniGame::Seat(const engine::ui::RectLayout* at, bool thenHide, bool tutorial) {
   auto* main = Main();
+  auto* a = Anchors();
   if (!main) return;
-  Games::Kit::Snap(node(), at, false);
+  Games::Kit::PlaceWorld(node(), Games::Juice::ServedGlassSpot(at, a ? a->glassBasePos.get() : nullptr));
   engine::Ref<GlassDragMiniGame> self(this);
   auto scale = engine::Tween::Scale(node(), {0.6f, 0.6f, 0.6f}, main->delayAnim);
   if (thenHide)

@@ -336,13 +336,17 @@ void GlassDrag::OnDrag(const DragGesture& g) {
   auto* main = Main();
   auto* anchors = Anchors();
   if (!main || !anchors) return;
+  const engine::Vec3 servedAt =
+      Games::Juice::ServedGlassSpot(anchors->customerServe.get(), anchors->glassBasePos.get());
   const StationDrop toCustomer{.target = anchors->customerServe.get(),
-                               .withRotation = false,
+                               .snap = false,
                                .sound = [main] { main->DoneSound(); },
                                .particles = main->doneParticle.get(),
+                               .particlesAt = servedAt,
                                .stopHint = [main] { main->StopTutorial(); },
                                .nextLayer =
-                                   [this, main] {
+                                   [this, main, servedAt] {
+                                     PlaceWorld(node(), servedAt);
                                      engine::Ref<GlassDrag> self(this);
                                      engine::Tween::Scale(node(), {0.6f, 0.6f, 0.6f}, main->delayAnim)
                                          .OnComplete([self] {

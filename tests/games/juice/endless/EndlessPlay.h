@@ -16,6 +16,7 @@
 #include "games/juice/endless/StationsMiniGame.h"
 #include "shell/views/ViewBlink.h"
 #include "support/Harness.h"
+#include "support/LayoutMoment.h"
 #include "support/Touch.h"
 
 namespace juice_endless_test {
@@ -34,6 +35,11 @@ inline void Carry(Harness& h, const std::string& from, const std::string& to) {
 }
 
 inline MainManagerJuiceMiniGame* Main() { return MainManagerJuiceMiniGame::instance.get(); }
+
+// What a child sees at a moment of play: the layout check of the counter.
+inline void ExpectGoodLayout(const std::string& moment) {
+  testing_support::ExpectGoodLayout("JuiceMakerFun, " + moment);
+}
 inline CustomerListManager& Book() { return *CustomerListManager::instance; }
 inline GameOverMiniGameJuice* Dialog() { return GameOverMiniGameJuice::instance.get(); }
 
@@ -49,35 +55,46 @@ inline engine::Scene* LoadCounter(Harness& h) {
 inline void Reveal(Harness& h) {
   Games::Lobby::ViewBlink::FadeInEndedEvent.Raise();
   Wait(h, 0.5 + 2 + 0.5);
+  ExpectGoodLayout("the guided order");
 }
 
 // The dish of a recipe, from the shelf to the filled glass; `whileBlending` runs right after the
 // blender has started.
 inline void MakeDish(Harness& h, const GameManagerJuiceMiniGame::MainItemsModel& recipe,
                      const std::function<void()>& whileBlending = nullptr) {
+  ExpectGoodLayout("the shelf up for a juice");
   Carry(h, recipe.fruitName1, "FruitTable");
   Wait(h, 1.1);
+  ExpectGoodLayout("a fruit in the jug");
   if (recipe.fruitCount == 2) {
     Carry(h, recipe.fruitName2, "FruitTable");
     Wait(h, 1.1);
+    ExpectGoodLayout("two fruits in the jug");
   }
   Carry(h, "MilkCarton", "CartonOverBlender");
   Wait(h, 4.2);
+  ExpectGoodLayout("the milk poured");
   if (recipe.milkCount == 2) {
     Carry(h, "SoyaCarton", "CartonOverBlender");
     Wait(h, 4.2);
+    ExpectGoodLayout("the soya milk poured");
   }
   Press(h, "TableTop");
   Wait(h, 1.1);
+  ExpectGoodLayout("the lid on the blender");
   Press(h, "PowerOn");
   if (whileBlending) whileBlending();
   Wait(h, Main()->MixerAnim + 0.1);
+  ExpectGoodLayout("the blender running");
   Press(h, "PowerOff");
   Wait(h, 0.1);
+  ExpectGoodLayout("the blender stopped");
   Press(h, "MixerTopCrush");
   Wait(h, 1.1);
+  ExpectGoodLayout("the lid off the jug");
   Carry(h, "CupDrag", "JugOverGlass");
   Wait(h, 1 + 3 + 0.5 + 1 + 0.6);
+  ExpectGoodLayout("the glass full");
 }
 
 // The guided dish served; the guided customer leaves and the left customer comes and can be
@@ -87,6 +104,7 @@ inline void PlayGuidedDish(Harness& h) {
   Carry(h, "Glass", "LeftCustomerTarget");
   Wait(h, 0.5 + 0.4 + 2 + 0.2);
   Wait(h, 2 + 0.4 + 1.1);
+  ExpectGoodLayout("the first customer of play");
 }
 
 inline const GameManagerJuiceMiniGame::MainItemsModel& LeftOrder() { return *Main()->RecipeAt(Main()->popcornIndex); }

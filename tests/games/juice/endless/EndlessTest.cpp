@@ -7,12 +7,14 @@
 #include <functional>
 
 #include "EndlessPlay.h"
-#include "games/juice/common/JuiceStage.h"
 #include "engine/core/Log.h"
 #include "engine/store/Preferences.h"
 #include "engine/ui/Draggable.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/RectLayout.h"
+#include "games/juice/common/JuiceStage.h"
 #include "shell/views/UIPopUPMenu.h"
+#include "shell/views/ViewBlink.h"
 
 namespace juice_endless_test {
 namespace {
@@ -174,6 +176,7 @@ TEST(JuiceCounter, WrongServeCostsALifeOpensTheDustbinAndTheGlassCanStillGoToIts
   EXPECT_EQ(Main()->score, 0);
   // Back at its place 2 s later, draggable again; the hand shows the way into the dustbin.
   Wait(h, 2.1);
+  ExpectGoodLayout("the glass back after a wrong serve");
   engine::ui::Image* hand = Main()->tutorial.get();
   ASSERT_TRUE(hand->node()->activeInHierarchy());
   ASSERT_TRUE(hand->enabled());
@@ -298,6 +301,94 @@ TEST(JuiceCounter, AJuiceNobodyWantsGoesIntoTheDustbinWithoutALifeLost) {
   }
 }
 
+// ---- what a child sees
+
+engine::ui::Rect WorldRect(const Node* n) { return n->Get<engine::ui::RectLayout>()->worldRect(); }
+float Overlap(const engine::ui::Rect& a, const engine::ui::Rect& b) {
+  const engine::ui::Rect both = engine::ui::Rect::Intersect(a, b);
+  return both.width * both.height;
+}
+
+// The top of the counter stands apart: each customer's order bubble keeps clear of the shelf's
+// fruits, of the customer's hearts and of the lives and score panels.
+TEST(JuiceCounter, OrderBubblesStandClearOfTheShelfTheHeartsAndTheScore) {
+  Harness h;
+  StartPlay(h);
+  Wait(h, 3);
+  Node* shelf = Live("FruitShelf(Clone)");
+  ASSERT_NE(shelf, nullptr);
+  for (const CounterCustomer* c : {static_cast<const CounterCustomer*>(LeftCharacterAnim::instance.get()),
+                                   static_cast<const CounterCustomer*>(RightCharacterAnim::instance.get())}) {
+    ASSERT_NE(c, nullptr);
+    const engine::ui::Rect bubble = WorldRect(c->popupImg->node());
+    std::vector<const Node*> others{c->healthPanel.get(), Live("LivesBack"), Live("ScoreBack")};
+    for (const auto& fruit : FruitCupShalfParent::instance->fruitShalfPhases) others.push_back(fruit->node());
+    for (const Node* other : others)
+      EXPECT_EQ(Overlap(bubble, WorldRect(other)), 0) << c->node()->name << " over " << other->name;
+  }
+}
+
+// The alpha of each picture of a customer's order bubble, the small glass of its juice included.
+std::vector<float> OrderAlphas(const Node* customer) {
+  std::vector<float> out;
+  for (const char* name : {"Bubble", "OrderFruit", "OrderRandomItem", "OrderMilk", "OrderJuice", "OrderGlass"}) {
+    const Node* n = customer->FindDeep(name);
+    EXPECT_NE(n, nullptr) << name;
+    if (n) out.push_back(n->Get<engine::ui::Image>()->color.a);
+  }
+  return out;
+}
+
+// A customer's order shows only with its bubble: nothing of it is seen while the customer walks in
+// or walks off (the small glass of its juice does not float by itself).
+TEST(JuiceCounter, TheOrderShowsOnlyWithItsBubble) {
+  Harness h;
+  LoadCounter(h);
+  Games::Lobby::ViewBlink::FadeInEndedEvent.Raise();
+  Wait(h, 0.5 + 1);
+  ASSERT_NE(TutorialCharacterAnim::Instance.get(), nullptr);
+  for (float a : OrderAlphas(TutorialCharacterAnim::Instance->node()))
+    EXPECT_FLOAT_EQ(a, 0) << "the guided customer walking in";
+  Wait(h, 1.5);
+  PlayGuidedDish(h);
+  // The right customer is on its way in, the left one shows its order.
+  ASSERT_NE(RightCharacterAnim::instance.get(), nullptr);
+  ASSERT_FALSE(Main()->_IsSEcondCustomer);
+  for (float a : OrderAlphas(RightCharacterAnim::instance->node())) EXPECT_FLOAT_EQ(a, 0) << "walking in";
+  for (float a : OrderAlphas(LeftCharacterAnim::instance->node())) EXPECT_FLOAT_EQ(a, 1) << "waiting";
+  MakeDish(h, LeftOrder());
+  const Node* served = LeftCharacterAnim::instance->node();
+  ServeLeft(h);
+  Wait(h, 2 * Main()->delayAnim + LeftCharacterAnim::instance->popupAnim + 0.2);
+  for (float a : OrderAlphas(served)) EXPECT_FLOAT_EQ(a, 0) << "walking off";
+}
+
+// A served glass stands on the counter in front of its customer, below the customer's face (the
+// face is in the upper part of the figure: the glass keeps under its lower 40 %).
+TEST(JuiceCounter, AServedGlassStandsBelowTheCustomersFace) {
+  for (bool left : {true, false}) {
+    Harness h;
+    StartPlay(h);
+    Wait(h, 3);
+    MakeDish(h, left ? LeftOrder() : RightOrder());
+    const CounterCustomer* c = left ? static_cast<const CounterCustomer*>(LeftCharacterAnim::instance.get())
+                                    : static_cast<const CounterCustomer*>(RightCharacterAnim::instance.get());
+    if (left)
+      ServeLeft(h);
+    else
+      ServeRight(h);
+    ASSERT_EQ(Main()->score, 5);
+    Wait(h, Main()->delayAnim + 0.1);
+    const engine::ui::Rect figure = WorldRect(c->characterImg->node());
+    const engine::ui::Rect glass = WorldRect(Main()->glass.get());
+    EXPECT_LE(glass.yMax(), figure.yMin() + 0.4f * figure.height) << (left ? "left" : "right");
+    EXPECT_GT(Overlap(glass, WorldRect(left ? TargetManagerJuiceMiniGame::instance->leftCustomerTargetPos->node()
+                                            : TargetManagerJuiceMiniGame::instance->rightCustomerTargetPos->node())),
+              0)
+        << "in front of the customer";
+  }
+}
+
 // A customer who runs out of patience costs one life and leaves; a served customer never costs one,
 // however long its patience would have lasted.
 TEST(JuiceCounter, PatienceRunningOutCostsOneLifeButAServedCustomerNone) {
@@ -331,6 +422,7 @@ TEST(JuiceCounter, LastLifeEndsPlayOnceThenBestScoreAndRevive) {
   EXPECT_EQ(engine::Log::Count("game over"), 1);
   Wait(h, 0.5 + 2.5 + 0.5);
   ASSERT_TRUE(Dialog()->gameOverPopup->isVisible);
+  ExpectGoodLayout("the game-over dialog");
   EXPECT_EQ(Dialog()->currentText->text, "35");
   EXPECT_EQ(Dialog()->bestText->text, "35");
   EXPECT_EQ(engine::Preferences::GetInt("BestScoreJuiceMakerMiniGame", 0), 35);

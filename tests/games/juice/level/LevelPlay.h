@@ -14,6 +14,7 @@
 #include "games/juice/level/Stations.h"
 #include "shell/catalogue/GameHandler.h"
 #include "support/Harness.h"
+#include "support/LayoutMoment.h"
 #include "support/Lobby.h"
 #include "support/Touch.h"
 
@@ -35,6 +36,9 @@ inline void Carry(Harness& h, const std::string& from, const std::string& to) {
 }
 
 inline JuiceMakerManager* Main() { return JuiceMakerManager::instance.get(); }
+
+// What a child sees at a moment of play: the layout check of the level.
+inline void ExpectGoodLayout(const std::string& moment) { testing_support::ExpectGoodLayout("JuiceMaker, " + moment); }
 inline const JuiceMakerGameManager::MainItemsModel& Recipe() { return *Main()->Recipe(); }
 
 inline engine::Scene* LoadLevel(Harness& h) {
@@ -47,40 +51,53 @@ inline engine::Scene* LoadLevel(Harness& h) {
 // The intro's done button, then the first customer's walk (2 s) and clouds: the shelf is there.
 inline void FinishIntroAndWaitForShelf(Harness& h) {
   Wait(h, 2.7);
+  ExpectGoodLayout("the intro");
   Press(h, "DoneButton");
   Wait(h, 0.5 + 2 + 0.6 + 0.7);
+  ExpectGoodLayout("the first order and the shelf");
 }
 
 // One fruit from the shelf to the table, cut, and its piece into the bowl.
 inline void CutIntoTheBowl(Harness& h, const std::string& fruit) {
   Carry(h, fruit, "FruitTable");
   Wait(h, 3.6);
+  ExpectGoodLayout("a cut piece on the board");
   Carry(h, fruit + "Piece(Clone)", "BowlTarget");
   Wait(h, 1.7);
+  ExpectGoodLayout("a piece in the bowl");
 }
 
 // From the full bowl to the filled glass.
 inline void BlendAndPour(Harness& h) {
   Press(h, "MixerTop");
   Wait(h, 1.1);
+  ExpectGoodLayout("the lid off the blender");
   Carry(h, "Bowl", "BowlOverBlender");
   Wait(h, 5.2);
+  ExpectGoodLayout("the bowl poured");
   Carry(h, "MilkCarton", "CartonOverBlender");
   Wait(h, 4.2);
+  ExpectGoodLayout("the milk poured");
   if (Recipe().milkCount == 2) {
     Carry(h, "SoyaCarton", "CartonOverBlender");
     Wait(h, 4.2);
+    ExpectGoodLayout("the soya milk poured");
   }
   Press(h, "TableTop");
   Wait(h, 1.1);
+  ExpectGoodLayout("the lid on the blender");
   Press(h, "PowerOn");
   Wait(h, Main()->MixerAnim + 0.1);
+  ExpectGoodLayout("the blender running");
   Press(h, "PowerOff");
   Wait(h, 0.1);
+  ExpectGoodLayout("the blender stopped");
   Press(h, "MixerTopCrush");
   Wait(h, 1.1);
+  ExpectGoodLayout("the lid off the jug");
   Carry(h, "CupDrag", "JugOverGlass");
   Wait(h, 1 + 3 + 0.5 + 1 + 0.6);
+  ExpectGoodLayout("the glass full");
 }
 
 // The whole juice of the current customer, up to the glass ready to serve.

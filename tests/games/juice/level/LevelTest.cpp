@@ -60,6 +60,8 @@ TEST_P(LevelSeeds, ThreeDifferentRecipesThenUnlocksAndPopup) {
     ASSERT_FLOAT_EQ(Main()->glassJuice->fillAmount, 1) << customer;
     ASSERT_TRUE(DragOn(GlassDrag::instance.get()));
     Serve(h);
+    Wait(h, 0.6);
+    ExpectGoodLayout("a served glass");
     if (customer < 3) {
       WaitForNextCustomer(h);
       // The served recipe has left the pool; the stations stand as at the start.
@@ -82,6 +84,7 @@ TEST_P(LevelSeeds, ThreeDifferentRecipesThenUnlocksAndPopup) {
   EXPECT_FALSE(GameOverCleanUp::instance->gameOverPopup->isVisible);
   Wait(h, 2.6);
   EXPECT_TRUE(GameOverCleanUp::instance->gameOverPopup->isVisible);
+  ExpectGoodLayout("the level-complete popup");
   // The last customer stays where it walked to and nobody follows it, also after a while.
   Wait(h, 6);
   EXPECT_EQ(Main()->customerCount, 3);
@@ -320,6 +323,24 @@ TEST(JuiceStations, GlassGoesBackUnlessServedAndTheHandShowsTheCustomer) {
   EXPECT_FALSE(DragOn(GlassDrag::instance.get()));
   Wait(h, 0.6);
   EXPECT_NEAR(glass->localScale().x, 0.6f, 0.001f);
+}
+
+// A served glass stands on the counter in front of the customer, below its face (the face is in the
+// upper part of the figure: the glass keeps under its lower 40 %).
+TEST(JuiceStations, AServedGlassStandsBelowTheCustomersFace) {
+  Harness h;
+  LoadLevel(h);
+  FinishIntroAndWaitForShelf(h);
+  MakeJuice(h);
+  Serve(h);
+  Wait(h, Main()->delayAnim + 0.1);
+  ASSERT_FALSE(DragOn(GlassDrag::instance.get())) << "served";
+  const engine::ui::Rect figure =
+      CharacterAnim::Instance->characterImg->node()->Get<engine::ui::RectLayout>()->worldRect();
+  const engine::ui::Rect glass = Main()->glass->Get<engine::ui::RectLayout>()->worldRect();
+  EXPECT_LE(glass.yMax(), figure.yMin() + 0.4f * figure.height);
+  EXPECT_GT(engine::ui::Rect::Intersect(glass, Anchors().customerServe->worldRect()).width, 0)
+      << "in front of the customer";
 }
 
 // ---- scene data

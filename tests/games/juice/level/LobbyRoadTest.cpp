@@ -83,6 +83,7 @@ struct JuiceLobbyRoad : ::testing::Test {
     Wait(h, 2.6 + 2 + 2.6 + 0.3);
     ASSERT_NE(GameOverCleanUp::instance.get(), nullptr);
     ASSERT_TRUE(GameOverCleanUp::instance->gameOverPopup->isVisible);
+    ExpectGoodLayout("the level-complete popup in the lobby");
   }
 };
 
