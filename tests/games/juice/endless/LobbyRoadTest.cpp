@@ -18,6 +18,7 @@
 #include "shell/services/AdNetwork.h"
 #include "shell/views/UIPopUPMenu.h"
 #include "support/Lobby.h"
+#include "support/LobbyRoad.h"
 
 namespace juice_endless_test {
 namespace {
@@ -34,20 +35,12 @@ struct JuiceEndlessLobbyRoad : ::testing::Test {
   void SetUp() override {
     engine::Log::SetEcho(false);
     RegisterScene();
-    Games::Lobby::LocalAdNetwork::Settings ads;
-    ads.rewardedLoadSeconds = 0.5;
-    ads.rewardedShowSeconds = 1.0;
-    network = std::make_shared<Games::Lobby::LocalAdNetwork>(ads);
-    Games::Lobby::AdNetwork::Install(network);
-    Games::Lobby::RegisterLobbyScene();
-    testing_support::AcceptPrivacy();
-    engine::Preferences::SetString(
-        Games::Lobby::GameHandler::savedGameNamePreference,
-        testing_support::ListWith({GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::CandyCollect,
-                                   GameName::PopcornMaker, GameName::CoffeeMaker, GameName::FastFoodMaker,
-                                   GameName::JuiceMaker, GameName::JuiceMakerFun, GameName::CottonCandy}));
-    ASSERT_NE(h.LoadScene(Games::Lobby::kLobbySceneName, engine::LoadMode::Single), nullptr);
-    h.Seconds(1.5);
+    network = testing_support::InstallQuickRewardedVideo();
+    ASSERT_NE(testing_support::StartLobbyWith(
+                  h, {GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::CandyCollect,
+                      GameName::PopcornMaker, GameName::CoffeeMaker, GameName::FastFoodMaker, GameName::JuiceMaker,
+                      GameName::JuiceMakerFun, GameName::CottonCandy}),
+              nullptr);
   }
   void TearDown() override {
     engine::Input::Reset();
@@ -58,15 +51,7 @@ struct JuiceEndlessLobbyRoad : ::testing::Test {
   ViewMap& map() { return *ViewMap::instance; }
 
   void StartFromTheTile() {
-    testing_support::Tap(h, testing_support::ScreenPointOf(map().miniGameButton.get()));
-    h.Seconds(1.6);
-    Games::Lobby::MiniGameSelector* tile = nullptr;
-    for (auto& ref : ViewMiniGames::instance->miniGameSelectorList)
-      if (ref && ref->gameName == GameName::JuiceMakerFun) tile = ref.get();
-    ASSERT_NE(tile, nullptr);
-    testing_support::Tap(h, testing_support::ScreenPointOf(tile->node()));
-    EXPECT_EQ(Games::GameManager::instance->currentGameName, GameName::JuiceMakerFun);
-    h.Seconds(2.2);
+    ASSERT_NE(testing_support::TapEndlessTile(h, GameName::JuiceMakerFun), nullptr);
     ASSERT_NE(Counter(), nullptr);
     EXPECT_FLOAT_EQ(Main()->canvas->alpha, 0);
     h.Seconds(1.6);
@@ -92,6 +77,7 @@ TEST_F(JuiceEndlessLobbyRoad, FromTheTileToGameOverBestScoreReviveAndHome) {
   ASSERT_EQ(Main()->lives, -1);
   Wait(h, 0.5 + 2.5 + 0.5);
   ASSERT_TRUE(Dialog()->gameOverPopup->isVisible);
+  ExpectGoodLayout("the game-over dialog in the lobby");
   EXPECT_EQ(Dialog()->currentText->text, "5");
   EXPECT_EQ(engine::Preferences::GetInt("BestScoreJuiceMakerMiniGame", 0), 5);
 
