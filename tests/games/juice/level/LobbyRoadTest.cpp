@@ -6,6 +6,7 @@
 #include "LevelPlay.h"
 #include "support/Map.h"
 #include "support/Lobby.h"
+#include "support/LobbyRoad.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/store/Json.h"
@@ -36,22 +37,16 @@ struct JuiceLobbyRoad : ::testing::Test {
 
   void SetUp() override {
     engine::Log::SetEcho(false);
-    Games::Lobby::RegisterLobbyScene();
     RegisterScene();
     // The game after this one in the unlock list, as a bare scene that counts its loads.
     engine::SceneManager::Register(Games::ToString(GameName::CottonCandy), [this](engine::Scene&) {
       ++cottonCandyLoads;
       engine::Node::Create("CottonCandyStandIn");
     });
-    testing_support::AcceptPrivacy();
     // The chain played up to this level.
-    engine::Preferences::SetString(
-        Games::Lobby::GameHandler::savedGameNamePreference,
-        testing_support::ListWith({GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::CandyCollect,
+    ASSERT_NE(testing_support::StartLobbyWith(h, {GameName::CleanUp, GameName::ToyShop, GameName::FruitSlice, GameName::CandyCollect,
                                    GameName::PopcornMaker, GameName::CoffeeMaker, GameName::FastFoodMaker,
-                                   GameName::JuiceMaker}));
-    ASSERT_NE(h.LoadScene(Games::Lobby::kLobbySceneName, engine::LoadMode::Single), nullptr);
-    h.Seconds(1.5);
+                                   GameName::JuiceMaker}), nullptr);
   }
   void TearDown() override {
     engine::Input::Reset();
