@@ -137,13 +137,27 @@ void Camera::Render(Renderer& r) const {
     WorldView* view;
   };
   std::vector<Item> items;
-  for (Node* root : AllRootNodes())
-    for (WorldView* v : root->GetAllInChildren<WorldView>()) {
-      if (!v->isActiveAndEnabled()) continue;
-      const int layer = v->node()->layer;
-      if (layer >= 0 && layer < 32 && !(cullingMask & (1u << layer))) continue;
-      items.push_back({SortingLayers::IndexOf(v->sortingLayer), v->sortingOrder, v});
+  items.reserve(lastViewCount_);
+  // Depth first through the active nodes (hierarchy order), the world views only.
+  struct Walk {
+    const Camera& camera;
+    std::vector<Item>& items;
+    void Visit(const Node& n) const {
+      if (!n.activeInHierarchy()) return;
+      for (const auto& c : n.components()) {
+        if (!(c->kinds() & WorldView::kKind)) continue;
+        auto* v = static_cast<WorldView*>(c.get());
+        if (!v->isActiveAndEnabled()) continue;
+        const int layer = n.layer;
+        if (layer >= 0 && layer < 32 && !(camera.cullingMask & (1u << layer))) continue;
+        items.push_back({SortingLayers::IndexOf(v->sortingLayer), v->sortingOrder, v});
+      }
+      for (const auto& child : n.children()) Visit(*child);
     }
+  };
+  const Walk walk{*this, items};
+  for (Node* root : AllRootNodes()) walk.Visit(*root);
+  lastViewCount_ = items.size();
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
   });

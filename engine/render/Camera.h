@@ -68,6 +68,9 @@ class Camera : public Component {
 
  protected:
   void OnEnable() override;
+
+ private:
+  mutable size_t lastViewCount_ = 0;  // world views drawn last time (room kept for as many)
 };
 
 }  // namespace engine

@@ -65,6 +65,22 @@ Color32 FirstFrameDotColour(Color32 c) {
 
 bool IsGlRenderer(const char* name) { return name && std::strncmp(name, "opengl", 6) == 0; }
 
+// Whether an OpenGL renderer runs on the processor (Mesa's llvmpipe, softpipe or swrast, or
+// SwiftShader): its every frame costs a whole screen's copy and swap on the processor too.
+bool SoftwareGl(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) != 0 || !IsGlRenderer(info.name)) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const std::string n(reinterpret_cast<const char*>(name));
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"})
+    if (n.find(soft) != std::string::npos) return true;
+  return false;
+}
+
 // Whether SDL_CreateRenderer will try an OpenGL (or OpenGL ES) renderer first.
 bool GlRendererFirst() {
   const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
@@ -121,16 +137,24 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
     Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (options_.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer* r = SDL_CreateRenderer(window_, -1, rflags);
+    // An OpenGL renderer made its window again (an OpenGL window), without the first frame.
+    SDL_RendererInfo info;
+    windowRemade_ = r && shown && SDL_GetRendererInfo(r, &info) == 0 && IsGlRenderer(info.name);
+    if (r && SoftwareGl(r)) {
+      // OpenGL on the processor: SDL's software renderer drawing straight into the window's own
+      // pixels costs only what changed, where OpenGL copies and swaps the whole screen.
+      SDL_DestroyRenderer(r);
+      r = nullptr;
+    }
+    if (!r) r = WindowPixelsRenderer();
     if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (glLoaded) SDL_GL_UnloadLibrary();  // an OpenGL window holds the library itself
     if (!r) {
       Log::Write(std::string("Display: no renderer: ") + SDL_GetError());
       return;
     }
-    // An OpenGL renderer made its window again (an OpenGL window), without the first frame.
-    SDL_RendererInfo info;
-    windowRemade_ = shown && SDL_GetRendererInfo(r, &info) == 0 && IsGlRenderer(info.name);
     renderer_ = std::make_unique<Renderer>(r);
+    if (windowPixels_) renderer_->SetScreenPixels(windowSurface_);
   }
   ++gGeneration;
   if (!headless_) PresentFirstFrame();
@@ -138,6 +162,39 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
   SyncSize();
   render_detail::InstallScreenToWorld();
   Attach();
+}
+
+SDL_Renderer* Display::WindowPixelsRenderer() {
+  // The window's own pixels (as for the first frame), not a texture behind them.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+  SDL_Surface* s = SDL_GetWindowSurface(window_);
+  SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
+  windowPixels_ = r != nullptr;
+  windowSurface_ = r ? s : nullptr;
+  surfaceStale_ = false;
+  return r;
+}
+
+bool Display::EnsureWindowPixels() {
+  if (!surfaceStale_ && windowSurface_) return true;
+  // The window's pixels are made anew after a change of size: a renderer for the new ones.
+  render_detail::ForgetRetiredTextures();
+  if (renderer_) {
+    SDL_Renderer* old = renderer_->sdl();
+    renderer_.reset();
+    SDL_DestroyRenderer(old);
+  }
+  ++gGeneration;  // every device texture went with the renderer
+  SDL_Renderer* r = WindowPixelsRenderer();
+  if (!r) {
+    Log::Write(std::string("Display: no renderer for the window's pixels: ") + SDL_GetError());
+    return false;
+  }
+  renderer_ = std::make_unique<Renderer>(r);
+  renderer_->SetScreenPixels(windowSurface_);
+  windowPixels_ = true;
+  screenCurrent_ = false;
+  return true;
 }
 
 Display::~Display() {
@@ -182,12 +239,18 @@ void Display::MakeHeadlessSurface(int w, int h) {
     return;
   }
   renderer_ = std::make_unique<Renderer>(r);
+  renderer_->SetScreenPixels(surface_);
 }
 
 void Display::SyncSize() {
   if (headless_) {
     width_ = surface_ ? surface_->w : 0;
     height_ = surface_ ? surface_->h : 0;
+  } else if (windowPixels_) {
+    if (EnsureWindowPixels() && windowSurface_) {
+      width_ = windowSurface_->w;
+      height_ = windowSurface_->h;
+    }
   } else if (renderer_) {
     SDL_GetRendererOutputSize(renderer_->sdl(), &width_, &height_);
   }
@@ -221,13 +284,13 @@ void Display::PresentFirstFrame() {
   if (windowRemade_) {
     // The window was made again for the renderer, empty: its colour goes up at once, the dots
     // follow once the renderer has its drawing ready (the first draw of a kind is slow).
-    SDL_RenderPresent(r);
+    ShowDrawn();
     ++presents_;
     SDL_RenderClear(r);
   }
   SDL_SetRenderDrawColor(r, dot.r, dot.g, dot.b, 255);
   SDL_RenderFillRects(r, dots.data(), static_cast<int>(dots.size()));
-  SDL_RenderPresent(r);
+  ShowDrawn();
   ++presents_;
   // Whether the screen keeps its picture from one frame to the next (then a frame only copies
   // what changed): the same frame again with one pixel marked, presented, and read back.
@@ -238,7 +301,7 @@ void Display::PresentFirstFrame() {
   SDL_RenderFillRects(r, dots.data(), static_cast<int>(dots.size()));
   SDL_SetRenderDrawColor(r, c.r, c.g, marked, 255);
   SDL_RenderDrawPoint(r, 0, 0);
-  SDL_RenderPresent(r);
+  ShowDrawn();
   ++presents_;
   Uint8 px[4] = {0, 0, 0, 0};
   const SDL_Rect first{0, 0, 1, 1};
@@ -246,7 +309,19 @@ void Display::PresentFirstFrame() {
                   px[2] == marked;
 }
 
+void Display::ShowDrawn() {
+  SDL_Renderer* r = renderer_->sdl();
+  if (!windowPixels_) {
+    SDL_RenderPresent(r);
+    return;
+  }
+  SDL_RenderFlush(r);
+  SDL_UpdateWindowSurface(window_);
+}
+
 bool Display::EnsureCanvas() {
+  if (windowPixels_) return EnsureWindowPixels();  // the window's pixels are the kept picture
+  if (headless_) return renderer_ != nullptr;        // so is the memory surface
   if (canvas_ && canvasW_ == width_ && canvasH_ == height_) return true;
   if (canvas_) SDL_DestroyTexture(canvas_);
   canvas_ = SDL_CreateTexture(renderer_->sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(1, width_),
@@ -302,6 +377,7 @@ void Display::Resize(int w, int h) {
 void Display::HandleEvent(const SDL_Event& ev) {
   if (ev.type == SDL_WINDOWEVENT &&
       (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_RESIZED)) {
+    surfaceStale_ = windowPixels_;
     SyncSize();
     screenCurrent_ = false;
   }
@@ -310,18 +386,21 @@ void Display::HandleEvent(const SDL_Event& ev) {
       (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
        ev.window.event == SDL_WINDOWEVENT_RESTORED)) {
     screenCurrent_ = false;
-    presentPending_ = canvas_ != nullptr;
+    presentPending_ = canvas_ != nullptr || windowPixels_;
     pendingArea_ = {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    pendingRects_.assign(1, pendingArea_);
   }
 }
 
 void Display::RenderFrame() {
   if (!ok()) return;
-  Renderer& r = *renderer_;
-  // Windowed: into the screen's picture, which keeps what did not change.
+  // Windowed: into the screen's picture, which keeps what did not change (making it may make the
+  // renderer again, for the window's new pixels).
   const bool kept = (!headless_ || options_.keepFrames) && EnsureCanvas();
+  if (!ok()) return;
+  Renderer& r = *renderer_;
   render_detail::SetCurrentRenderer(&r);
-  SDL_SetRenderTarget(r.sdl(), kept ? canvas_ : nullptr);
+  SDL_SetRenderTarget(r.sdl(), kept && canvas_ ? canvas_ : nullptr);
   r.BeginTarget(width_, height_, Screen::scale());
   r.BeginList();
   r.Clear(Color::Black());
@@ -344,13 +423,22 @@ void Display::RenderFrame() {
   }
   r.EndList();
   lastDrawCalls_ = r.drawCalls();
-  PixelRect area{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
-  if (kept) area = r.Changed();
+  const PixelRect whole{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+  std::vector<PixelRect> areas{whole};
+  if (kept) areas = r.ChangedAreas();
   else r.ForgetDrawn();
+  PixelRect area{};
+  for (const PixelRect& a : areas) {
+    const float x0 = std::min(area.w > 0 ? area.x : a.x, a.x), y0 = std::min(area.h > 0 ? area.y : a.y, a.y);
+    const float x1 = std::max(area.w > 0 ? area.x + area.w : 0, a.x + a.w);
+    const float y1 = std::max(area.h > 0 ? area.y + area.h : 0, a.y + a.h);
+    area = {x0, y0, x1 - x0, y1 - y0};
+  }
   lastChanged_ = area.w > 0 && area.h > 0;
   lastArea_ = lastChanged_ ? area : PixelRect{};
-  if (lastChanged_) r.DrawList(area);
-  if (kept) SDL_SetRenderTarget(r.sdl(), nullptr);
+  lastAreas_ = lastChanged_ ? areas : std::vector<PixelRect>{};
+  if (lastChanged_) r.DrawList(areas);
+  if (kept && canvas_) SDL_SetRenderTarget(r.sdl(), nullptr);
   presentPending_ = presentPending_ || (kept && lastChanged_);
   if (kept && lastChanged_) {
     const float x0 = std::min(pendingArea_.w > 0 ? pendingArea_.x : area.x, area.x);
@@ -358,6 +446,7 @@ void Display::RenderFrame() {
     const float x1 = std::max(pendingArea_.w > 0 ? pendingArea_.x + pendingArea_.w : 0, area.x + area.w);
     const float y1 = std::max(pendingArea_.h > 0 ? pendingArea_.y + pendingArea_.h : 0, area.y + area.h);
     pendingArea_ = {x0, y0, x1 - x0, y1 - y0};
+    pendingRects_.insert(pendingRects_.end(), areas.begin(), areas.end());
   }
   render_detail::SetCurrentRenderer(nullptr);
   render_detail::FreeRetiredTextures();
@@ -366,21 +455,36 @@ void Display::RenderFrame() {
 void Display::Present() {
   if (!ok() || headless_ || !presentPending_) return;
   SDL_Renderer* r = renderer_->sdl();
-  SDL_SetRenderTarget(r, nullptr);
-  if (canvas_) {
-    SDL_RenderSetClipRect(r, nullptr);
-    if (keepsPicture_ && screenCurrent_) {
-      // The screen still shows the last frame: only what changed since is copied.
-      const SDL_Rect a{static_cast<int>(pendingArea_.x), static_cast<int>(pendingArea_.y),
-                       static_cast<int>(pendingArea_.w), static_cast<int>(pendingArea_.h)};
-      SDL_RenderCopy(r, canvas_, &a, &a);
-    } else {
-      SDL_RenderCopy(r, canvas_, nullptr, nullptr);
+  if (windowPixels_) {
+    // Only the pieces drawn since the last present go to the screen.
+    SDL_RenderFlush(r);
+    std::vector<SDL_Rect> rects;
+    if (screenCurrent_) {
+      for (const PixelRect& p : pendingRects_) {
+        const SDL_Rect a{static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.w), static_cast<int>(p.h)};
+        if (a.w > 0 && a.h > 0) rects.push_back(a);
+      }
     }
+    if (rects.empty() || rects.size() > 16) SDL_UpdateWindowSurface(window_);
+    else SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  } else {
+    SDL_SetRenderTarget(r, nullptr);
+    if (canvas_) {
+      SDL_RenderSetClipRect(r, nullptr);
+      if (keepsPicture_ && screenCurrent_) {
+        // The screen still shows the last frame: only what changed since is copied.
+        const SDL_Rect a{static_cast<int>(pendingArea_.x), static_cast<int>(pendingArea_.y),
+                         static_cast<int>(pendingArea_.w), static_cast<int>(pendingArea_.h)};
+        SDL_RenderCopy(r, canvas_, &a, &a);
+      } else {
+        SDL_RenderCopy(r, canvas_, nullptr, nullptr);
+      }
+    }
+    SDL_RenderPresent(r);
   }
-  SDL_RenderPresent(r);
-  screenCurrent_ = canvas_ != nullptr;
+  screenCurrent_ = canvas_ != nullptr || windowPixels_;
   pendingArea_ = {};
+  pendingRects_.clear();
   presentPending_ = false;
   ++presents_;
 }

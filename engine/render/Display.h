@@ -2,14 +2,17 @@
 // The window and its renderer (SDL2).
 //
 // Windowed: a resizable (or fullscreen) window with SDL's accelerated renderer where there is
-// one, else SDL's software renderer. Headless (SDL_VIDEODRIVER=dummy or offscreen, or asked for):
+// one; where there is none, or OpenGL runs on the processor (Mesa's llvmpipe and the like), SDL's
+// software renderer drawing straight into the window's own pixels, of which only the pieces that
+// changed go to the screen. Headless (SDL_VIDEODRIVER=dummy or offscreen, or asked for):
 // no window, SDL's software renderer drawing into a memory surface of the given size, so
 // screenshots work without a screen and are the same pixels on every run.
 //
 // Windowed, the engine's Phase::Draw system works out every frame (cameras and draw passes, see
 // Renderer.h) as a list of primitives and compares it with the last one drawn: an unchanged frame
-// is neither drawn nor presented, and a changed one is drawn only over the pixels that changed,
-// into a picture of the whole screen that is then presented. Headless, nothing is drawn until a
+// is neither drawn nor presented, and a changed one is drawn only over the pixels that changed
+// (a few pieces apart, see Renderer::ChangedAreas), into a picture of the whole screen that is
+// then presented. Headless, nothing is drawn until a
 // picture is asked for (ReadScreen, Screenshot). Without a display nothing is drawn.
 //
 // The window shows a plain first frame (DisplayOptions::firstFrame) as soon as it opens, before
@@ -17,6 +20,7 @@
 // before the renderer is set up, then again through the renderer.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -25,6 +29,7 @@ union SDL_Event;
 struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_Renderer;
 
 namespace engine {
 
@@ -82,6 +87,12 @@ class Display {
   // Whether the last RenderFrame changed the picture, and the pixels it redrew.
   bool lastFrameChanged() const { return lastChanged_; }
   PixelRect lastChangedArea() const { return lastArea_; }
+  // The pieces of it that were drawn (lastChangedArea is their union).
+  const std::vector<PixelRect>& lastChangedAreas() const { return lastAreas_; }
+  // Windowed: whether frames are drawn straight into the window's own pixels by SDL's software
+  // renderer (where OpenGL runs on the processor, or there is none) and only what changed goes
+  // to the screen.
+  bool drawsIntoWindowPixels() const { return windowPixels_; }
   // Frames presented since the display opened.
   long long presentCount() const { return presents_; }
   // Whether the first frame went up through the window's own pixels, before the renderer.
@@ -100,6 +111,9 @@ class Display {
   bool ShowFirstFrameOnWindow();
   void PresentFirstFrame();
   bool EnsureCanvas();
+  SDL_Renderer* WindowPixelsRenderer();
+  bool EnsureWindowPixels();
+  void ShowDrawn();
   DisplayOptions options_;
   bool headless_ = false;
   SDL_Window* window_ = nullptr;
@@ -113,6 +127,11 @@ class Display {
   bool presentPending_ = false;
   PixelRect lastArea_{};
   PixelRect pendingArea_{};     // changed since the last present
+  std::vector<PixelRect> pendingRects_;  // the same as the pieces drawn
+  std::vector<PixelRect> lastAreas_;
+  bool windowPixels_ = false;   // drawing into the window's own pixels
+  SDL_Surface* windowSurface_ = nullptr;
+  bool surfaceStale_ = false;   // the window's pixels were made anew (a change of size)
   bool keepsPicture_ = false;   // the screen keeps its picture between presents
   bool screenCurrent_ = false;  // the screen shows the canvas as of the last present
   long long presents_ = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <array>
 #include <map>
 
 #include "engine/core/Node.h"
@@ -76,6 +77,7 @@ struct Renderer::Cmd {
   PixelRect bounds;  // pixels it may touch
   PixelRect cover;   // pixels it surely paints opaque (empty: none)
   uint64_t hash = 0;
+  const uint8_t* pixels = nullptr;  // the picture's RGBA pixels, for the own triangle filler
 };
 
 struct Renderer::FrameList {
@@ -204,7 +206,138 @@ void SplitLarge(const Vertex& a, const Vertex& b, const Vertex& c, float maxEdge
   SplitLarge(mab, mbc, mca, maxEdge, out, depth + 1);
 }
 
+// An upright rectangle of target pixels with its picture laid straight on it (mirrored or not):
+// the uv at its left and right edges and at its top and bottom.
+struct UprightRect {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  float uLeft = 0, uRight = 0, vTop = 0, vBottom = 0;
+  Color color;
+};
+
+// Whether two triangles (six corners) tile an upright rectangle with one colour and a picture
+// laid straight on it, as interface pictures, tiles and nine-slices are drawn.
+bool UprightPair(const Vertex* const corner[6], UprightRect& out) {
+  constexpr float kPos = 1e-3f, kUv = 1e-5f;
+  float x0 = corner[0]->position.x, x1 = x0, y0 = corner[0]->position.y, y1 = y0;
+  for (int i = 1; i < 6; ++i) {
+    x0 = std::min(x0, corner[i]->position.x);
+    x1 = std::max(x1, corner[i]->position.x);
+    y0 = std::min(y0, corner[i]->position.y);
+    y1 = std::max(y1, corner[i]->position.y);
+  }
+  if (x1 - x0 <= kPos || y1 - y0 <= kPos) return false;
+  bool haveLeft = false, haveRight = false, haveTop = false, haveBottom = false;
+  const Color c = corner[0]->color;
+  for (int i = 0; i < 6; ++i) {
+    const Vertex& v = *corner[i];
+    if (v.color.r != c.r || v.color.g != c.g || v.color.b != c.b || v.color.a != c.a) return false;
+    if (v.uv.x < 0 || v.uv.x > 1 || v.uv.y < 0 || v.uv.y > 1) return false;
+    const bool left = std::fabs(v.position.x - x0) <= kPos, right = std::fabs(v.position.x - x1) <= kPos;
+    const bool top = std::fabs(v.position.y - y0) <= kPos, bottom = std::fabs(v.position.y - y1) <= kPos;
+    if (!(left || right) || !(top || bottom)) return false;
+    auto same = [&](bool& have, float& value, float uv) {
+      if (!have) {
+        have = true;
+        value = uv;
+        return true;
+      }
+      return std::fabs(value - uv) <= kUv;
+    };
+    if (left && !same(haveLeft, out.uLeft, v.uv.x)) return false;
+    if (right && !same(haveRight, out.uRight, v.uv.x)) return false;
+    if (top && !same(haveTop, out.vTop, v.uv.y)) return false;
+    if (bottom && !same(haveBottom, out.vBottom, v.uv.y)) return false;
+  }
+  if (!haveLeft || !haveRight || !haveTop || !haveBottom) return false;
+  // The two triangles cover the rectangle once (not one half twice).
+  auto area = [](const Vertex& a, const Vertex& b, const Vertex& d) {
+    return std::fabs((b.position.x - a.position.x) * (d.position.y - a.position.y) -
+                     (d.position.x - a.position.x) * (b.position.y - a.position.y)) * 0.5f;
+  };
+  const float box = (x1 - x0) * (y1 - y0);
+  const float a1 = area(*corner[0], *corner[1], *corner[2]), a2 = area(*corner[3], *corner[4], *corner[5]);
+  if (a1 <= box * 0.25f || a2 <= box * 0.25f || std::fabs(a1 + a2 - box) > box * 1e-3f) return false;
+  out.x0 = x0;
+  out.y0 = y0;
+  out.x1 = x1;
+  out.y1 = y1;
+  out.color = c;
+  return true;
+}
+
+// A copy's source rectangle in the picture's pixels for uv from (u0, v0) to (u1, v1), bottom-up.
+SDL_Rect SourceRect(float u0, float v0, float u1, float v1, float tw, float th) {
+  return {static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround((1 - v1) * th)),
+          static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+}
+
 }  // namespace
+
+bool Renderer::DrawUprightRects(Texture* texture, SDL_Texture* tex, const Vertex* vertices, int vertexCount,
+                                const int* indices, int indexCount, BlendMode blend) {
+  const int n = indices ? indexCount : vertexCount;
+  if (n < 6 || n % 6 != 0 || n > 6 * 64) return false;
+  if (!texture && blend != BlendMode::Alpha) return false;
+  std::array<UprightRect, 64> rects;
+  const PixelRect target{0, 0, static_cast<float>(targetW_), static_cast<float>(targetH_)};
+  const float tw = texture ? static_cast<float>(texture->width()) : 0, th = texture ? static_cast<float>(texture->height()) : 0;
+  for (int t = 0; t < n / 6; ++t) {
+    const Vertex* corner[6];
+    for (int k = 0; k < 6; ++k) {
+      const int i = indices ? indices[t * 6 + k] : t * 6 + k;
+      if (i < 0 || i >= vertexCount) return false;
+      corner[k] = &vertices[i];
+    }
+    UprightRect& r = rects[static_cast<size_t>(t)];
+    if (!UprightPair(corner, r)) return false;
+    if (!texture) continue;
+    const SDL_Rect src = SourceRect(std::min(r.uLeft, r.uRight), std::min(r.vTop, r.vBottom), std::max(r.uLeft, r.uRight),
+                                    std::max(r.vTop, r.vBottom), tw, th);
+    if (src.w <= 0 || src.h <= 0) return false;
+    // A stretched copy reaching past the target goes through a whole intermediate picture on
+    // SDL's software renderer: such pictures stay triangles.
+    const bool stretched = std::fabs(r.x1 - r.x0 - static_cast<float>(src.w)) > 0.01f ||
+                           std::fabs(r.y1 - r.y0 - static_cast<float>(src.h)) > 0.01f;
+    if (stretched && (r.x0 < target.x || r.y0 < target.y || r.x1 > target.w || r.y1 > target.h)) return false;
+  }
+  for (int t = 0; t < n / 6; ++t) {
+    const UprightRect& r = rects[static_cast<size_t>(t)];
+    const SDL_Color color = ToSdl(r.color);
+    if (color.a == 0) continue;
+    Cmd cmd;
+    cmd.color = color;
+    float w = r.x1 - r.x0, h = r.y1 - r.y0;
+    if (!texture) {
+      cmd.kind = Cmd::Kind::Fill;
+      cmd.dst = {r.x0, r.y0, w, h};
+      if (color.a == 255) {
+        const float x0 = std::ceil(r.x0), y0 = std::ceil(r.y0), x1 = std::floor(r.x1), y1 = std::floor(r.y1);
+        if (x1 > x0 && y1 > y0) cmd.cover = {x0, y0, x1 - x0, y1 - y0};
+      }
+      Emit(cmd, nullptr, 0, nullptr, 0);
+      continue;
+    }
+    cmd.kind = Cmd::Kind::Copy;
+    cmd.src = SourceRect(std::min(r.uLeft, r.uRight), std::min(r.vTop, r.vBottom), std::max(r.uLeft, r.uRight),
+                         std::max(r.vTop, r.vBottom), tw, th);
+    // A picture made at the size drawn is copied pixel for pixel, not stretched by a rounding.
+    if (std::fabs(w - static_cast<float>(cmd.src.w)) <= 0.01f) w = static_cast<float>(cmd.src.w);
+    if (std::fabs(h - static_cast<float>(cmd.src.h)) <= 0.01f) h = static_cast<float>(cmd.src.h);
+    cmd.dst = {r.x0, r.y0, w, h};
+    cmd.tex = tex;
+    cmd.texId = texture->id();
+    cmd.texVersion = texture->version();
+    cmd.texW = texture->width();
+    cmd.texH = texture->height();
+    cmd.blend = ToSdl(blend);
+    // Mirrored when the picture runs against the screen's x (right) or y (down) axis (uv is bottom-up).
+    cmd.flip = (r.uLeft > r.uRight ? SDL_FLIP_HORIZONTAL : 0) | (r.vTop < r.vBottom ? SDL_FLIP_VERTICAL : 0);
+    if (texture->opaque() && color.a == 255 && blend == BlendMode::Alpha)
+      cmd.cover = InnerPixels(r.x0, r.y0, r.x0 + w, r.y0 + h, targetW_, targetH_);
+    Emit(cmd, nullptr, 0, nullptr, 0);
+  }
+  return true;
+}
 
 void Renderer::DrawGeometry(Texture* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                             BlendMode blend) {
@@ -212,6 +345,9 @@ void Renderer::DrawGeometry(Texture* texture, const Vertex* vertices, int vertex
   if (clipped() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
   SDL_Texture* tex = texture ? texture->DeviceTexture(sdl_) : nullptr;
   if (texture && !tex) return;
+  // Upright rectangles (interface pictures, tiles, nine-slices, plain fills) go out as plain
+  // copies and fills, which SDL's software renderer does many times faster than triangles.
+  if (DrawUprightRects(texture, tex, vertices, vertexCount, indices, indexCount, blend)) return;
   // The visible area: the clip rectangle, or the whole target.
   const PixelRect area = clipped() ? clips_.back()
                                    : PixelRect{0, 0, static_cast<float>(targetW_), static_cast<float>(targetH_)};
@@ -281,6 +417,10 @@ void Renderer::DrawGeometry(Texture* texture, const Vertex* vertices, int vertex
     cmd.texVersion = texture->version();
     cmd.texW = texture->width();
     cmd.texH = texture->height();
+    if (FillsTrianglesItself()) {
+      const std::vector<uint8_t>& px = texture->KeptPixels();
+      if (px.size() == static_cast<size_t>(cmd.texW) * static_cast<size_t>(cmd.texH) * 4) cmd.pixels = px.data();
+    }
   }
   // One triangle per call: SDL's software renderer merges triangle pairs it takes for
   // rectangles into plain copies, which drops some of the pieces.
@@ -522,10 +662,219 @@ SDL_Rect ToSdlRect(const PixelRect& r) {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// The pixels SDL's software renderer takes for a rectangle: each number cut to a whole one.
+SDL_Rect WholePixels(const SDL_FRect& r) {
+  return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+}
+
 PixelRect FromSdlRect(const SDL_Rect& r) {
   return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
 }
 }  // namespace
+
+namespace {
+// The triangle filler for pictures drawn into memory pixels of 32 bits (0xAARRGGBB): SDL's software
+// renderer fills each textured triangle through its generic per-pixel blitter, many times slower.
+// Corners are snapped to a sixteenth of a pixel and edges tested exactly (a pixel on an edge
+// shared by two triangles is filled by one of them only), pictures are sampled nearest, colours
+// modulate them and blending is SDL's (blend: alpha over; add: colour times alpha added).
+struct FillTarget {
+  uint32_t* pixels = nullptr;
+  int pitch = 0;  // in pixels
+  SDL_Rect clip{};
+};
+
+struct FillPicture {
+  const uint8_t* rgba = nullptr;
+  int w = 0, h = 0;
+};
+
+// x / 255, rounded, for x up to 255 * 255.
+inline int Div255(int x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
+inline uint32_t BlendPixel(uint32_t d, int r, int g, int b, int a, bool add) {
+  const int dr = static_cast<int>((d >> 16) & 255), dg = static_cast<int>((d >> 8) & 255), db = static_cast<int>(d & 255);
+  const int da = static_cast<int>(d >> 24);
+  int orr, og, ob, oa;
+  if (add) {
+    orr = std::min(255, dr + Div255(r * a));
+    og = std::min(255, dg + Div255(g * a));
+    ob = std::min(255, db + Div255(b * a));
+    oa = da;
+  } else {
+    const int ia = 255 - a;
+    orr = Div255(r * a + dr * ia);
+    og = Div255(g * a + dg * ia);
+    ob = Div255(b * a + db * ia);
+    oa = a + Div255(da * ia);
+  }
+  return (static_cast<uint32_t>(oa) << 24) | (static_cast<uint32_t>(orr) << 16) | (static_cast<uint32_t>(og) << 8) |
+         static_cast<uint32_t>(ob);
+}
+
+// floor(a / b) and ceil(a / b) for b > 0.
+inline int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+inline int64_t CeilDiv(int64_t a, int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
+
+void FillTriangle(const FillTarget& t, const FillPicture* pic, const SDL_Vertex* v0, const SDL_Vertex* v1,
+                  const SDL_Vertex* v2, bool add) {
+  auto fx = [](float f) { return static_cast<int64_t>(std::lround(static_cast<double>(f) * 16.0)); };
+  int64_t ax = fx(v0->position.x), ay = fx(v0->position.y);
+  int64_t bx = fx(v1->position.x), by = fx(v1->position.y);
+  int64_t cx = fx(v2->position.x), cy = fx(v2->position.y);
+  int64_t area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+  if (area == 0) return;
+  if (area < 0) {
+    std::swap(v1, v2);
+    std::swap(bx, cx);
+    std::swap(by, cy);
+    area = -area;
+  }
+  const int64_t minX = std::min({ax, bx, cx}), maxX = std::max({ax, bx, cx});
+  const int64_t minY = std::min({ay, by, cy}), maxY = std::max({ay, by, cy});
+  // Pixels whose centres (x + 0.5, y + 0.5) may be inside.
+  int x0 = static_cast<int>(CeilDiv(minX - 8, 16)), x1 = static_cast<int>(FloorDiv(maxX - 8, 16));
+  int y0 = static_cast<int>(CeilDiv(minY - 8, 16)), y1 = static_cast<int>(FloorDiv(maxY - 8, 16));
+  x0 = std::max(x0, t.clip.x);
+  y0 = std::max(y0, t.clip.y);
+  x1 = std::min(x1, t.clip.x + t.clip.w - 1);
+  y1 = std::min(y1, t.clip.y + t.clip.h - 1);
+  if (x0 > x1 || y0 > y1) return;
+  // Edge functions: e_ab(p) = (b - a) x (p - a), positive inside; a pixel exactly on an edge is
+  // the edge's when the edge goes down (or straight left), so its neighbour across it has not.
+  struct Edge {
+    int64_t dx, dy, value;  // value at the centre of pixel (x0, y)
+  };
+  auto edge = [&](int64_t px0, int64_t py0, int64_t px1, int64_t py1) {
+    Edge e;
+    e.dx = px1 - px0;
+    e.dy = py1 - py0;
+    const int64_t sx = static_cast<int64_t>(x0) * 16 + 8, sy = static_cast<int64_t>(y0) * 16 + 8;
+    e.value = e.dx * (sy - py0) - e.dy * (sx - px0);
+    if (!(e.dy > 0 || (e.dy == 0 && e.dx < 0))) e.value -= 1;  // strictly inside
+    return e;
+  };
+  Edge edges[3] = {edge(bx, by, cx, cy), edge(cx, cy, ax, ay), edge(ax, ay, bx, by)};
+  // Picture coordinates (in texels) and colour as planes over the pixels.
+  const float px0 = static_cast<float>(ax) / 16, py0 = static_cast<float>(ay) / 16;
+  const float e1x = static_cast<float>(bx - ax) / 16, e1y = static_cast<float>(by - ay) / 16;
+  const float e2x = static_cast<float>(cx - ax) / 16, e2y = static_cast<float>(cy - ay) / 16;
+  const float det = e1x * e2y - e2x * e1y;
+  struct Plane {
+    float dx = 0, dy = 0, at = 0;  // at: the value at the centre of pixel (x0, y0)
+  };
+  auto plane = [&](float q0, float q1, float q2) {
+    Plane p;
+    p.dx = ((q1 - q0) * e2y - (q2 - q0) * e1y) / det;
+    p.dy = ((q2 - q0) * e1x - (q1 - q0) * e2x) / det;
+    p.at = q0 + p.dx * (static_cast<float>(x0) + 0.5f - px0) + p.dy * (static_cast<float>(y0) + 0.5f - py0);
+    return p;
+  };
+  const float tw = pic ? static_cast<float>(pic->w) : 0, th = pic ? static_cast<float>(pic->h) : 0;
+  const Plane pu = plane(v0->tex_coord.x * tw, v1->tex_coord.x * tw, v2->tex_coord.x * tw);
+  const Plane pv = plane(v0->tex_coord.y * th, v1->tex_coord.y * th, v2->tex_coord.y * th);
+  const bool uniform = v0->color.r == v1->color.r && v0->color.g == v1->color.g && v0->color.b == v1->color.b &&
+                       v0->color.a == v1->color.a && v0->color.r == v2->color.r && v0->color.g == v2->color.g &&
+                       v0->color.b == v2->color.b && v0->color.a == v2->color.a;
+  Plane pc[4];
+  if (!uniform) {
+    pc[0] = plane(v0->color.r, v1->color.r, v2->color.r);
+    pc[1] = plane(v0->color.g, v1->color.g, v2->color.g);
+    pc[2] = plane(v0->color.b, v1->color.b, v2->color.b);
+    pc[3] = plane(v0->color.a, v1->color.a, v2->color.a);
+  }
+  const int mr = v0->color.r, mg = v0->color.g, mb = v0->color.b, ma = v0->color.a;
+  const bool plain = uniform && mr == 255 && mg == 255 && mb == 255 && ma == 255;
+  for (int y = y0; y <= y1; ++y) {
+    // The row's span: where every edge function is at least 0.
+    int64_t lo = x0, hi = x1;
+    for (const Edge& e : edges) {
+      const int64_t step = e.dy * 16;  // the function falls by this from one pixel to the next
+      if (step == 0) {
+        if (e.value < 0) lo = hi + 1;
+      } else if (step > 0) {
+        hi = std::min(hi, x0 + FloorDiv(e.value, step));
+      } else {
+        lo = std::max(lo, x0 + CeilDiv(-e.value, -step));
+      }
+    }
+    for (Edge& e : edges) e.value += e.dx * 16;
+    if (lo > hi) continue;
+    uint32_t* row = t.pixels + static_cast<ptrdiff_t>(y) * t.pitch;
+    const float fy = static_cast<float>(y - y0), fx0 = static_cast<float>(lo - x0);
+    float u = pu.at + pu.dy * fy + pu.dx * fx0, v = pv.at + pv.dy * fy + pv.dx * fx0;
+    for (int64_t x = lo; x <= hi; ++x, u += pu.dx, v += pv.dx) {
+      int r = mr, g = mg, b = mb, a = ma;
+      if (!uniform) {
+        const float fx = static_cast<float>(x - x0);
+        r = std::clamp(static_cast<int>(pc[0].at + pc[0].dx * fx + pc[0].dy * fy + 0.5f), 0, 255);
+        g = std::clamp(static_cast<int>(pc[1].at + pc[1].dx * fx + pc[1].dy * fy + 0.5f), 0, 255);
+        b = std::clamp(static_cast<int>(pc[2].at + pc[2].dx * fx + pc[2].dy * fy + 0.5f), 0, 255);
+        a = std::clamp(static_cast<int>(pc[3].at + pc[3].dx * fx + pc[3].dy * fy + 0.5f), 0, 255);
+      }
+      if (pic) {
+        const int tx = std::clamp(static_cast<int>(u), 0, pic->w - 1);
+        const int ty = std::clamp(static_cast<int>(v), 0, pic->h - 1);
+        const uint8_t* s = pic->rgba + (static_cast<size_t>(ty) * static_cast<size_t>(pic->w) + static_cast<size_t>(tx)) * 4;
+        if (plain) {
+          r = s[0];
+          g = s[1];
+          b = s[2];
+          a = s[3];
+        } else {
+          r = Div255(s[0] * r);
+          g = Div255(s[1] * g);
+          b = Div255(s[2] * b);
+          a = Div255(s[3] * a);
+        }
+      }
+      if (a == 0) continue;
+      if (a == 255 && !add) {
+        row[x] = 0xFF000000u | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | static_cast<uint32_t>(b);
+      } else {
+        row[x] = BlendPixel(row[x], r, g, b, a, add);
+      }
+    }
+  }
+}
+}  // namespace
+
+void Renderer::SetScreenPixels(SDL_Surface* surface) {
+  screen_ = nullptr;
+  if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0x00FF0000u ||
+      surface->format->Gmask != 0x0000FF00u || surface->format->Bmask != 0x000000FFu || SDL_MUSTLOCK(surface))
+    return;
+  screen_ = surface;
+}
+
+bool Renderer::FillsTrianglesItself() const { return software_ && screen_ && !SDL_GetRenderTarget(sdl_); }
+
+void Renderer::FillGeometry(const Cmd& cmd, const SDL_Vertex* verts, const int* indices, const SDL_Rect* clip) {
+  SDL_RenderFlush(sdl_);  // what SDL holds goes first
+  FillTarget t;
+  t.pixels = static_cast<uint32_t*>(screen_->pixels);
+  t.pitch = screen_->pitch / 4;
+  SDL_Rect whole{0, 0, std::min(screen_->w, targetW_), std::min(screen_->h, targetH_)};
+  if (clip && !SDL_IntersectRect(&whole, clip, &t.clip)) return;
+  if (!clip) t.clip = whole;
+  FillPicture pic;
+  if (cmd.tex) {
+    pic.rgba = cmd.pixels;
+    pic.w = cmd.texW;
+    pic.h = cmd.texH;
+  }
+  const bool add = cmd.blend == SDL_BLENDMODE_ADD;
+  const uint32_t n = cmd.in ? cmd.in : cmd.vn;
+  for (uint32_t k = 0; k + 2 < n; k += 3) {
+    const SDL_Vertex* a = &verts[cmd.in ? indices[k] : static_cast<int>(k)];
+    const SDL_Vertex* b = &verts[cmd.in ? indices[k + 1] : static_cast<int>(k + 1)];
+    const SDL_Vertex* c = &verts[cmd.in ? indices[k + 2] : static_cast<int>(k + 2)];
+    FillTriangle(t, cmd.tex ? &pic : nullptr, a, b, c, add);
+  }
+}
 
 void Renderer::Emit(Cmd& cmd, const SDL_Vertex* verts, int vertexCount, const int* indices, int indexCount) {
   ++drawCalls_;
@@ -537,7 +886,11 @@ void Renderer::Emit(Cmd& cmd, const SDL_Vertex* verts, int vertexCount, const in
   switch (cmd.kind) {
     case Cmd::Kind::Clear: cmd.bounds = target; break;
     case Cmd::Kind::Fill:
-    case Cmd::Kind::Copy: cmd.bounds = Outward(cmd.dst.x, cmd.dst.y, cmd.dst.x + cmd.dst.w, cmd.dst.y + cmd.dst.h); break;
+    case Cmd::Kind::Copy:
+      // SDL's software renderer copies and fills whole pixels, its rectangle cut to whole numbers.
+      if (software_) cmd.bounds = FromSdlRect(WholePixels(cmd.dst));
+      else cmd.bounds = Outward(cmd.dst.x, cmd.dst.y, cmd.dst.x + cmd.dst.w, cmd.dst.y + cmd.dst.h);
+      break;
     case Cmd::Kind::Geometry: {
       float x0 = verts[0].position.x, x1 = x0, y0 = verts[0].position.y, y1 = y0;
       for (int i = 1; i < vertexCount; ++i) {
@@ -576,7 +929,9 @@ void Renderer::Emit(Cmd& cmd, const SDL_Vertex* verts, int vertexCount, const in
   Mix64(h, cmd.blend);
   Mix64(h, cmd.color);
   Mix64(h, cmd.src);
-  Mix64(h, cmd.dst);
+  // A move of less than a pixel that leaves a software copy's pixels where they were changes nothing.
+  if (software_ && (cmd.kind == Cmd::Kind::Copy || cmd.kind == Cmd::Kind::Fill)) Mix64(h, WholePixels(cmd.dst));
+  else Mix64(h, cmd.dst);
   Mix64(h, cmd.flip);
   Mix64(h, cmd.perTriangle);
   if (vertexCount > 0) Mix64(h, verts, sizeof(SDL_Vertex) * static_cast<size_t>(vertexCount));
@@ -632,6 +987,11 @@ void Renderer::Issue(const Cmd& cmd, const SDL_Vertex* verts, const int* indices
       SDL_SetTextureAlphaMod(cmd.tex, 255);
       return;
     case Cmd::Kind::Geometry:
+      if ((!cmd.tex || cmd.pixels) && (cmd.blend == SDL_BLENDMODE_BLEND || cmd.blend == SDL_BLENDMODE_ADD) &&
+          FillsTrianglesItself()) {
+        FillGeometry(cmd, verts, indices, useClip ? &clip : nullptr);
+        return;
+      }
       SDL_RenderSetClipRect(sdl_, useClip ? &clip : nullptr);
       if (cmd.tex) SDL_SetTextureBlendMode(cmd.tex, cmd.blend);
       else SDL_SetRenderDrawBlendMode(sdl_, cmd.blend);
@@ -687,10 +1047,36 @@ void Renderer::EndList() {
   s.figures.hidden = hidden;
 }
 
-PixelRect Renderer::Changed() const {
+namespace {
+// Changed pieces closer than this many pixels are drawn as one.
+constexpr float kJoinGap = 16;
+// At most this many pieces a frame: past it the two whose union grows least are joined.
+constexpr size_t kMostAreas = 8;
+
+float AreaOf(const PixelRect& r) { return r.w * r.h; }
+
+// Adds a changed piece, joining it with every piece it touches (or nearly touches).
+void AddArea(std::vector<PixelRect>& areas, PixelRect r) {
+  if (r.w <= 0 || r.h <= 0) return;
+  for (bool joined = true; joined;) {
+    joined = false;
+    const PixelRect near{r.x - kJoinGap, r.y - kJoinGap, r.w + 2 * kJoinGap, r.h + 2 * kJoinGap};
+    for (size_t k = 0; k < areas.size(); ++k)
+      if (Overlap(near, areas[k])) {
+        r = Union(r, areas[k]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(k));
+        joined = true;
+        break;
+      }
+  }
+  areas.push_back(r);
+}
+}  // namespace
+
+std::vector<PixelRect> Renderer::ChangedAreas() const {
   const Scratch& s = *scratch_;
   const PixelRect target{0, 0, static_cast<float>(s.current.w), static_cast<float>(s.current.h)};
-  if (!s.haveDrawn || s.drawn.w != s.current.w || s.drawn.h != s.current.h) return target;
+  if (!s.haveDrawn || s.drawn.w != s.current.w || s.drawn.h != s.current.h) return {target};
   std::vector<const Cmd*> a, b;
   for (const Cmd& c : s.drawn.cmds)
     if (!c.hidden) a.push_back(&c);
@@ -700,11 +1086,14 @@ PixelRect Renderer::Changed() const {
     return x->hash == y->hash && x->kind == y->kind && x->texId == y->texId && x->bounds.x == y->bounds.x &&
            x->bounds.y == y->bounds.y && x->bounds.w == y->bounds.w && x->bounds.h == y->bounds.h;
   };
-  PixelRect changed;
+  std::vector<PixelRect> areas;
   if (a.size() == b.size()) {
     // Same count: position by position, what differs was drawn over its old and new places.
     for (size_t i = 0; i < a.size(); ++i)
-      if (!same(a[i], b[i])) changed = Union(changed, Union(a[i]->bounds, b[i]->bounds));
+      if (!same(a[i], b[i])) {
+        AddArea(areas, a[i]->bounds);
+        AddArea(areas, b[i]->bounds);
+      }
   } else {
     // Otherwise everything between the common start and the common end.
     size_t p = 0;
@@ -712,18 +1101,59 @@ PixelRect Renderer::Changed() const {
     while (p < n && same(a[p], b[p])) ++p;
     size_t q = 0;
     while (q < n - p && same(a[a.size() - 1 - q], b[b.size() - 1 - q])) ++q;
-    for (size_t i = p; i + q < a.size(); ++i) changed = Union(changed, a[i]->bounds);
-    for (size_t i = p; i + q < b.size(); ++i) changed = Union(changed, b[i]->bounds);
+    for (size_t i = p; i + q < a.size(); ++i) AddArea(areas, a[i]->bounds);
+    for (size_t i = p; i + q < b.size(); ++i) AddArea(areas, b[i]->bounds);
   }
-  if (changed.w <= 0 || changed.h <= 0) return {};
-  const SDL_Rect whole = ToSdlRect(changed.Intersect(target));
-  return FromSdlRect(whole);
+  while (areas.size() > kMostAreas) {
+    size_t bi = 0, bj = 1;
+    float best = 0;
+    bool first = true;
+    for (size_t i = 0; i < areas.size(); ++i)
+      for (size_t j = i + 1; j < areas.size(); ++j) {
+        const float growth = AreaOf(Union(areas[i], areas[j])) - AreaOf(areas[i]) - AreaOf(areas[j]);
+        if (first || growth < best) {
+          first = false;
+          best = growth;
+          bi = i;
+          bj = j;
+        }
+      }
+    const PixelRect joined = Union(areas[bi], areas[bj]);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bj));
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bi));
+    AddArea(areas, joined);
+  }
+  // Whole pixels of the target.
+  std::vector<PixelRect> out;
+  for (const PixelRect& r : areas) {
+    const PixelRect whole = FromSdlRect(ToSdlRect(r.Intersect(target)));
+    if (whole.w > 0 && whole.h > 0) out.push_back(whole);
+  }
+  return out;
 }
 
-void Renderer::DrawList(PixelRect area) {
+PixelRect Renderer::Changed() const {
+  PixelRect changed;
+  for (const PixelRect& r : ChangedAreas()) changed = Union(changed, r);
+  return changed;
+}
+
+void Renderer::DrawList(PixelRect area) { DrawList(std::vector<PixelRect>{area}); }
+
+void Renderer::DrawList(const std::vector<PixelRect>& areas) {
   Scratch& s = *scratch_;
   s.figures.sent = 0;
-  s.figures.changed = area;
+  s.figures.changed = {};
+  for (const PixelRect& area : areas) s.figures.changed = Union(s.figures.changed, area);
+  for (const PixelRect& area : areas) DrawListArea(area);
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  std::swap(s.drawn, s.current);
+  s.current.Clear();
+  s.haveDrawn = true;
+}
+
+void Renderer::DrawListArea(const PixelRect& area) {
+  Scratch& s = *scratch_;
   const FrameList& list = s.current;
   const bool whole = area.x <= 0 && area.y <= 0 && area.x + area.w >= static_cast<float>(list.w) &&
                      area.y + area.h >= static_cast<float>(list.h);
@@ -787,10 +1217,6 @@ void Renderer::DrawList(PixelRect area) {
     }
   }
   flush();
-  SDL_RenderSetClipRect(sdl_, nullptr);
-  std::swap(s.drawn, s.current);
-  s.current.Clear();
-  s.haveDrawn = true;
 }
 
 bool Renderer::PauseList() {

@@ -19,6 +19,9 @@
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
+struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace engine {
@@ -135,9 +138,14 @@ class Renderer {
   // Whole pixels of the target whose colour differs between the kept list and the one drawn
   // before it (the whole target when there was none); empty when both draw the same picture.
   PixelRect Changed() const;
+  // The same as a few pieces apart (at most eight, whole pixels): a changed thing far from
+  // another is not drawn again with all that lies between them. Together they cover Changed().
+  std::vector<PixelRect> ChangedAreas() const;
   // Draws the kept list clipped to `area` (neighbouring primitives of one picture and blending
   // go out in one call) and keeps it as the list drawn.
   void DrawList(PixelRect area);
+  // The same over each of the pieces (the whole list drawn in each, clipped to it).
+  void DrawList(const std::vector<PixelRect>& areas);
   // Forgets the list drawn before (the next Changed is the whole target).
   void ForgetDrawn();
   struct ListFigures {
@@ -150,6 +158,11 @@ class Renderer {
   // Whether DrawList joins neighbouring primitives into one call (off on the software renderer,
   // whose plain copies are faster than triangles).
   bool batching = true;
+
+  // The memory pixels the renderer draws the screen into (SDL's software renderer over a surface
+  // of 32-bit 0xAARRGGBB pixels), or null: triangles drawn onto the screen are then filled by the
+  // renderer's own filler, several times faster than SDL's.
+  void SetScreenPixels(SDL_Surface* surface);
 
   // Increases with every BeginTarget (the scene does not change while one target is drawn, so
   // drawing code may keep what it worked out under the same number).
@@ -164,7 +177,14 @@ class Renderer {
   struct Cmd;
   struct FrameList;
   void Emit(Cmd& cmd, const ::SDL_Vertex* verts, int vertexCount, const int* indices, int indexCount);
+  // Geometry that is only upright rectangles, sent as copies and fills; false (nothing sent) otherwise.
+  bool DrawUprightRects(Texture* texture, ::SDL_Texture* tex, const Vertex* vertices, int vertexCount, const int* indices,
+                        int indexCount, BlendMode blend);
   void Issue(const Cmd& cmd, const ::SDL_Vertex* verts, const int* indices, const PixelRect* area);
+  void DrawListArea(const PixelRect& area);
+  bool FillsTrianglesItself() const;
+  void FillGeometry(const Cmd& cmd, const ::SDL_Vertex* verts, const int* indices, const ::SDL_Rect* clip);
+  SDL_Surface* screen_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   bool software_ = false;
   int targetW_ = 0, targetH_ = 0;

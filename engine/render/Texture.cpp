@@ -96,7 +96,7 @@ Texture::~Texture() {
 void Texture::SetSource(Source source) {
   source_ = std::move(source);
   // Already uploaded: nothing more to keep.
-  if (source_ && device_ && !dirty_ && deviceGeneration_ == Display::generation()) {
+  if (source_ && !keepPixels_ && device_ && !dirty_ && deviceGeneration_ == Display::generation()) {
     gHeldBytes -= std::min(gHeldBytes, pixels_.size());
     std::vector<uint8_t>().swap(pixels_);
   }
@@ -118,6 +118,12 @@ void Texture::NoteOpaque() const {
 }
 
 const std::vector<uint8_t>& Texture::pixels() const {
+  Restore();
+  return pixels_;
+}
+
+const std::vector<uint8_t>& Texture::KeptPixels() {
+  keepPixels_ = true;
   Restore();
   return pixels_;
 }
@@ -161,11 +167,22 @@ bool Texture::SavePng(const std::string& path) const {
   return ok;
 }
 
+namespace {
+// SDL's software renderer blends a picture of the screen's own layout (0xAARRGGBB) through its
+// fast blitters and one of another layout pixel by pixel: there pictures are kept in that layout.
+bool WantsScreenLayout(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+}  // namespace
+
 SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer) {
   if (!renderer || width_ <= 0 || height_ <= 0) return nullptr;
   if (device_ && deviceGeneration_ != Display::generation()) device_ = nullptr;  // freed with its renderer
   if (!device_) {
-    device_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+    deviceArgb_ = WantsScreenLayout(renderer);
+    device_ = SDL_CreateTexture(renderer, deviceArgb_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32,
+                                SDL_TEXTUREACCESS_STATIC, width_, height_);
     if (!device_) return nullptr;
     gDeviceBytes += static_cast<size_t>(width_) * height_ * 4;
     deviceGeneration_ = Display::generation();
@@ -180,10 +197,20 @@ SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer) {
   if (dirty_) {
     Restore();
     NoteOpaque();
-    SDL_UpdateTexture(device_, nullptr, pixels_.data(), width_ * 4);
+    if (deviceArgb_) {
+      std::vector<uint32_t> argb(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+      for (size_t i = 0; i < argb.size(); ++i) {
+        const uint8_t* p = pixels_.data() + i * 4;
+        argb[i] = (static_cast<uint32_t>(p[3]) << 24) | (static_cast<uint32_t>(p[0]) << 16) |
+                  (static_cast<uint32_t>(p[1]) << 8) | static_cast<uint32_t>(p[2]);
+      }
+      SDL_UpdateTexture(device_, nullptr, argb.data(), width_ * 4);
+    } else {
+      SDL_UpdateTexture(device_, nullptr, pixels_.data(), width_ * 4);
+    }
     dirty_ = false;
     ++uploads_;
-    if (source_) {
+    if (source_ && !keepPixels_) {
       gHeldBytes -= std::min(gHeldBytes, pixels_.size());
       std::vector<uint8_t>().swap(pixels_);
     }

@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -155,6 +157,81 @@ TEST_F(DrawList, OutsideAListEveryKindIsDrawnAtOnce) {
   EXPECT_EQ(at(50, 10), 0xFAC80Au);
   EXPECT_EQ(at(85, 5), 0xFFFFFFu);
   EXPECT_EQ(at(150, 60), 0u);
+}
+
+TEST_F(DrawList, ThingsChangedFarApartAreDrawnAsPiecesThatMakeTheWholePicture) {
+  auto frame = [&](float left, float right) {
+    r_->Clear(Color::Black());
+    r_->FillPixels({0, 0, kW, kH}, Color::Rgb(0x3060A0));
+    r_->DrawQuad(picture_.get(), Affine2::Translation({left, 10}), {0, 0, 12, 12}, {0, 0}, {1, 1}, Color::White());
+    r_->DrawQuad(picture_.get(), Affine2::Translation({right, 90}), {0, 0, 12, 12}, {0, 0}, {1, 1}, Color(1, 1, 1, 0.5f));
+  };
+  r_->DrawList(List([&] { frame(10, 170); }));
+  r_->BeginTarget(kW, kH, 1);
+  r_->BeginList();
+  frame(14, 166);
+  r_->EndList();
+  const std::vector<PixelRect> pieces = r_->ChangedAreas();
+  ASSERT_EQ(pieces.size(), 2u);
+  for (const PixelRect& p : pieces) EXPECT_LT(p.w * p.h, 40 * 40) << p.x << "," << p.y;
+  r_->DrawList(pieces);
+  const std::vector<uint32_t> partial = Pixels();
+  SDL_FillRect(surface_, nullptr, 0);
+  r_->ForgetDrawn();
+  r_->DrawList(List([&] { frame(14, 166); }));
+  EXPECT_EQ(partial, Pixels());
+}
+
+TEST_F(DrawList, AMoveOfLessThanAPixelIsNoChangeOnTheSoftwareRenderer) {
+  auto frame = [&](float x) {
+    r_->Clear(Color::Black());
+    r_->DrawQuad(picture_.get(), Affine2::Translation({x, 30}), {0, 0, 16, 16}, {0, 0}, {1, 1}, Color::White());
+  };
+  r_->DrawList(List([&] { frame(40.1f); }));
+  EXPECT_LE(List([&] { frame(40.6f); }).w, 0);
+  r_->DrawList(List([&] { frame(40.6f); }));
+  EXPECT_GT(List([&] { frame(41.2f); }).w, 0);
+}
+
+// Upright pictures and fills sent as geometry (as the interface sends them) and turned pictures
+// cut into triangles: every pixel of a translucent shape is blended once (no seam where two
+// triangles meet), and an upright picture gives the pixels of a plain copy.
+TEST_F(DrawList, GeometryIsFilledOnceAPixelAndUprightGeometryIsAPlainCopy) {
+  r_->SetScreenPixels(surface_);
+  const Color half(1, 1, 1, 0.5f);
+  auto square = [&](Texture* tex, float turn) {
+    const float c = std::cos(turn), s = std::sin(turn);
+    auto at = [&](float x, float y) { return Vec2{100 + c * x - s * y, 60 + s * x + c * y}; };
+    Vertex v[4] = {{at(-30, -30), half, {0, 0}}, {at(30, -30), half, {1, 0}}, {at(30, 30), half, {1, 1}}, {at(-30, 30), half, {0, 1}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    r_->DrawGeometry(tex, v, 4, idx, 6);
+  };
+  auto colours = [&](int x0, int y0, int x1, int y1) {
+    std::set<uint32_t> seen;
+    const std::vector<uint32_t> px = Pixels();
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) seen.insert(px[static_cast<size_t>(y * kW + x)] & 0xFFFFFFu);
+    return seen;
+  };
+  for (float turn : {0.0f, 0.5f}) {
+    SCOPED_TRACE(turn);
+    for (Texture* tex : {static_cast<Texture*>(nullptr), picture_.get()}) {
+      SDL_FillRect(surface_, nullptr, 0);
+      r_->BeginTarget(kW, kH, 1);
+      square(tex, turn);
+      // The middle of the square (well inside its edges, across its diagonal) is one colour.
+      EXPECT_EQ(colours(88, 48, 112, 72).size(), 1u);
+    }
+  }
+  // Upright: the same pixels as the picture copied over the same rectangle.
+  SDL_FillRect(surface_, nullptr, 0);
+  r_->BeginTarget(kW, kH, 1);
+  square(picture_.get(), 0);
+  const std::vector<uint32_t> geometry = Pixels();
+  SDL_FillRect(surface_, nullptr, 0);
+  r_->BeginTarget(kW, kH, 1);
+  r_->DrawQuad(picture_.get(), Affine2::Translation({70, 30}), {0, 0, 60, 60}, {0, 0}, {1, 1}, half);
+  EXPECT_EQ(geometry, Pixels());
 }
 
 }  // namespace
