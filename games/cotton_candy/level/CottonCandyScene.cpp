@@ -293,6 +293,19 @@ const Games::Kit::ParticlePreset kJarSparkles = [] {
   return p;
 }();
 
+// A kit preset as it looks in the other games. Its figures are interface units; one simulated in
+// world space moves and is drawn in world units, and a world unit here is kUnitsPerWorld interface
+// units, so its sizes, speeds and pull are brought down to match (the emitter's shape is in the
+// node's own units already).
+Games::Kit::ParticlePreset InWorldUnits(Games::Kit::ParticlePreset p) {
+  if (!p.worldSpace) return p;
+  auto down = [](engine::MinMax m) { return engine::MinMax(m.min / kUnitsPerWorld, m.max / kUnitsPerWorld); };
+  p.size = down(p.size);
+  p.speed = down(p.speed);
+  p.gravity /= kUnitsPerWorld;
+  return p;
+}
+
 // The jar's "Particle System", with a second one as its first child.
 void JarParticles(Node* jar, Color colour) {
   auto* main = Games::Kit::MakeParticles(jar, "Particle System", {0, 60}, kJarSparkles);
@@ -378,7 +391,7 @@ void BuildShapeScreen(Level& l) {
   Title(menu, "Pick a shape!");
   Node* shapes = Games::Kit::Stretch(menu, "Shapes");
   l.play->ParticlesSelectShape =
-      Games::Kit::MakeParticles(shapes, "ParticlesSelectShape", {0, 0}, Games::Kit::kSuccessBurst);
+      Games::Kit::MakeParticles(shapes, "ParticlesSelectShape", {0, 0}, InWorldUnits(Games::Kit::kSuccessBurst));
   for (int i = 1; i <= kShapeCount; ++i) {
     const float x = -630 + 420 * static_cast<float>(i - 1);
     engine::ui::Button* b = CardButton(shapes, "Shape" + std::to_string(i), {x, -40}, {360, 420});
@@ -554,7 +567,7 @@ void BuildMachineScreen(Level& l) {
   Node* hand = Pic(machine, "Hand", Emoji("hand_tap"), kSwitchHandAt, {150, 150})->node();
   GroupOn(hand, 0);
   l.play->psAddCottonFinished =
-      Games::Kit::MakeParticles(holder, "PSAddCottonFinished", {-100, -40}, Games::Kit::kSuccessBurst)->node();
+      Games::Kit::MakeParticles(holder, "PSAddCottonFinished", {-100, -40}, InWorldUnits(Games::Kit::kSuccessBurst))->node();
   l.play->psAddCottonFinished->SetActive(false);
 
   // The bag behind the decorating place, transparent until one is chosen.
@@ -815,7 +828,7 @@ void BuildCapture(Level& l) {
 
 void BuildIntroAndEnd(Level& l) {
   l.manager->gameOver =
-      Games::Kit::MakeParticles(l.canvasNode, "GameOverParticle", {0, 560}, Games::Kit::kConfetti);
+      Games::Kit::MakeParticles(l.canvasNode, "GameOverParticle", {0, 560}, InWorldUnits(Games::Kit::kConfetti));
   Games::Lobby::BuildIntro(l.canvasNode, "Let's make a yummy cotton candy!");
   Node* block = Games::Kit::Stretch(l.topCanvas, "BlockAll");
   block->Add<Image>()->color = {1, 1, 1, 0};

@@ -2,6 +2,7 @@
 // stick's growth, decorating, Next, the eat screen and the level end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -11,6 +12,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/CanvasParticles.h"
 #include "shell/views/GameOverCleanUp.h"
 #include "shell/views/UIPopUPMenu.h"
 #include "support/Layout.h"
@@ -332,6 +334,45 @@ TEST_F(CottonLevel, AToyStandsBesideTheCandyAndStaysOffIt) {
   h.Frame();
   EXPECT_GT(fromCandy().Length(), 100) << "the toy stays off the candy";
 }
+
+// The level's star bursts and its confetti fly in world units, and a world unit here is a hundred
+// interface units: each star is drawn no larger than the kit's stars of the other games and stays
+// near where it was sent off, instead of a hundred times larger and faster, over the whole screen.
+struct WorldParticles {
+  const char* name;
+  float largest;  // the kit's largest star, interface units
+  float reach;    // how far a star gets in 0.3 s, interface units
+};
+void PrintTo(const WorldParticles& p, std::ostream* os) { *os << p.name; }
+struct CottonParticles : CottonLevel, ::testing::WithParamInterface<WorldParticles> {};
+
+TEST_P(CottonParticles, StarsAreDrawnAtTheirInterfaceSize) {
+  const WorldParticles& want = GetParam();
+  Node* n = testing_support::FindAnyNode(want.name);
+  ASSERT_NE(n, nullptr);
+  for (Node* up = n; up; up = up->parent()) up->SetActive(true);
+  auto* stars = n->Get<engine::ui::CanvasParticleSystem>();
+  ASSERT_NE(stars, nullptr);
+  stars->Play();
+  Wait(h, 0.3);
+  ASSERT_GT(stars->particleCount(), 0);
+  const float scale = engine::Screen::scale();
+  const float perWorldUnit = engine::Camera::main()->PixelsPerUnit();
+  const Vec2 from = ScreenOf(n->position());
+  float largest = 0, farthest = 0;
+  for (const auto& p : stars->particles()) {
+    largest = std::max(largest, p.size * perWorldUnit / scale);
+    const Vec2 at = ScreenOf({p.position.x, p.position.y, 0});
+    farthest = std::max(farthest, std::hypot(at.x - from.x, at.y - from.y) / scale);
+  }
+  EXPECT_LE(largest, want.largest * 1.001f) << "interface units across";
+  EXPECT_LE(farthest, want.reach) << "interface units from where the stars were sent off";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bursts, CottonParticles,
+                         ::testing::Values(WorldParticles{"ParticlesSelectShape", 48, 400},
+                                           WorldParticles{"PSAddCottonFinished", 48, 400},
+                                           WorldParticles{"GameOverParticle", 44, 1300}));
 
 TEST_F(CottonLevel, LaterPlaysShowTheHintsOnlyAfterAWait) {
   engine::Preferences::SetInt("TUTORIAL", 2);
