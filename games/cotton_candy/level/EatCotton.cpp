@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <string>
 
 #include "engine/core/Input.h"
@@ -22,6 +23,10 @@ using engine::Vec3;
 namespace {
 
 bool IsPlaced(const Node& n) { return n.name.rfind(kDecorationName, 0) == 0; }
+
+// `v` rounded down / up to a multiple of `step`.
+int Down(int v, int step) { return v / step * step; }
+int Up(int v, int step) { return (v + step - 1) / step * step; }
 
 }  // namespace
 
@@ -48,7 +53,60 @@ std::shared_ptr<engine::Texture> CaptureCottonStickImg::Render() {
   auto* cam = camera2.get();
   if (!cam) return nullptr;
   engine::ui::Canvas::ForceUpdateCanvases();
-  return cam->Capture(engine::Screen::width(), engine::Screen::height());
+  return Cut(cam->Capture(engine::Screen::width(), engine::Screen::height()));
+}
+
+CaptureCottonStickImg::Placement CaptureCottonStickImg::PlacementOf(const engine::Texture& picture) {
+  for (const Cutting& c : cuts)
+    if (c.picture == picture.id()) return c.at;
+  return {0, 0, picture.width(), picture.height()};
+}
+
+std::shared_ptr<engine::Texture> CaptureCottonStickImg::Cut(const std::shared_ptr<engine::Texture>& screen) {
+  if (!screen || screen->width() <= 0 || screen->height() <= 0) return screen;
+  const int sw = screen->width(), sh = screen->height();
+  const std::vector<uint8_t>& px = screen->pixels();
+  int x0 = sw, y0 = sh, x1 = 0, y1 = 0;
+  for (int y = 0; y < sh; ++y)
+    for (int x = 0; x < sw; ++x)
+      if (px[(static_cast<size_t>(y) * sw + x) * 4 + 3] != 0) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x + 1);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y + 1);
+      }
+  if (x1 <= x0 || y1 <= y0) return screen;
+  // The mask's cells: kMaskWidth across the screen, maskH down. A run of `step` cells starts on a
+  // whole pixel, so the cut's edges lie on cell edges and the mask drawn over the cut picture is
+  // sampled as the whole mask over the whole screen; the cell more on every side keeps the
+  // smoothing at the cut's edges to where nothing is drawn.
+  const int mw = GamepalyEatCotton::kMaskWidth, mh = GamepalyEatCotton::MaskHeightFor(sw, sh);
+  if (mh <= 0) return screen;
+  const int stepX = mw / std::gcd(sw, mw), stepY = mh / std::gcd(sh, mh);
+  const int c0 = Down(std::max(0, x0 * mw / sw - 1), stepX);
+  const int c1 = std::min(mw, Up((x1 * mw + sw - 1) / sw + 1, stepX));
+  const int r0 = Down(std::max(0, y0 * mh / sh - 1), stepY);
+  const int r1 = std::min(mh, Up((y1 * mh + sh - 1) / sh + 1, stepY));
+  const int cx0 = c0 * sw / mw, cx1 = c1 * sw / mw, cy0 = r0 * sh / mh, cy1 = r1 * sh / mh;
+  const int cw = cx1 - cx0, ch = cy1 - cy0;
+  if (cw == sw && ch == sh) return screen;
+  std::vector<uint8_t> part(static_cast<size_t>(cw) * ch * 4);
+  for (int y = 0; y < ch; ++y)
+    std::copy_n(px.begin() + static_cast<std::ptrdiff_t>((static_cast<size_t>(cy0 + y) * sw + cx0) * 4),
+                static_cast<std::ptrdiff_t>(cw) * 4, part.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * cw * 4));
+  auto cut = engine::Texture::FromPixels(cw, ch, std::move(part));
+  cut->name = screen->name;
+  cut->filter = screen->filter;
+  // The latest few cuts are remembered (a play takes two).
+  if (cuts.size() >= 4) cuts.erase(cuts.begin());
+  cuts.push_back({cut->id(), {cx0, cy0, sw, sh}});
+  return cut;
+}
+
+void CaptureCottonStickImg::OnDestroy() {
+  cottonStickFinished.reset();
+  cottonStickToys.reset();
+  cuts.clear();
 }
 
 void CaptureCottonStickImg::Screenshot1() {
@@ -123,15 +181,9 @@ engine::Routine GamepalyEatCotton::Open() {
   co_await engine::NextFrame();
   if (Node* b = ButtonTapToEat.get()) b->SetActive(true);
   BlockClicks::HoldInput(1);
-  if (auto* img = cottonImage.get()) {
-    img->texture = CaptureCottonStickImg::cottonStickFinished;
-    img->SetEnabled(img->texture != nullptr);
-  }
+  Show(cottonImage.get(), CaptureCottonStickImg::cottonStickFinished);
   StartRoutine(MakeMask());
-  if (auto* img = toysImage.get()) {
-    img->texture = CaptureCottonStickImg::cottonStickToys;
-    img->SetEnabled(img->texture != nullptr);
-  }
+  Show(toysImage.get(), CaptureCottonStickImg::cottonStickToys);
   if (auto* img = ImageCottonBag.get()) {
     img->sprite = CottonBagSprite;
     img->SetEnabled(CottonBagSprite != nullptr);
@@ -146,31 +198,74 @@ engine::Routine GamepalyEatCotton::Open() {
   if (auto* t = LevelTransition::Instance.get()) t->ShowScene();
 }
 
+int GamepalyEatCotton::MaskHeightFor(int screenWidth, int screenHeight) {
+  const float scale = static_cast<float>(kMaskWidth) / static_cast<float>(screenWidth);
+  return static_cast<int>(std::floor(scale * static_cast<float>(screenHeight)));
+}
+
+void GamepalyEatCotton::Show(engine::ui::TextureImage* image, const std::shared_ptr<engine::Texture>& picture) {
+  if (!image) return;
+  image->texture = picture;
+  image->SetEnabled(picture != nullptr);
+  auto* r = image->node()->Get<engine::ui::RectLayout>();
+  if (!r) return;
+  r->Stretch();
+  if (!picture) return;
+  const CaptureCottonStickImg::Placement at = CaptureCottonStickImg::PlacementOf(*picture);
+  if (at.screenWidth <= 0 || at.screenHeight <= 0) return;
+  // A 256th of a pixel right and down: the rounding on the way to the screen never puts the
+  // picture a whole pixel up or left of where it was taken.
+  constexpr float kInside = 1.0f / 256;
+  const float sw = static_cast<float>(at.screenWidth), sh = static_cast<float>(at.screenHeight);
+  const float x0 = static_cast<float>(at.x) + kInside, x1 = x0 + static_cast<float>(picture->width());
+  const float y0 = static_cast<float>(at.y) + kInside, y1 = y0 + static_cast<float>(picture->height());
+  r->SetAnchors({x0 / sw, 1 - y1 / sh}, {x1 / sw, 1 - y0 / sh});
+}
+
 engine::Routine GamepalyEatCotton::MakeMask() {
   const int screenW = engine::Screen::width(), screenH = engine::Screen::height();
   screenScale = static_cast<float>(kMaskWidth) / static_cast<float>(screenW);
   engine::Log::Write("screenScale: " + std::to_string(screenScale));
   const int w = kMaskWidth;
-  const int h = static_cast<int>(std::floor(screenScale * static_cast<float>(screenH)));
-  texCopy = engine::Texture::Create(w, h, {255, 255, 255, 0});
+  const int h = MaskHeightFor(screenW, screenH);
+  maskWidth_ = w;
+  maskHeight_ = h;
+  // The part of the mask the candy's picture covers (all of it for a picture of the whole screen).
+  const engine::Texture* source = cottonImage && cottonImage->texture ? cottonImage->texture.get() : nullptr;
+  CaptureCottonStickImg::Placement at{0, 0, 1, 1};
+  int partW = w, partH = h;
+  maskX0_ = 0;
+  maskTop0_ = 0;
+  if (source && source->width() > 0 && source->height() > 0) {
+    at = CaptureCottonStickImg::PlacementOf(*source);
+    maskX0_ = at.x * w / at.screenWidth;
+    maskTop0_ = at.y * h / at.screenHeight;
+    partW = std::clamp((at.x + source->width()) * w / at.screenWidth, maskX0_ + 1, w) - maskX0_;
+    partH = std::clamp((at.y + source->height()) * h / at.screenHeight, maskTop0_ + 1, h) - maskTop0_;
+  }
+  texCopy = engine::Texture::Create(partW, partH, {255, 255, 255, 0});
   pixelBuffer.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
   engine::Log::Write("texCopy.width: " + std::to_string(w));
   engine::Log::Write("texCopy.height: " + std::to_string(h));
   co_await engine::Wait(0.1f);
 
-  const engine::Texture* source = cottonImage && cottonImage->texture ? cottonImage->texture.get() : nullptr;
+  // Each mask byte takes the alpha of one pixel of the screen the picture was taken of; nothing is
+  // drawn outside the picture.
+  source = cottonImage && cottonImage->texture ? cottonImage->texture.get() : nullptr;
   if (source && source->width() > 0 && source->height() > 0) {
-    const int sw = source->width(), sh = source->height();
+    at = CaptureCottonStickImg::PlacementOf(*source);
+    const int sw = at.screenWidth, sh = at.screenHeight;
+    const int pw = source->width(), ph = source->height();
     const std::vector<uint8_t>& px = source->pixels();
     for (int i = 0; i < h; ++i) {
       const int r = static_cast<int>(static_cast<float>(sh) / static_cast<float>(h) * static_cast<float>(i));
       for (int j = 0; j < w; ++j) {
         const long long k = static_cast<long long>(
             std::floor(static_cast<double>(sw) / w * j + static_cast<double>(sw) * r));
-        const int sx = static_cast<int>(k % sw), fromBottom = static_cast<int>(k / sw);
-        const int row = sh - 1 - fromBottom;  // the source keeps its top row first
-        if (row < 0 || row >= sh) continue;
-        pixelBuffer[static_cast<size_t>(i) * w + j] = px[(static_cast<size_t>(row) * sw + sx) * 4 + 3];
+        const int sx = static_cast<int>(k % sw) - at.x, fromBottom = static_cast<int>(k / sw);
+        const int row = sh - 1 - fromBottom - at.y;  // the picture keeps its top row first
+        if (row < 0 || row >= ph || sx < 0 || sx >= pw) continue;
+        pixelBuffer[static_cast<size_t>(i) * w + j] = px[(static_cast<size_t>(row) * pw + sx) * 4 + 3];
       }
     }
   }
@@ -185,18 +280,22 @@ engine::Routine GamepalyEatCotton::MakeMask() {
 
 void GamepalyEatCotton::WriteMaskRows(int y0, int height) {
   if (!texCopy) return;
-  const int w = texCopy->width(), h = texCopy->height();
+  const int w = maskWidth_, h = maskHeight_;
+  const int pw = texCopy->width(), ph = texCopy->height();
   std::vector<uint8_t>& out = texCopy->mutablePixels();
   for (int y = std::max(0, y0); y < std::min(h, y0 + height); ++y) {
-    const int row = h - 1 - y;  // the texture keeps its top row first
-    for (int x = 0; x < w; ++x) out[(static_cast<size_t>(row) * w + x) * 4 + 3] = pixelBuffer[static_cast<size_t>(y) * w + x];
+    const int row = h - 1 - y - maskTop0_;  // the texture keeps its top row first
+    if (row < 0 || row >= ph) continue;
+    for (int x = 0; x < pw; ++x)
+      out[(static_cast<size_t>(row) * pw + x) * 4 + 3] = pixelBuffer[static_cast<size_t>(y) * w + maskX0_ + x];
   }
   texCopy->Apply();
 }
 
 uint8_t GamepalyEatCotton::MaskAt(int x, int y) const {
   const int w = maskWidth(), h = maskHeight();
-  if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+  if (x < 0 || y < 0 || x >= w || y >= h || pixelBuffer.size() < static_cast<size_t>(w) * static_cast<size_t>(h))
+    return 0;
   return pixelBuffer[static_cast<size_t>(y) * w + x];
 }
 
@@ -271,6 +370,12 @@ void GamepalyEatCotton::BiteAt(engine::Vec2 screen) {
 int GamepalyEatCotton::CandyLeft() const {
   return static_cast<int>(std::count_if(pixelBuffer.begin(), pixelBuffer.end(),
                                         [this](uint8_t a) { return a > alphaLimit; }));
+}
+
+void GamepalyEatCotton::OnDestroy() {
+  CottonBagSprite.reset();
+  BowSprite.reset();
+  StickSprite.reset();
 }
 
 void GamepalyEatCotton::StopAndPlay_Sound(engine::AudioSource* sound) {
