@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
+#include <cstring>
 #include <map>
+#include <tuple>
 
 #include "engine/core/Node.h"
 #include "engine/render/RenderInternal.h"
@@ -64,6 +66,7 @@ struct Renderer::Cmd {
   bool clipped = false;
   bool perTriangle = false;  // software renderer: one triangle per call
   bool hidden = false;
+  bool opaque = false;  // a copy of an opaque picture at full alpha: blending it is copying it
   SDL_Rect clip{};
   SDL_Texture* tex = nullptr;
   unsigned long long texId = 0, texVersion = 0;
@@ -104,6 +107,22 @@ struct Renderer::Scratch {
 };
 
 namespace {
+// SDL's software renderer stretches a copy through a per-pixel blitter several times slower than
+// its straight one, and for a picture within a pixel of the size drawn the stretch only drops or
+// doubles a row: there the picture is copied pixel for pixel, about the same centre.
+SDL_FRect SnapToPicture(SDL_FRect dst, const SDL_Rect& src) {
+  const float sw = static_cast<float>(src.w), sh = static_cast<float>(src.h);
+  if (std::fabs(dst.w - sw) <= 1) {
+    dst.x += (dst.w - sw) / 2;
+    dst.w = sw;
+  }
+  if (std::fabs(dst.h - sh) <= 1) {
+    dst.y += (dst.h - sh) / 2;
+    dst.h = sh;
+  }
+  return dst;
+}
+
 // The whole pixels surely inside a drawn rectangle: a pixel in from each edge (edges are blended
 // and filtered), except where it reaches past the target's own edge.
 PixelRect InnerPixels(float x0, float y0, float x1, float y1, int targetW, int targetH) {
@@ -296,8 +315,9 @@ bool Renderer::DrawUprightRects(Texture* texture, SDL_Texture* tex, const Vertex
     if (src.w <= 0 || src.h <= 0) return false;
     // A stretched copy reaching past the target goes through a whole intermediate picture on
     // SDL's software renderer: such pictures stay triangles.
-    const bool stretched = std::fabs(r.x1 - r.x0 - static_cast<float>(src.w)) > 0.01f ||
-                           std::fabs(r.y1 - r.y0 - static_cast<float>(src.h)) > 0.01f;
+    const float near = software_ ? 1.0f : 0.01f;  // see SnapToPicture
+    const bool stretched = std::fabs(r.x1 - r.x0 - static_cast<float>(src.w)) > near ||
+                           std::fabs(r.y1 - r.y0 - static_cast<float>(src.h)) > near;
     if (stretched && (r.x0 < target.x || r.y0 < target.y || r.x1 > target.w || r.y1 > target.h)) return false;
   }
   for (int t = 0; t < n / 6; ++t) {
@@ -324,6 +344,7 @@ bool Renderer::DrawUprightRects(Texture* texture, SDL_Texture* tex, const Vertex
     if (std::fabs(w - static_cast<float>(cmd.src.w)) <= 0.01f) w = static_cast<float>(cmd.src.w);
     if (std::fabs(h - static_cast<float>(cmd.src.h)) <= 0.01f) h = static_cast<float>(cmd.src.h);
     cmd.dst = {r.x0, r.y0, w, h};
+    if (software_) cmd.dst = SnapToPicture(cmd.dst, cmd.src);
     cmd.tex = tex;
     cmd.texId = texture->id();
     cmd.texVersion = texture->version();
@@ -332,8 +353,12 @@ bool Renderer::DrawUprightRects(Texture* texture, SDL_Texture* tex, const Vertex
     cmd.blend = ToSdl(blend);
     // Mirrored when the picture runs against the screen's x (right) or y (down) axis (uv is bottom-up).
     cmd.flip = (r.uLeft > r.uRight ? SDL_FLIP_HORIZONTAL : 0) | (r.vTop < r.vBottom ? SDL_FLIP_VERTICAL : 0);
-    if (texture->opaque() && color.a == 255 && blend == BlendMode::Alpha)
+    if (texture->opaque() && color.a == 255 && blend == BlendMode::Alpha) {
       cmd.cover = InnerPixels(r.x0, r.y0, r.x0 + w, r.y0 + h, targetW_, targetH_);
+      cmd.opaque = true;
+    } else if (color.a == 255 && blend == BlendMode::Alpha) {
+      cmd.cover = OpaqueInsideCover(*texture, cmd.src, cmd.dst, cmd.flip);
+    }
     Emit(cmd, nullptr, 0, nullptr, 0);
   }
   return true;
@@ -483,10 +508,14 @@ void Renderer::DrawQuad(Texture* texture, const Affine2& m, UnitRect r, Vec2 uvM
     cmd.color = ToSdl(tint);
     cmd.blend = ToSdl(blend);
     cmd.src = src;
-    cmd.dst = dst;
+    cmd.dst = software_ ? SnapToPicture(dst, src) : dst;
     cmd.flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
     if (texture->opaque() && cmd.color.a == 255 && blend == BlendMode::Alpha) {
-      cmd.cover = InnerPixels(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, targetW_, targetH_);
+      const SDL_FRect& d = cmd.dst;
+      cmd.cover = InnerPixels(d.x, d.y, d.x + d.w, d.y + d.h, targetW_, targetH_);
+      cmd.opaque = true;
+    } else if (cmd.color.a == 255 && blend == BlendMode::Alpha) {
+      cmd.cover = OpaqueInsideCover(*texture, cmd.src, cmd.dst, cmd.flip);
     }
     Emit(cmd, nullptr, 0, nullptr, 0);
     return;
@@ -670,6 +699,7 @@ SDL_Rect WholePixels(const SDL_FRect& r) {
 PixelRect FromSdlRect(const SDL_Rect& r) {
   return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
 }
+
 }  // namespace
 
 namespace {
@@ -695,24 +725,178 @@ inline int Div255(int x) {
   return (x + (x >> 8)) >> 8;
 }
 
-inline uint32_t BlendPixel(uint32_t d, int r, int g, int b, int a, bool add) {
-  const int dr = static_cast<int>((d >> 16) & 255), dg = static_cast<int>((d >> 8) & 255), db = static_cast<int>(d & 255);
-  const int da = static_cast<int>(d >> 24);
-  int orr, og, ob, oa;
-  if (add) {
-    orr = std::min(255, dr + Div255(r * a));
-    og = std::min(255, dg + Div255(g * a));
-    ob = std::min(255, db + Div255(b * a));
-    oa = da;
-  } else {
-    const int ia = 255 - a;
-    orr = Div255(r * a + dr * ia);
-    og = Div255(g * a + dg * ia);
-    ob = Div255(b * a + db * ia);
-    oa = a + Div255(da * ia);
+// A pixel 0xAARRGGBB as four 16-bit lanes 0x00AA00RR00GG00BB, to blend its channels at once.
+inline uint64_t Lanes(uint32_t p) {
+  uint64_t x = p;
+  x = (x | (x << 16)) & 0x0000FFFF0000FFFFull;
+  return (x | (x << 8)) & 0x00FF00FF00FF00FFull;
+}
+
+inline uint32_t FromLanes(uint64_t x) {
+  x = (x | (x >> 8)) & 0x0000FFFF0000FFFFull;
+  return static_cast<uint32_t>(x | (x >> 16));
+}
+
+// Div255 in each lane (every lane up to 255 * 255).
+inline uint64_t Div255Lanes(uint64_t x) {
+  x += 0x0080008000800080ull;
+  return ((x + ((x >> 8) & 0x00FF00FF00FF00FFull)) >> 8) & 0x00FF00FF00FF00FFull;
+}
+
+// Colour `rgb` (0x00RRGGBB) at alpha a over pixel d: each channel Div255(c * a + d * (255 - a)), the
+// alpha a + Div255(da * (255 - a)), which is the same as Div255(255 * a + da * (255 - a)).
+inline uint32_t BlendOver(uint32_t d, uint32_t rgb, uint32_t a) {
+  return FromLanes(Div255Lanes(Lanes(rgb | 0xff000000u) * a + Lanes(d) * (255 - a)));
+}
+
+// Two pixels at once, as eight bytes widened to eight 16-bit lanes (the compilers' portable
+// vectors: SSE on x86, NEON on ARM).
+typedef uint8_t Bytes8 __attribute__((vector_size(8)));
+typedef uint16_t Lanes8 __attribute__((vector_size(16)));
+typedef uint32_t Pixels2 __attribute__((vector_size(8)));
+
+// Div255 in each lane (x up to 255 * 255).
+inline Lanes8 Div255Of(Lanes8 x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
+inline Lanes8 Widen(const void* eightBytes) {
+  Bytes8 b;
+  std::memcpy(&b, eightBytes, 8);
+  return __builtin_convertvector(b, Lanes8);
+}
+
+inline void Narrow(Lanes8 lanes, void* eightBytes) {
+  const Bytes8 b = __builtin_convertvector(lanes, Bytes8);
+  std::memcpy(eightBytes, &b, 8);
+}
+
+// Pixels `in` over pixels `out` (BlendOver with each pixel's own alpha), two at a time.
+void BlendRowOver(uint32_t* out, const uint32_t* in, int n) {
+  int x = 0;
+  for (; x + 2 <= n; x += 2) {
+    const uint32_t all = in[x] & in[x + 1], any = in[x] | in[x + 1];
+    if ((any >> 24) == 0) continue;
+    if ((all >> 24) == 255) {
+      std::memcpy(out + x, in + x, 8);
+      continue;
+    }
+    Pixels2 s;
+    std::memcpy(&s, in + x, 8);
+    const Pixels2 alpha = (s >> 24) * 0x01010101u;  // each pixel's alpha in its four bytes
+    s |= 0xff000000u;                                // the alpha comes out as a + Div255(da * (255 - a))
+    const Lanes8 a = Widen(&alpha);
+    Narrow(Div255Of(Widen(&s) * a + Widen(out + x) * (255 - a)), out + x);
   }
-  return (static_cast<uint32_t>(oa) << 24) | (static_cast<uint32_t>(orr) << 16) | (static_cast<uint32_t>(og) << 8) |
+  for (; x < n; ++x) {
+    const uint32_t p = in[x], a = p >> 24;
+    if (a == 255) out[x] = p;
+    else if (a != 0) out[x] = BlendOver(out[x], p & 0xffffffu, a);
+  }
+}
+
+inline uint32_t BlendPixel(uint32_t d, int r, int g, int b, int a, bool add) {
+  if (!add)
+    return BlendOver(d, (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | static_cast<uint32_t>(b),
+                     static_cast<uint32_t>(a));
+  const int dr = static_cast<int>((d >> 16) & 255), dg = static_cast<int>((d >> 8) & 255), db = static_cast<int>(d & 255);
+  const int orr = std::min(255, dr + Div255(r * a)), og = std::min(255, dg + Div255(g * a)),
+            ob = std::min(255, db + Div255(b * a));
+  return (d & 0xff000000u) | (static_cast<uint32_t>(orr) << 16) | (static_cast<uint32_t>(og) << 8) |
          static_cast<uint32_t>(ob);
+}
+
+// A rectangle of one colour over the target: opaque, set; otherwise blended as BlendPixel does
+// (SDL blends fills pixel by pixel, several times slower).
+void FillColourRect(const FillTarget& t, const SDL_Rect& rect, SDL_Color c) {
+  SDL_Rect box{};
+  if (!SDL_IntersectRect(&rect, &t.clip, &box) || c.a == 0) return;
+  if (c.a == 255) {
+    const uint32_t v = 0xff000000u | (static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b;
+    for (int y = box.y; y < box.y + box.h; ++y)
+      std::fill_n(t.pixels + static_cast<ptrdiff_t>(y) * t.pitch + box.x, box.w, v);
+    return;
+  }
+  const uint32_t rgb = (static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b;
+  const uint16_t ia = static_cast<uint16_t>(255 - c.a);
+  // The colour times its alpha in each lane, in the pixels' byte order (alpha a + Div255(da * ia)).
+  const uint32_t two[2] = {rgb | 0xff000000u, rgb | 0xff000000u};
+  const Lanes8 colour = Widen(two) * static_cast<uint16_t>(c.a);
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    uint32_t* row = t.pixels + static_cast<ptrdiff_t>(y) * t.pitch + box.x;
+    int x = 0;
+    for (; x + 2 <= box.w; x += 2) Narrow(Div255Of(Widen(row + x) * ia + colour), row + x);
+    for (; x < box.w; ++x) row[x] = BlendOver(row[x], rgb, c.a);
+  }
+}
+
+// One row of picture pixels onto the target's: see CopyPicture.
+inline void CopyRow(uint32_t* out, const uint32_t* in, int n, SDL_Color mod, bool plain, bool add, bool set) {
+  if (plain && set) {
+    for (int x = 0; x < n; ++x) out[x] = in[x] | 0xff000000u;
+    return;
+  }
+  if (plain && !add) {
+    BlendRowOver(out, in, n);
+    return;
+  }
+  if (!add && !set) {
+    // Tinted: the row's pixels modulated, a stretch at a time, then blended over.
+    constexpr int kStretch = 64;
+    uint32_t tinted[kStretch];
+    for (int x0 = 0; x0 < n; x0 += kStretch) {
+      const int k = std::min(kStretch, n - x0);
+      for (int x = 0; x < k; ++x) {
+        const uint32_t p = in[x0 + x];
+        tinted[x] = (static_cast<uint32_t>(Div255(static_cast<int>(p >> 24) * mod.a)) << 24) |
+                    (static_cast<uint32_t>(Div255(static_cast<int>((p >> 16) & 255) * mod.r)) << 16) |
+                    (static_cast<uint32_t>(Div255(static_cast<int>((p >> 8) & 255) * mod.g)) << 8) |
+                    static_cast<uint32_t>(Div255(static_cast<int>(p & 255) * mod.b));
+      }
+      BlendRowOver(out + x0, tinted, k);
+    }
+    return;
+  }
+  for (int x = 0; x < n; ++x) {
+    const uint32_t p = in[x];
+    int a = static_cast<int>(p >> 24);
+    int r = static_cast<int>((p >> 16) & 255), g = static_cast<int>((p >> 8) & 255), b = static_cast<int>(p & 255);
+    if (!plain) {
+      r = Div255(r * mod.r);
+      g = Div255(g * mod.g);
+      b = Div255(b * mod.b);
+      a = Div255(a * mod.a);
+    }
+    if (set) out[x] = 0xff000000u | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | static_cast<uint32_t>(b);
+    else if (a != 0) out[x] = BlendPixel(out[x], r, g, b, a, add);
+  }
+}
+
+// A picture copied pixel for pixel onto the target (`from` of it onto `to`, the same size),
+// mirrored or not, colours modulating it, blended over (alpha), added, or set where the picture is
+// opaque. `src` is the picture's 0xAARRGGBB pixels, `srcPitch` in pixels.
+void CopyPicture(const FillTarget& t, const uint32_t* src, int srcPitch, const SDL_Rect& from, const SDL_Rect& to,
+                 int flip, SDL_Color mod, SDL_BlendMode blend) {
+  SDL_Rect box{};
+  if (from.w <= 0 || from.h <= 0 || !SDL_IntersectRect(&to, &t.clip, &box) || mod.a == 0) return;
+  const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
+  const bool add = blend == SDL_BLENDMODE_ADD, set = blend == SDL_BLENDMODE_NONE;
+  const bool mirrorX = (flip & SDL_FLIP_HORIZONTAL) != 0, mirrorY = (flip & SDL_FLIP_VERTICAL) != 0;
+  std::vector<uint32_t> mirrored(mirrorX ? static_cast<size_t>(box.w) : 0);
+  for (int y = 0; y < box.h; ++y) {
+    const int sy = box.y - to.y + y;
+    const uint32_t* in = src + static_cast<ptrdiff_t>(from.y + (mirrorY ? from.h - 1 - sy : sy)) * srcPitch;
+    uint32_t* out = t.pixels + static_cast<ptrdiff_t>(box.y + y) * t.pitch + box.x;
+    if (mirrorX) {
+      for (int x = 0; x < box.w; ++x) mirrored[static_cast<size_t>(x)] = in[from.x + from.w - 1 - (box.x - to.x + x)];
+      in = mirrored.data();
+    } else {
+      in += from.x + (box.x - to.x);
+    }
+    if (set && plain) std::memcpy(out, in, static_cast<size_t>(box.w) * 4);
+    else CopyRow(out, in, box.w, mod, plain, add, set);
+  }
 }
 
 // floor(a / b) and ceil(a / b) for b > 0.
@@ -850,7 +1034,45 @@ void Renderer::SetScreenPixels(SDL_Surface* surface) {
   screen_ = surface;
 }
 
+PixelRect Renderer::OpaqueInsideCover(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, int flip) const {
+  const Texture::PixelBox& in = texture.opaqueInside();
+  const int x0 = std::max(in.x, src.x), x1 = std::min(in.x + in.w, src.x + src.w);
+  const int y0 = std::max(in.y, src.y), y1 = std::min(in.y + in.h, src.y + src.h);
+  if (in.w <= 0 || x1 <= x0 || y1 <= y0 || src.w <= 0 || src.h <= 0) return {};
+  const float sx = dst.w / static_cast<float>(src.w), sy = dst.h / static_cast<float>(src.h);
+  float l = static_cast<float>(x0 - src.x) * sx, r = static_cast<float>(x1 - src.x) * sx;
+  float t = static_cast<float>(y0 - src.y) * sy, b = static_cast<float>(y1 - src.y) * sy;
+  if (flip & SDL_FLIP_HORIZONTAL) std::tie(l, r) = std::pair(dst.w - r, dst.w - l);
+  if (flip & SDL_FLIP_VERTICAL) std::tie(t, b) = std::pair(dst.h - b, dst.h - t);
+  return InnerPixels(dst.x + l, dst.y + t, dst.x + r, dst.y + b, targetW_, targetH_);
+}
+
 bool Renderer::FillsTrianglesItself() const { return software_ && screen_ && !SDL_GetRenderTarget(sdl_); }
+
+bool Renderer::CopiesItself(const Cmd& cmd, const SDL_Rect* clip) {
+  if (cmd.blend != SDL_BLENDMODE_BLEND && cmd.blend != SDL_BLENDMODE_ADD) return false;
+  Uint32 format = 0;
+  int access = 0;
+  if (SDL_QueryTexture(cmd.tex, &format, &access, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+      access != SDL_TEXTUREACCESS_STREAMING)
+    return false;
+  const SDL_Rect to = WholePixels(cmd.dst);
+  if (to.w <= 0 || to.h <= 0) return true;
+  if (to.w != cmd.src.w || to.h != cmd.src.h) return false;  // stretched: SDL's filters
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(cmd.tex, nullptr, &pixels, &pitch) != 0) return false;
+  SDL_RenderFlush(sdl_);  // what SDL holds goes first
+  FillTarget t;
+  t.pixels = static_cast<uint32_t*>(screen_->pixels);
+  t.pitch = screen_->pitch / 4;
+  t.clip = {0, 0, std::min(screen_->w, targetW_), std::min(screen_->h, targetH_)};
+  if (!clip || SDL_IntersectRect(&t.clip, clip, &t.clip))
+    CopyPicture(t, static_cast<const uint32_t*>(pixels), pitch / 4, cmd.src, to, cmd.flip, cmd.color,
+                cmd.opaque ? SDL_BLENDMODE_NONE : cmd.blend);
+  SDL_UnlockTexture(cmd.tex);
+  return true;
+}
 
 void Renderer::FillGeometry(const Cmd& cmd, const SDL_Vertex* verts, const int* indices, const SDL_Rect* clip) {
   SDL_RenderFlush(sdl_);  // what SDL holds goes first
@@ -971,16 +1193,27 @@ void Renderer::Issue(const Cmd& cmd, const SDL_Vertex* verts, const int* indices
       }
       return;
     case Cmd::Kind::Fill:
+      if (FillsTrianglesItself()) {
+        SDL_RenderFlush(sdl_);  // what SDL holds goes first
+        FillTarget t;
+        t.pixels = static_cast<uint32_t*>(screen_->pixels);
+        t.pitch = screen_->pitch / 4;
+        t.clip = {0, 0, std::min(screen_->w, targetW_), std::min(screen_->h, targetH_)};
+        if (useClip && !SDL_IntersectRect(&t.clip, &clip, &t.clip)) return;
+        FillColourRect(t, WholePixels(cmd.dst), cmd.color);
+        return;
+      }
       SDL_RenderSetClipRect(sdl_, useClip ? &clip : nullptr);
       SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(sdl_, cmd.color.r, cmd.color.g, cmd.color.b, cmd.color.a);
       SDL_RenderFillRectF(sdl_, &cmd.dst);
       return;
     case Cmd::Kind::Copy:
+      if (FillsTrianglesItself() && CopiesItself(cmd, useClip ? &clip : nullptr)) return;
       SDL_RenderSetClipRect(sdl_, useClip ? &clip : nullptr);
       SDL_SetTextureColorMod(cmd.tex, cmd.color.r, cmd.color.g, cmd.color.b);
       SDL_SetTextureAlphaMod(cmd.tex, cmd.color.a);
-      SDL_SetTextureBlendMode(cmd.tex, cmd.blend);
+      SDL_SetTextureBlendMode(cmd.tex, cmd.opaque ? SDL_BLENDMODE_NONE : cmd.blend);
       if (cmd.flip) SDL_RenderCopyExF(sdl_, cmd.tex, &cmd.src, &cmd.dst, 0, nullptr, static_cast<SDL_RendererFlip>(cmd.flip));
       else SDL_RenderCopyF(sdl_, cmd.tex, &cmd.src, &cmd.dst);
       SDL_SetTextureColorMod(cmd.tex, 255, 255, 255);
@@ -1073,6 +1306,22 @@ void AddArea(std::vector<PixelRect>& areas, PixelRect r) {
 }
 }  // namespace
 
+namespace {
+// r without what `cover` takes of it, in up to four rectangles appended to `out`.
+void SubtractInto(const PixelRect& r, const PixelRect& cover, std::vector<PixelRect>& out) {
+  const float x0 = std::max(r.x, cover.x), x1 = std::min(r.x + r.w, cover.x + cover.w);
+  const float y0 = std::max(r.y, cover.y), y1 = std::min(r.y + r.h, cover.y + cover.h);
+  if (x1 <= x0 || y1 <= y0) {
+    out.push_back(r);
+    return;
+  }
+  if (y0 > r.y) out.push_back({r.x, r.y, r.w, y0 - r.y});
+  if (y1 < r.y + r.h) out.push_back({r.x, y1, r.w, r.y + r.h - y1});
+  if (x0 > r.x) out.push_back({r.x, y0, x0 - r.x, y1 - y0});
+  if (x1 < r.x + r.w) out.push_back({x1, y0, r.x + r.w - x1, y1 - y0});
+}
+}  // namespace
+
 std::vector<PixelRect> Renderer::ChangedAreas() const {
   const Scratch& s = *scratch_;
   const PixelRect target{0, 0, static_cast<float>(s.current.w), static_cast<float>(s.current.h)};
@@ -1088,11 +1337,24 @@ std::vector<PixelRect> Renderer::ChangedAreas() const {
   };
   std::vector<PixelRect> areas;
   if (a.size() == b.size()) {
-    // Same count: position by position, what differs was drawn over its old and new places.
+    // Same count: position by position, what differs was drawn over its old and new places, but
+    // for the parts under the opaque pixels of something unchanged drawn later.
+    std::vector<PixelRect> parts, rest;
+    auto addSeen = [&](size_t i, const PixelRect& r) {
+      parts.assign(1, r);
+      for (size_t j = i + 1; j < b.size() && !parts.empty(); ++j) {
+        const PixelRect& cover = b[j]->cover;
+        if (cover.w <= 0 || cover.h <= 0 || !same(a[j], b[j])) continue;
+        rest.clear();
+        for (const PixelRect& p : parts) SubtractInto(p, cover, rest);
+        parts.swap(rest);
+      }
+      for (const PixelRect& p : parts) AddArea(areas, p);
+    };
     for (size_t i = 0; i < a.size(); ++i)
       if (!same(a[i], b[i])) {
-        AddArea(areas, a[i]->bounds);
-        AddArea(areas, b[i]->bounds);
+        addSeen(i, a[i]->bounds);
+        addSeen(i, b[i]->bounds);
       }
   } else {
     // Otherwise everything between the common start and the common end.

@@ -20,6 +20,7 @@
 
 struct SDL_Renderer;
 struct SDL_Rect;
+struct SDL_FRect;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -183,6 +184,10 @@ class Renderer {
   void Issue(const Cmd& cmd, const ::SDL_Vertex* verts, const int* indices, const PixelRect* area);
   void DrawListArea(const PixelRect& area);
   bool FillsTrianglesItself() const;
+  // The pixels a copy of the picture surely paints opaque, from its opaque inside.
+  PixelRect OpaqueInsideCover(const Texture& texture, const ::SDL_Rect& src, const ::SDL_FRect& dst, int flip) const;
+  // A copy onto the window's pixels drawn by the renderer itself; false when it cannot (SDL copies).
+  bool CopiesItself(const Cmd& cmd, const ::SDL_Rect* clip);
   void FillGeometry(const Cmd& cmd, const ::SDL_Vertex* verts, const int* indices, const ::SDL_Rect* clip);
   SDL_Surface* screen_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;

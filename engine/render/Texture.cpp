@@ -117,6 +117,55 @@ void Texture::NoteOpaque() const {
   opaque_ = all;
 }
 
+void Texture::NoteOpaqueInside() {
+  opaqueInside_ = {};
+  if (opaque_) {
+    opaqueInside_ = {0, 0, width_, height_};
+    return;
+  }
+  constexpr int kSmallest = 16;  // pictures and insides smaller than this are not worth it
+  if (width_ < kSmallest || height_ < kSmallest || pixels_.empty()) return;
+  // Each row's opaque run through the middle column, then the band of rows around the middle row
+  // whose runs' common part is largest.
+  const int cx = width_ / 2, cy = height_ / 2;
+  std::vector<int> left(static_cast<size_t>(height_), 0), right(static_cast<size_t>(height_), -1);
+  auto alpha = [&](int x, int y) { return pixels_[(static_cast<size_t>(y) * width_ + x) * 4 + 3]; };
+  for (int y = 0; y < height_; ++y) {
+    if (alpha(cx, y) != 255) continue;
+    int l = cx, r = cx;
+    while (l > 0 && alpha(l - 1, y) == 255) --l;
+    while (r + 1 < width_ && alpha(r + 1, y) == 255) ++r;
+    left[static_cast<size_t>(y)] = l;
+    right[static_cast<size_t>(y)] = r;
+  }
+  if (right[static_cast<size_t>(cy)] < 0) return;
+  int top = cy, bottom = cy;
+  while (top > 0 && right[static_cast<size_t>(top - 1)] >= 0) --top;
+  while (bottom + 1 < height_ && right[static_cast<size_t>(bottom + 1)] >= 0) ++bottom;
+  // upL[y]/upR[y]: the common run of rows y..cy; downL/downR: of rows cy..y.
+  std::vector<int> upL(left), upR(right), downL(left), downR(right);
+  for (int y = cy - 1; y >= top; --y) {
+    upL[static_cast<size_t>(y)] = std::max(left[static_cast<size_t>(y)], upL[static_cast<size_t>(y + 1)]);
+    upR[static_cast<size_t>(y)] = std::min(right[static_cast<size_t>(y)], upR[static_cast<size_t>(y + 1)]);
+  }
+  for (int y = cy + 1; y <= bottom; ++y) {
+    downL[static_cast<size_t>(y)] = std::max(left[static_cast<size_t>(y)], downL[static_cast<size_t>(y - 1)]);
+    downR[static_cast<size_t>(y)] = std::min(right[static_cast<size_t>(y)], downR[static_cast<size_t>(y - 1)]);
+  }
+  long long best = 0;
+  for (int y0 = top; y0 <= cy; ++y0)
+    for (int y1 = cy; y1 <= bottom; ++y1) {
+      const int l = std::max(upL[static_cast<size_t>(y0)], downL[static_cast<size_t>(y1)]);
+      const int r = std::min(upR[static_cast<size_t>(y0)], downR[static_cast<size_t>(y1)]);
+      const long long area = static_cast<long long>(r - l + 1) * (y1 - y0 + 1);
+      if (r >= l && area > best) {
+        best = area;
+        opaqueInside_ = {l, y0, r - l + 1, y1 - y0 + 1};
+      }
+    }
+  if (opaqueInside_.w < kSmallest || opaqueInside_.h < kSmallest) opaqueInside_ = {};
+}
+
 const std::vector<uint8_t>& Texture::pixels() const {
   Restore();
   return pixels_;
@@ -181,8 +230,9 @@ SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer) {
   if (device_ && deviceGeneration_ != Display::generation()) device_ = nullptr;  // freed with its renderer
   if (!device_) {
     deviceArgb_ = WantsScreenLayout(renderer);
+    // On the software renderer a picture is also read by the renderer's own copies and fills.
     device_ = SDL_CreateTexture(renderer, deviceArgb_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32,
-                                SDL_TEXTUREACCESS_STATIC, width_, height_);
+                                deviceArgb_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width_, height_);
     if (!device_) return nullptr;
     gDeviceBytes += static_cast<size_t>(width_) * height_ * 4;
     deviceGeneration_ = Display::generation();
@@ -197,6 +247,7 @@ SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer) {
   if (dirty_) {
     Restore();
     NoteOpaque();
+    NoteOpaqueInside();
     if (deviceArgb_) {
       std::vector<uint32_t> argb(static_cast<size_t>(width_) * static_cast<size_t>(height_));
       for (size_t i = 0; i < argb.size(); ++i) {

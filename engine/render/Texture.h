@@ -85,6 +85,12 @@ class Texture {
   bool pixelsHeld() const { return !pixels_.empty() || width_ * height_ == 0; }
   // Every alpha is 255 (known from the last upload or pixel read; false before).
   bool opaque() const { return opaque_; }
+  // A large rectangle of the picture where every alpha is 255, in pixels from the top left (empty
+  // when none is worth knowing; the whole picture when opaque). Known from the last upload.
+  struct PixelBox {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+  const PixelBox& opaqueInside() const { return opaqueInside_; }
   // A number no other texture of this run has (draw lists compare pictures with it), and the
   // count of changes of the pixels.
   unsigned long long id() const { return id_; }
@@ -99,10 +105,12 @@ class Texture {
   Texture();
   void Restore() const;
   void NoteOpaque() const;
+  void NoteOpaqueInside();
   int width_ = 0, height_ = 0;
   mutable std::vector<uint8_t> pixels_;
   Source source_;
   mutable bool opaque_ = false;
+  PixelBox opaqueInside_;
   unsigned long long id_ = 0;
   unsigned long long version_ = 0;
   bool dirty_ = true;

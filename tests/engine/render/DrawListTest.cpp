@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <vector>
@@ -232,6 +233,102 @@ TEST_F(DrawList, GeometryIsFilledOnceAPixelAndUprightGeometryIsAPlainCopy) {
   r_->BeginTarget(kW, kH, 1);
   r_->DrawQuad(picture_.get(), Affine2::Translation({70, 30}), {0, 0, 60, 60}, {0, 0}, {1, 1}, half);
   EXPECT_EQ(geometry, Pixels());
+}
+
+// On the window's pixels the renderer copies pictures and fills rectangles itself; what it draws
+// is what SDL's software renderer draws, within the rounding of a blend (a stretch is left to SDL).
+TEST_F(DrawList, OwnCopiesAndFillsGiveTheSoftwareRenderersPixels) {
+  // A picture with every kind of pixel: opaque, transparent and alphas between, in colours.
+  auto picture = Texture::Create(10, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 10; ++x)
+      picture->SetPixel(x, y, {static_cast<uint8_t>(25 * x), static_cast<uint8_t>(30 * y), 200,
+                               static_cast<uint8_t>(x < 2 ? 255 : x < 4 ? 0 : 40 * y + 10)});
+  struct Case {
+    const char* what;
+    std::function<void()> draw;
+  };
+  auto copy = [&](Affine2 at, UnitRect rect, Vec2 uv0, Vec2 uv1, Color tint, BlendMode blend = BlendMode::Alpha) {
+    return [=, this] { r_->DrawQuad(picture.get(), at, rect, uv0, uv1, tint, blend); };
+  };
+  const Case cases[] = {
+      {"pixel for pixel", copy(Affine2::Translation({30, 20}), {0, 0, 10, 8}, {0, 0}, {1, 1}, Color::White())},
+      {"mirrored", copy(Affine2::Translation({30.4f, 20.7f}), {0, 0, 10, 8}, {1, 1}, {0, 0}, Color::White())},
+      {"tinted and half seen", copy(Affine2::Translation({30, 20}), {0, 0, 10, 8}, {0, 0}, {1, 1}, Color(1, 0.5f, 0.2f, 0.5f))},
+      {"added", copy(Affine2::Translation({30, 20}), {0, 0, 10, 8}, {0, 0}, {1, 1}, Color(1, 1, 1, 0.7f), BlendMode::Additive)},
+      {"past the edge", copy(Affine2::Translation({-3, 115}), {0, 0, 10, 8}, {0, 0}, {1, 1}, Color::White())},
+      {"stretched smooth", copy(Affine2::Translation({30.4f, 20.7f}), {0, 0, 47, 33}, {0, 0}, {1, 1}, Color::White())},
+      {"translucent fill", [&] { r_->FillPixels({20.5f, 10, 70, 50}, Color(0.2f, 0.9f, 0.4f, 0.35f)); }},
+      {"opaque fill", [&] { r_->FillPixels({20, 10, 70, 50}, Color::Rgb(0x802040)); }},
+  };
+  auto drawn = [&](const Case& c, bool own) {
+    r_->SetScreenPixels(own ? surface_ : nullptr);
+    r_->BeginTarget(kW, kH, 1);
+    // A backdrop of stripes, so a blend shows what it blended over.
+    for (int i = 0; i < kW / 10; ++i) r_->FillPixels({10.0f * i, 0, 10, kH}, Color::Rgb(i % 2 ? 0x3060A0 : 0xE0D020));
+    c.draw();
+    SDL_RenderFlush(sdl_);
+    return Pixels();
+  };
+  for (const Case& c : cases) {
+    const std::vector<uint32_t> theirs = drawn(c, false), ours = drawn(c, true);
+    int worst = 0, differing = 0;
+    for (size_t i = 0; i < ours.size(); ++i) {
+      int most = 0;
+      for (int shift : {0, 8, 16}) {
+        const int a = static_cast<int>((ours[i] >> shift) & 255), b = static_cast<int>((theirs[i] >> shift) & 255);
+        most = std::max(most, std::abs(a - b));
+      }
+      worst = std::max(worst, most);
+      differing += most > 0;
+    }
+    EXPECT_LE(worst, 3) << c.what << ": " << differing << " pixels differ";
+  }
+}
+
+// A change under the opaque middle of an unchanged picture drawn later is not drawn again; what
+// is drawn is the same as drawing the whole frame.
+TEST_F(DrawList, AChangeUnderAnOpaquePictureDrawnLaterIsNotDrawnAgain) {
+  r_->SetScreenPixels(surface_);
+  // A card: opaque, but for see-through corners and a translucent rim.
+  auto card = Texture::Create(60, 40, {240, 240, 230, 255});
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 60; ++x) {
+      const bool rim = x < 3 || y < 3 || x >= 57 || y >= 37;
+      const bool corner = (x < 8 || x >= 52) && (y < 8 || y >= 32);
+      if (rim || corner) card->SetPixel(x, y, {240, 240, 230, static_cast<uint8_t>(corner ? 0 : 128)});
+    }
+  auto frame = [&](float x) {
+    r_->Clear(Color::Black());
+    r_->FillPixels({0, 0, kW, kH}, Color::Rgb(0x3060A0));
+    r_->DrawQuad(picture_.get(), Affine2::Translation({x, 50}), {0, 0, 10, 10}, {0, 0}, {1, 1}, Color::White());
+    r_->DrawQuad(card.get(), Affine2::Translation({60, 35}), {0, 0, 60, 40}, {0, 0}, {1, 1}, Color::White());
+  };
+  r_->DrawList(List([&] { frame(80); }));
+  // Its opaque inside is opaque, and most of the card.
+  const Texture::PixelBox in = card->opaqueInside();
+  EXPECT_GE(in.w * in.h, 40 * 24);
+  for (int y = in.y; y < in.y + in.h; ++y)
+    for (int x = in.x; x < in.x + in.w; ++x) ASSERT_EQ(card->GetPixel(x, y).a, 255) << x << "," << y;
+  // Moved inside the card: nothing to draw.
+  EXPECT_LE(List([&] { frame(90); }).w, 0);
+  r_->DrawList(List([&] { frame(90); }));
+  // Moved out past its edge: only the part out of the card, and the whole picture is right.
+  r_->BeginTarget(kW, kH, 1);
+  r_->BeginList();
+  frame(40);
+  r_->EndList();
+  const std::vector<PixelRect> pieces = r_->ChangedAreas();
+  float drawnArea = 0;
+  for (const PixelRect& p : pieces) drawnArea += p.w * p.h;
+  EXPECT_GT(drawnArea, 0);
+  EXPECT_LT(drawnArea, 14 * 14 * 2);
+  r_->DrawList(pieces);
+  const std::vector<uint32_t> partial = Pixels();
+  SDL_FillRect(surface_, nullptr, 0);
+  r_->ForgetDrawn();
+  r_->DrawList(List([&] { frame(40); }));
+  EXPECT_EQ(partial, Pixels());
 }
 
 }  // namespace
