@@ -5,8 +5,10 @@
 //                               mode waiting for its first touch), 3 s after the start
 //   BM_Scene/<mode>/play/<h>p   a seeded player at a child's pace right after: drags from the
 //                               pieces it can take (interface drags, world colliders) to other
-//                               pieces and stations, taps on them and swipes across the play
-//                               field; never the buttons that leave or pause the game
+//                               pieces and stations, taps on them and on the mode's buttons (a
+//                               popup's start or OK button first, once), and swipes across the
+//                               play field; never the buttons that leave or pause the game, nor
+//                               the lobby's menus loaded beneath the mode
 //   BM_Lobby/wait/<h>p          the map alone, nobody touching
 //
 // Each iteration is one frame at 60 frames a second, drawn the windowed way (the frame worked out
@@ -29,6 +31,7 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,11 +97,10 @@ bool LeavesOrPauses(const std::string& name) {
   return false;
 }
 
-void CollectTargets(Node* node, std::vector<Node*>& pieces, std::vector<Node*>& buttons) {
-  if (!node->activeInHierarchy()) return;
-  if (node->Get<ui::Draggable>() || node->Get<Collider2D>()) pieces.push_back(node);
-  else if (node->Get<ui::Button>() && !LeavesOrPauses(node->name)) buttons.push_back(node);
-  for (const auto& child : node->children()) CollectTargets(child.get(), pieces, buttons);
+bool StartsPlay(const std::string& name) {
+  std::string n;
+  for (char c : name) n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return n.find("play") != std::string::npos || n.find("start") != std::string::npos || n.find("ok") != std::string::npos;
 }
 
 Vec2 ScreenPoint(const Node* node) {
@@ -108,10 +110,26 @@ Vec2 ScreenPoint(const Node* node) {
   return cv ? cv->WorldToScreen(w) : ui::DefaultWorldToScreen(w);
 }
 
+bool OnTheScreen(Vec2 p) {
+  const Vec2 size = Screen::pixelSize();
+  return p.x > 0 && p.y > 0 && p.x < size.x && p.y < size.y;
+}
+
+// Pieces a finger can take (not the walls round the play field) and buttons it can tap.
+void CollectTargets(Node* node, std::vector<Node*>& pieces, std::vector<Node*>& buttons) {
+  if (!node->activeInHierarchy()) return;
+  if (node->Get<ui::Draggable>() || node->Get<Collider2D>()) {
+    if (OnTheScreen(ScreenPoint(node))) pieces.push_back(node);
+  } else if (node->Get<ui::Button>() && !LeavesOrPauses(node->name)) {
+    buttons.push_back(node);
+  }
+  for (const auto& child : node->children()) CollectTargets(child.get(), pieces, buttons);
+}
+
 // Gestures one frame at a time, from a fixed seed: the same play on every run.
 class Player {
  public:
-  explicit Player(const std::string& scene) {
+  explicit Player(const std::string& scene) : scene_(scene) {
     unsigned seed = 2166136261u;
     for (unsigned char c : scene) seed = (seed ^ c) * 16777619u;
     random_.seed(seed);
@@ -165,10 +183,20 @@ class Player {
 
   void Plan() {
     std::vector<Node*> pieces, buttons;
-    for (Node* root : AllRootNodes()) CollectTargets(root, pieces, buttons);
+    // What the game scene shows (the lobby's own map and menus stay loaded beneath it).
+    const Scene* game = SceneManager::GetSceneByName(scene_);
+    for (Node* root : AllRootNodes())
+      if (!game || root->scene() == game) CollectTargets(root, pieces, buttons);
     auto pick = [&](std::vector<Node*>& from) { return ScreenPoint(from[static_cast<size_t>(Between(0, static_cast<int>(from.size()) - 1))]); };
-    const int roll = Between(0, 99);
     Rest(Between(6, 30));  // a look first
+    // A popup's start or OK button first, once, as a child starts the game.
+    for (Node* b : buttons)
+      if (StartsPlay(b->name) && started_.insert(b).second) {
+        const Vec2 at = ScreenPoint(b);
+        Stroke(at, at, 10);
+        return;
+      }
+    const int roll = Between(0, 99);
     if (roll < 50 && !pieces.empty()) {
       const Vec2 from = pick(pieces);
       const Vec2 to = Between(0, 2) == 0 || pieces.size() < 2 ? AnyPoint() : pick(pieces);
@@ -183,6 +211,8 @@ class Player {
     }
   }
 
+  std::string scene_;
+  std::set<const Node*> started_;
   std::mt19937 random_;
   std::vector<Step> steps_;
 };
