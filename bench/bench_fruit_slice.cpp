@@ -29,13 +29,17 @@ namespace {
 
 constexpr int kFruits = 12;
 
+// SNACK_BENCH_WINDOW=1 with an X display (e.g. under Xvfb): the whole frames below are drawn into
+// and presented in a real 1280 x 720 window, the way the game runs.
+bool Windowed() { return std::getenv("SNACK_BENCH_WINDOW") && std::getenv("DISPLAY"); }
+
 struct Level {
   SpriteSlicer2DDemoManager* slicer = nullptr;
   Node* play = nullptr;
   Node* apple = nullptr;
 
   void Load(Engine& engine) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (!Windowed()) setenv("SDL_VIDEODRIVER", "dummy", 0);
     Log::SetEcho(false);
     Random::Seed(1);
     Games::FruitSlice::RegisterScene();
@@ -133,14 +137,15 @@ BENCHMARK(BM_DozenFlight_Draw1080p)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DozenFlight_Draw720p)->Unit(benchmark::kMillisecond);
 
 // Whole frames of the flight at 1280 x 720 as the window has them: the logic step and the frame
-// drawn the windowed way (only what changed, into a kept picture), from the cut until the pieces
-// have gone; a dozen fruits cut again every 120 frames. p95Ms: the 95th percentile frame.
+// drawn the windowed way (only what changed, into a kept picture; presented too in a real window,
+// see Windowed), from the cut until the pieces have gone; a dozen fruits cut again every 120
+// frames. p95Ms: the 95th percentile frame.
 void BM_DozenFlight_Frame720p(benchmark::State& state) {
   Engine engine;
   DisplayOptions o;
   o.width = 1280;
   o.height = 720;
-  o.headless = true;
+  o.headless = !Windowed();
   o.keepFrames = true;
   Display display(o);
   Level level;
