@@ -34,6 +34,7 @@
 #include <string_view>
 
 #include "app/Scenes.h"
+#include "bench/FreshApp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -61,19 +62,8 @@ using namespace Games::CottonCandyShop;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-long StatusKiB(const char* field) {
-  long kb = 0;
-  const size_t n = std::strlen(field);
-  if (FILE* f = std::fopen("/proc/self/status", "r")) {
-    char line[256];
-    while (std::fgets(line, sizeof line, f))
-      if (std::strncmp(line, field, n) == 0) kb = std::strtol(line + n, nullptr, 10);
-    std::fclose(f);
-  }
-  return kb;
-}
+using bench::kFrame;
+using bench::StatusKiB;
 
 struct Point {
   double rss = 0, peak = 0, pixels = 0, device = 0, textures = 0;
@@ -210,31 +200,10 @@ std::optional<Vec2> CandyLeftOnScreen() {
 }
 
 void BM_CottonCandyLevel(benchmark::State& state) {
-  const bool windowed = std::getenv("SNACK_BENCH_WINDOW") && std::getenv("DISPLAY");
-  if (!windowed) setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  if (!std::getenv("SNACK_ASSETS")) setenv("SNACK_ASSETS", SNACK_BENCH_ASSETS, 1);
-  Log::SetEcho(false);
   for (auto _ : state) {
-    const auto dir = std::filesystem::temp_directory_path() / ("snack-bench-cotton-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    Preferences::Open(dir);
-    SecurePreferences::Open(dir);
-    SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
-    Random::Seed(7);
-    app::RegisterScenes();
     {
-      Engine engine;
-      DisplayOptions o;
-      o.width = 1280;
-      o.height = 720;
-      o.headless = !windowed;
-      o.keepFrames = !windowed;
-      Display display(o);
-      Child child([&] {
-        engine.Step(kFrame);
-        if (!windowed) display.RenderFrame();
-      });
+      bench::FreshApp app("cotton");
+      Child child([&] { app.Frame(); });
       auto fail = [&](const char* why) {
         Input::Reset();
         state.SkipWithError(why);
@@ -310,10 +279,6 @@ void BM_CottonCandyLevel(benchmark::State& state) {
       put("back", back);
       state.counters["peak"] = end.peak;
     }
-    Preferences::Close();
-    SecurePreferences::Close();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
 }
 BENCHMARK(BM_CottonCandyLevel)->Unit(benchmark::kMillisecond)->Iterations(1);

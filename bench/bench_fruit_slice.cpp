@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/FreshApp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -31,7 +32,7 @@ constexpr int kFruits = 12;
 
 // SNACK_BENCH_WINDOW=1 with an X display (e.g. under Xvfb): the whole frames below are drawn into
 // and presented in a real 1280 x 720 window, the way the game runs.
-bool Windowed() { return std::getenv("SNACK_BENCH_WINDOW") && std::getenv("DISPLAY"); }
+using bench::Windowed;
 
 struct Level {
   SpriteSlicer2DDemoManager* slicer = nullptr;

@@ -27,6 +27,7 @@
 #include <string>
 
 #include "app/Scenes.h"
+#include "bench/FreshApp.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -42,19 +43,9 @@ using namespace engine;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int kSettleFrames = 600;  // ten seconds at each point
 
-double ResidentMiB() {
-  long kb = 0;
-  if (FILE* f = std::fopen("/proc/self/status", "r")) {
-    char line[256];
-    while (std::fgets(line, sizeof line, f))
-      if (std::strncmp(line, "VmRSS:", 6) == 0) kb = std::strtol(line + 6, nullptr, 10);
-    std::fclose(f);
-  }
-  return static_cast<double>(kb) / 1024.0;
-}
+double ResidentMiB() { return static_cast<double>(bench::StatusKiB("VmRSS:")) / 1024.0; }
 
 double HeapMiB() {
   const struct mallinfo2 m = mallinfo2();
@@ -82,33 +73,10 @@ const Games::GameName kScenes[] = {Games::GameName::FastFoodMaker, Games::GameNa
 void BM_MapGameMap(benchmark::State& state) {
   const Games::GameName game = kScenes[state.range(0)];
   const std::string scene = Games::ToString(game);
-  const bool windowed = std::getenv("SNACK_BENCH_WINDOW") && std::getenv("DISPLAY");
-  if (!windowed) setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  if (!std::getenv("SNACK_ASSETS")) setenv("SNACK_ASSETS", SNACK_BENCH_ASSETS, 1);
-  Log::SetEcho(false);
   for (auto _ : state) {
-    const auto dir = std::filesystem::temp_directory_path() / ("snack-bench-memory-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    Preferences::Open(dir);
-    SecurePreferences::Open(dir);
-    SecurePreferences::SetBool("IsrivacyPolicyClicked", true);
-    Random::Seed(7);
-    app::RegisterScenes();
     {
-      Engine engine;
-      DisplayOptions o;
-      o.width = 1280;
-      o.height = 720;
-      o.headless = !windowed;
-      o.keepFrames = !windowed;
-      Display display(o);
-      auto frames = [&](int n) {
-        for (int i = 0; i < n; ++i) {
-          engine.Step(kFrame);
-          if (!windowed) display.RenderFrame();
-        }
-      };
+      bench::FreshApp app("memory");
+      auto frames = [&](int n) { app.Frames(n); };
       SceneManager::LoadAsync("Lobby", LoadMode::Single);
       frames(kSettleFrames);
       const Point map = Measure();
@@ -141,10 +109,6 @@ void BM_MapGameMap(benchmark::State& state) {
       state.counters["givenBackPct"] = took > 0 ? 100.0 * (inGame.rss - back.rss) / took : 0;
       state.counters["keptPct"] = 100.0 * (back.rss - map.rss) / map.rss;
     }
-    Preferences::Close();
-    SecurePreferences::Close();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
 }
 BENCHMARK(BM_MapGameMap)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -39,6 +39,7 @@
 
 #include "app/GameScenes.h"
 #include "app/Scenes.h"
+#include "bench/FreshApp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -66,17 +67,7 @@ constexpr int kPlayFrames = 480;
 
 using Clock = std::chrono::steady_clock;
 
-long StatusKiB(const char* key) {
-  long kb = 0;
-  const size_t n = std::strlen(key);
-  if (FILE* f = std::fopen("/proc/self/status", "r")) {
-    char line[256];
-    while (std::fgets(line, sizeof line, f))
-      if (std::strncmp(line, key, n) == 0) kb = std::strtol(line + n, nullptr, 10);
-    std::fclose(f);
-  }
-  return kb;
-}
+using bench::StatusKiB;
 
 // The peak resident memory counts from here on (Linux: 5 in clear_refs resets VmHWM).
 void ResetPeak() {
