@@ -1,12 +1,19 @@
 // The pieces of the clean-up level under the finger: right and wrong drops, the bursts of the
-// bins, pieces of the same kind on each other, and a pause while a piece is held.
+// bins and their size on the screen, pieces of the same kind on each other, and a pause while a
+// piece is held.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
 
 #include "LevelPlay.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
+#include "engine/render/Screen.h"
 
 namespace cleanup_test {
 namespace {
@@ -146,6 +153,49 @@ TEST_F(CleanUpItems, WithoutTheGlideBackAWrongDropStaysAndCanBeTakenAgain) {
   DragItemToPlace(h, "Newspaper", "BlueDustbin");
   EXPECT_EQ(Left(), before - 1);
 }
+
+// The level's bursts and its confetti fly in the play field's world units, and a world unit here
+// is one and a half interface units: each star is drawn no larger than it is meant to be in
+// interface units (the confetti no larger than the kit's of the other games) and stays near where
+// it was sent off.
+struct FieldParticles {
+  const char* name;
+  float largest;  // the largest star meant, interface units
+  float reach;    // how far a star gets in 0.3 s, interface units
+};
+void PrintTo(const FieldParticles& p, std::ostream* os) { *os << p.name; }
+struct CleanUpParticles : CleanUpItems, ::testing::WithParamInterface<FieldParticles> {};
+
+TEST_P(CleanUpParticles, StarsAreDrawnAtTheirInterfaceSize) {
+  const FieldParticles& want = GetParam();
+  Node* n = testing_support::FindAnyNode(want.name);
+  ASSERT_NE(n, nullptr);
+  for (Node* up = n; up; up = up->parent()) up->SetActive(true);
+  auto* stars = n->Get<engine::ParticleSystem>();
+  ASSERT_NE(stars, nullptr);
+  stars->Play();
+  Wait(h, 0.3);
+  ASSERT_GT(stars->particleCount(), 0);
+  Node* cameraNode = testing_support::FindAnyNode("CleanUpCamera");
+  ASSERT_NE(cameraNode, nullptr);
+  const engine::Camera* camera = cameraNode->Get<engine::Camera>();
+  const float scale = engine::Screen::scale();
+  const float perWorldUnit = camera->PixelsPerUnit();
+  const engine::Vec3 from = camera->WorldToScreen(n->position());
+  float largest = 0, farthest = 0;
+  for (const auto& p : stars->particles()) {
+    largest = std::max(largest, p.size * perWorldUnit / scale);
+    const engine::Vec3 at = camera->WorldToScreen({p.position.x, p.position.y, 0});
+    farthest = std::max(farthest, std::hypot(at.x - from.x, at.y - from.y) / scale);
+  }
+  EXPECT_LE(largest, want.largest * 1.001f) << "interface units across";
+  EXPECT_LE(farthest, want.reach) << "interface units from where the stars were sent off";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bursts, CleanUpParticles,
+                         ::testing::Values(FieldParticles{"RedDustbinParticle", 84, 400},
+                                           FieldParticles{"MatchShadow", 84, 400},
+                                           FieldParticles{"GameOverParticle", 44, 1200}));
 
 }  // namespace
 }  // namespace cleanup_test
