@@ -1059,6 +1059,8 @@ bool Renderer::CopiesItself(const Cmd& cmd, const SDL_Rect* clip) {
   const SDL_Rect to = WholePixels(cmd.dst);
   if (to.w <= 0 || to.h <= 0) return true;
   if (to.w != cmd.src.w || to.h != cmd.src.h) return false;  // stretched: SDL's filters
+  // A part reaching past the picture (texture coordinates beyond its edges): SDL cuts it.
+  if (cmd.src.x < 0 || cmd.src.y < 0 || cmd.src.x + cmd.src.w > cmd.texW || cmd.src.y + cmd.src.h > cmd.texH) return false;
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(cmd.tex, nullptr, &pixels, &pitch) != 0) return false;

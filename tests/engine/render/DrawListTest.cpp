@@ -257,6 +257,7 @@ TEST_F(DrawList, OwnCopiesAndFillsGiveTheSoftwareRenderersPixels) {
       {"tinted and half seen", copy(Affine2::Translation({30, 20}), {0, 0, 10, 8}, {0, 0}, {1, 1}, Color(1, 0.5f, 0.2f, 0.5f))},
       {"added", copy(Affine2::Translation({30, 20}), {0, 0, 10, 8}, {0, 0}, {1, 1}, Color(1, 1, 1, 0.7f), BlendMode::Additive)},
       {"past the edge", copy(Affine2::Translation({-3, 115}), {0, 0, 10, 8}, {0, 0}, {1, 1}, Color::White())},
+      {"a part past the picture's edge", copy(Affine2::Translation({30, 20}), {0, 0, 10, 9}, {0, -0.125f}, {1, 1}, Color::White())},
       {"stretched smooth", copy(Affine2::Translation({30.4f, 20.7f}), {0, 0, 47, 33}, {0, 0}, {1, 1}, Color::White())},
       {"translucent fill", [&] { r_->FillPixels({20.5f, 10, 70, 50}, Color(0.2f, 0.9f, 0.4f, 0.35f)); }},
       {"opaque fill", [&] { r_->FillPixels({20, 10, 70, 50}, Color::Rgb(0x802040)); }},
