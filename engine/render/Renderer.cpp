@@ -873,9 +873,49 @@ inline void CopyRow(uint32_t* out, const uint32_t* in, int n, SDL_Color mod, boo
   }
 }
 
-// A picture copied pixel for pixel onto the target (`from` of it onto `to`, the same size),
-// mirrored or not, colours modulating it, blended over (alpha), added, or set where the picture is
-// opaque. `src` is the picture's 0xAARRGGBB pixels, `srcPitch` in pixels.
+// a + (b - a) * w / 256 in each lane, w from 0 to 256.
+inline uint64_t LerpLanes(uint64_t a, uint64_t b, uint32_t w) {
+  return ((a * (256 - w) + b * w) >> 8) & 0x00FF00FF00FF00FFull;
+}
+
+// Where a stretched copy samples its picture: for each pixel along a row or a column, the two
+// nearest source pixels (from the part's start) and the weight of the second, 0 to 256, pixel
+// centres mapping to pixel centres as SDL's linear filter has them.
+struct Samples {
+  std::vector<int> first, second;
+  std::vector<uint32_t> weight;
+};
+
+Samples SampleAlong(int start, int count, int to, int toSize, int fromSize, bool mirror) {
+  Samples s;
+  s.first.resize(static_cast<size_t>(count));
+  s.second.resize(static_cast<size_t>(count));
+  s.weight.resize(static_cast<size_t>(count));
+  const double step = static_cast<double>(fromSize) / toSize;
+  for (int i = 0; i < count; ++i) {
+    double at = (start - to + i + 0.5) * step;
+    if (mirror) at = fromSize - at;
+    const double f = at - 0.5, whole = std::floor(f);
+    int i0 = static_cast<int>(whole);
+    uint32_t w = static_cast<uint32_t>(std::lround((f - whole) * 256));
+    if (i0 < 0) {
+      i0 = 0;
+      w = 0;
+    } else if (i0 >= fromSize - 1) {
+      i0 = fromSize - 1;
+      w = 0;
+    }
+    s.first[static_cast<size_t>(i)] = i0;
+    s.second[static_cast<size_t>(i)] = std::min(i0 + 1, fromSize - 1);
+    s.weight[static_cast<size_t>(i)] = w;
+  }
+  return s;
+}
+
+// A picture copied onto the target (`from` of it onto `to`), mirrored or not, stretched where the
+// two differ in size (each pixel blended from its four nearest, as SDL's linear filter), colours
+// modulating it, blended over (alpha), added, or set where the picture is opaque. `src` is the
+// picture's 0xAARRGGBB pixels, `srcPitch` in pixels.
 void CopyPicture(const FillTarget& t, const uint32_t* src, int srcPitch, const SDL_Rect& from, const SDL_Rect& to,
                  int flip, SDL_Color mod, SDL_BlendMode blend) {
   SDL_Rect box{};
@@ -883,19 +923,45 @@ void CopyPicture(const FillTarget& t, const uint32_t* src, int srcPitch, const S
   const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
   const bool add = blend == SDL_BLENDMODE_ADD, set = blend == SDL_BLENDMODE_NONE;
   const bool mirrorX = (flip & SDL_FLIP_HORIZONTAL) != 0, mirrorY = (flip & SDL_FLIP_VERTICAL) != 0;
-  std::vector<uint32_t> mirrored(mirrorX ? static_cast<size_t>(box.w) : 0);
-  for (int y = 0; y < box.h; ++y) {
-    const int sy = box.y - to.y + y;
-    const uint32_t* in = src + static_cast<ptrdiff_t>(from.y + (mirrorY ? from.h - 1 - sy : sy)) * srcPitch;
-    uint32_t* out = t.pixels + static_cast<ptrdiff_t>(box.y + y) * t.pitch + box.x;
-    if (mirrorX) {
-      for (int x = 0; x < box.w; ++x) mirrored[static_cast<size_t>(x)] = in[from.x + from.w - 1 - (box.x - to.x + x)];
-      in = mirrored.data();
-    } else {
-      in += from.x + (box.x - to.x);
+  const uint32_t* part = src + static_cast<ptrdiff_t>(from.y) * srcPitch + from.x;
+  if (from.w == to.w && from.h == to.h) {
+    // Pixel for pixel.
+    std::vector<uint32_t> mirrored(mirrorX ? static_cast<size_t>(box.w) : 0);
+    for (int y = 0; y < box.h; ++y) {
+      const int sy = box.y - to.y + y;
+      const uint32_t* in = part + static_cast<ptrdiff_t>(mirrorY ? from.h - 1 - sy : sy) * srcPitch;
+      uint32_t* out = t.pixels + static_cast<ptrdiff_t>(box.y + y) * t.pitch + box.x;
+      if (mirrorX) {
+        for (int x = 0; x < box.w; ++x) mirrored[static_cast<size_t>(x)] = in[from.w - 1 - (box.x - to.x + x)];
+        in = mirrored.data();
+      } else {
+        in += box.x - to.x;
+      }
+      if (set && plain) std::memcpy(out, in, static_cast<size_t>(box.w) * 4);
+      else CopyRow(out, in, box.w, mod, plain, add, set);
     }
-    if (set && plain) std::memcpy(out, in, static_cast<size_t>(box.w) * 4);
-    else CopyRow(out, in, box.w, mod, plain, add, set);
+    return;
+  }
+  const Samples across = SampleAlong(box.x, box.w, to.x, to.w, from.w, mirrorX);
+  const Samples down = SampleAlong(box.y, box.h, to.y, to.h, from.h, mirrorY);
+  std::vector<uint32_t> row(static_cast<size_t>(box.w));
+  for (int y = 0; y < box.h; ++y) {
+    const size_t j = static_cast<size_t>(y);
+    const uint32_t* above = part + static_cast<ptrdiff_t>(down.first[j]) * srcPitch;
+    const uint32_t* below = part + static_cast<ptrdiff_t>(down.second[j]) * srcPitch;
+    const uint32_t wy = down.weight[j];
+    for (size_t i = 0; i < row.size(); ++i) {
+      const int x0 = across.first[i], x1 = across.second[i];
+      const uint32_t wx = across.weight[i];
+      if (wx == 0 && wy == 0) {
+        row[i] = above[x0];
+        continue;
+      }
+      const uint64_t top = LerpLanes(Lanes(above[x0]), Lanes(above[x1]), wx);
+      const uint64_t bottom = LerpLanes(Lanes(below[x0]), Lanes(below[x1]), wx);
+      row[i] = FromLanes(LerpLanes(top, bottom, wy));
+    }
+    CopyRow(t.pixels + static_cast<ptrdiff_t>(box.y + y) * t.pitch + box.x, row.data(), box.w, mod, plain, add, set);
   }
 }
 
@@ -1058,7 +1124,11 @@ bool Renderer::CopiesItself(const Cmd& cmd, const SDL_Rect* clip) {
     return false;
   const SDL_Rect to = WholePixels(cmd.dst);
   if (to.w <= 0 || to.h <= 0) return true;
-  if (to.w != cmd.src.w || to.h != cmd.src.h) return false;  // stretched: SDL's filters
+  // Stretched sharp (the nearest pixel): SDL's own.
+  SDL_ScaleMode scale = SDL_ScaleModeLinear;
+  if ((to.w != cmd.src.w || to.h != cmd.src.h) &&
+      (SDL_GetTextureScaleMode(cmd.tex, &scale) != 0 || scale == SDL_ScaleModeNearest))
+    return false;
   // A part reaching past the picture (texture coordinates beyond its edges): SDL cuts it.
   if (cmd.src.x < 0 || cmd.src.y < 0 || cmd.src.x + cmd.src.w > cmd.texW || cmd.src.y + cmd.src.h > cmd.texH) return false;
   void* pixels = nullptr;

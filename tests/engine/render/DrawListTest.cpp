@@ -236,7 +236,8 @@ TEST_F(DrawList, GeometryIsFilledOnceAPixelAndUprightGeometryIsAPlainCopy) {
 }
 
 // On the window's pixels the renderer copies pictures and fills rectangles itself; what it draws
-// is what SDL's software renderer draws, within the rounding of a blend (a stretch is left to SDL).
+// is what SDL's software renderer draws (stretched smooth, mirrored, tinted, blended, added), within
+// the rounding of a blend.
 TEST_F(DrawList, OwnCopiesAndFillsGiveTheSoftwareRenderersPixels) {
   // A picture with every kind of pixel: opaque, transparent and alphas between, in colours.
   auto picture = Texture::Create(10, 8);
@@ -259,6 +260,9 @@ TEST_F(DrawList, OwnCopiesAndFillsGiveTheSoftwareRenderersPixels) {
       {"past the edge", copy(Affine2::Translation({-3, 115}), {0, 0, 10, 8}, {0, 0}, {1, 1}, Color::White())},
       {"a part past the picture's edge", copy(Affine2::Translation({30, 20}), {0, 0, 10, 9}, {0, -0.125f}, {1, 1}, Color::White())},
       {"stretched smooth", copy(Affine2::Translation({30.4f, 20.7f}), {0, 0, 47, 33}, {0, 0}, {1, 1}, Color::White())},
+      {"stretched past the edge", copy(Affine2::Translation({-13, 100}), {0, 0, 40, 32}, {0, 0}, {1, 1}, Color::White())},
+      {"shrunk smooth", copy(Affine2::Translation({30, 20}), {0, 0, 7, 5}, {0, 0}, {1, 1}, Color::White())},
+      {"stretched, mirrored and tinted", copy(Affine2::Translation({30, 20}), {0, 0, 23, 19}, {1, 1}, {0, 0}, Color(1, 0.5f, 0.2f, 0.8f))},
       {"translucent fill", [&] { r_->FillPixels({20.5f, 10, 70, 50}, Color(0.2f, 0.9f, 0.4f, 0.35f)); }},
       {"opaque fill", [&] { r_->FillPixels({20, 10, 70, 50}, Color::Rgb(0x802040)); }},
   };
