@@ -714,6 +714,17 @@ struct FillTarget {
   SDL_Rect clip{};
 };
 
+// The screen's pixels as a target, up to the target's size and cut to `clip` (if any); false when
+// nothing of it is left. What SDL still holds for the screen is drawn first.
+bool ScreenTarget(SDL_Renderer* sdl, SDL_Surface* screen, int targetW, int targetH, const SDL_Rect* clip,
+                  FillTarget& t) {
+  SDL_RenderFlush(sdl);
+  t.pixels = static_cast<uint32_t*>(screen->pixels);
+  t.pitch = screen->pitch / 4;
+  t.clip = {0, 0, std::min(screen->w, targetW), std::min(screen->h, targetH)};
+  return !clip || SDL_IntersectRect(&t.clip, clip, &t.clip);
+}
+
 struct FillPicture {
   const uint8_t* rgba = nullptr;
   int w = 0, h = 0;
@@ -831,6 +842,14 @@ void FillColourRect(const FillTarget& t, const SDL_Rect& rect, SDL_Color c) {
   }
 }
 
+// A picture's pixel with its colours modulated by `mod` (each channel Div255(c * m)).
+inline uint32_t Tint(uint32_t p, SDL_Color mod) {
+  return (static_cast<uint32_t>(Div255(static_cast<int>(p >> 24) * mod.a)) << 24) |
+         (static_cast<uint32_t>(Div255(static_cast<int>((p >> 16) & 255) * mod.r)) << 16) |
+         (static_cast<uint32_t>(Div255(static_cast<int>((p >> 8) & 255) * mod.g)) << 8) |
+         static_cast<uint32_t>(Div255(static_cast<int>(p & 255) * mod.b));
+}
+
 // One row of picture pixels onto the target's: see CopyPicture.
 inline void CopyRow(uint32_t* out, const uint32_t* in, int n, SDL_Color mod, bool plain, bool add, bool set) {
   if (plain && set) {
@@ -847,29 +866,19 @@ inline void CopyRow(uint32_t* out, const uint32_t* in, int n, SDL_Color mod, boo
     uint32_t tinted[kStretch];
     for (int x0 = 0; x0 < n; x0 += kStretch) {
       const int k = std::min(kStretch, n - x0);
-      for (int x = 0; x < k; ++x) {
-        const uint32_t p = in[x0 + x];
-        tinted[x] = (static_cast<uint32_t>(Div255(static_cast<int>(p >> 24) * mod.a)) << 24) |
-                    (static_cast<uint32_t>(Div255(static_cast<int>((p >> 16) & 255) * mod.r)) << 16) |
-                    (static_cast<uint32_t>(Div255(static_cast<int>((p >> 8) & 255) * mod.g)) << 8) |
-                    static_cast<uint32_t>(Div255(static_cast<int>(p & 255) * mod.b));
-      }
+      for (int x = 0; x < k; ++x) tinted[x] = Tint(in[x0 + x], mod);
       BlendRowOver(out + x0, tinted, k);
     }
     return;
   }
+  // Added, or tinted and set.
   for (int x = 0; x < n; ++x) {
-    const uint32_t p = in[x];
-    int a = static_cast<int>(p >> 24);
-    int r = static_cast<int>((p >> 16) & 255), g = static_cast<int>((p >> 8) & 255), b = static_cast<int>(p & 255);
-    if (!plain) {
-      r = Div255(r * mod.r);
-      g = Div255(g * mod.g);
-      b = Div255(b * mod.b);
-      a = Div255(a * mod.a);
-    }
-    if (set) out[x] = 0xff000000u | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | static_cast<uint32_t>(b);
-    else if (a != 0) out[x] = BlendPixel(out[x], r, g, b, a, add);
+    const uint32_t p = plain ? in[x] : Tint(in[x], mod);
+    const int a = static_cast<int>(p >> 24);
+    if (set) out[x] = p | 0xff000000u;
+    else if (a != 0)
+      out[x] = BlendPixel(out[x], static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255),
+                          static_cast<int>(p & 255), a, add);
   }
 }
 
@@ -1134,12 +1143,8 @@ bool Renderer::CopiesItself(const Cmd& cmd, const SDL_Rect* clip) {
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(cmd.tex, nullptr, &pixels, &pitch) != 0) return false;
-  SDL_RenderFlush(sdl_);  // what SDL holds goes first
   FillTarget t;
-  t.pixels = static_cast<uint32_t*>(screen_->pixels);
-  t.pitch = screen_->pitch / 4;
-  t.clip = {0, 0, std::min(screen_->w, targetW_), std::min(screen_->h, targetH_)};
-  if (!clip || SDL_IntersectRect(&t.clip, clip, &t.clip))
+  if (ScreenTarget(sdl_, screen_, targetW_, targetH_, clip, t))
     CopyPicture(t, static_cast<const uint32_t*>(pixels), pitch / 4, cmd.src, to, cmd.flip, cmd.color,
                 cmd.opaque ? SDL_BLENDMODE_NONE : cmd.blend);
   SDL_UnlockTexture(cmd.tex);
@@ -1147,13 +1152,8 @@ bool Renderer::CopiesItself(const Cmd& cmd, const SDL_Rect* clip) {
 }
 
 void Renderer::FillGeometry(const Cmd& cmd, const SDL_Vertex* verts, const int* indices, const SDL_Rect* clip) {
-  SDL_RenderFlush(sdl_);  // what SDL holds goes first
   FillTarget t;
-  t.pixels = static_cast<uint32_t*>(screen_->pixels);
-  t.pitch = screen_->pitch / 4;
-  SDL_Rect whole{0, 0, std::min(screen_->w, targetW_), std::min(screen_->h, targetH_)};
-  if (clip && !SDL_IntersectRect(&whole, clip, &t.clip)) return;
-  if (!clip) t.clip = whole;
+  if (!ScreenTarget(sdl_, screen_, targetW_, targetH_, clip, t)) return;
   FillPicture pic;
   if (cmd.tex) {
     pic.rgba = cmd.pixels;
@@ -1266,12 +1266,8 @@ void Renderer::Issue(const Cmd& cmd, const SDL_Vertex* verts, const int* indices
       return;
     case Cmd::Kind::Fill:
       if (FillsTrianglesItself()) {
-        SDL_RenderFlush(sdl_);  // what SDL holds goes first
         FillTarget t;
-        t.pixels = static_cast<uint32_t*>(screen_->pixels);
-        t.pitch = screen_->pitch / 4;
-        t.clip = {0, 0, std::min(screen_->w, targetW_), std::min(screen_->h, targetH_)};
-        if (useClip && !SDL_IntersectRect(&t.clip, &clip, &t.clip)) return;
+        if (!ScreenTarget(sdl_, screen_, targetW_, targetH_, useClip ? &clip : nullptr, t)) return;
         FillColourRect(t, WholePixels(cmd.dst), cmd.color);
         return;
       }
