@@ -66,4 +66,13 @@ engine::ui::CanvasParticleSystem* MakeParticles(engine::Node* parent, const std:
   return p;
 }
 
+ParticlePreset InWorldUnits(ParticlePreset preset, float worldPerInterfaceUnit) {
+  if (!preset.worldSpace) return preset;
+  const float k = worldPerInterfaceUnit;
+  preset.size = engine::MinMax(preset.size.min * k, preset.size.max * k);
+  preset.speed = engine::MinMax(preset.speed.min * k, preset.speed.max * k);
+  preset.gravity *= k;
+  return preset;
+}
+
 }  // namespace Games::Kit

@@ -38,6 +38,12 @@ extern const ParticlePreset kSuccessBurst;
 // A long shower of stars from a wide band at the top.
 extern const ParticlePreset kConfetti;
 
+// The preset as it looks in the other games, for a scene whose world unit is not an interface unit:
+// a preset's figures are interface units, and one simulated in world space moves and is drawn in
+// world units, so its sizes, speeds and pull are scaled by `worldPerInterfaceUnit` (the emitter's
+// shape is in its node's own units already). A preset simulated in the canvas is returned as it is.
+ParticlePreset InWorldUnits(ParticlePreset preset, float worldPerInterfaceUnit);
+
 // A particle system drawn in the canvas, on a new 100 x 100 child `name` of `parent` at `pos`.
 engine::ui::CanvasParticleSystem* MakeParticles(engine::Node* parent, const std::string& name, engine::Vec2 pos,
                                                 const ParticlePreset& preset);

@@ -76,16 +76,6 @@ Games::Kit::ParticlePreset BinBurst(Color a, Color b) {
   return p;
 }
 
-// The kit's confetti, whose figures are interface units: it is simulated in world space, so its
-// sizes, speeds and pull are brought to world units (its band is in its node's own units already).
-Games::Kit::ParticlePreset FieldConfetti() {
-  Games::Kit::ParticlePreset p = Games::Kit::kConfetti;
-  p.size = engine::MinMax(W(p.size.min), W(p.size.max));
-  p.speed = engine::MinMax(W(p.speed.min), W(p.speed.max));
-  p.gravity = W(p.gravity);
-  return p;
-}
-
 // ---- the popup's animator: "IsOpen" drives the open and the closed state
 
 std::shared_ptr<anim::AnimatorController> PopupController() {
@@ -296,7 +286,8 @@ void BuildScene(engine::Scene&) {
   manager->tutorial = tutorial;
 
   Games::Lobby::BuildIntro(canvasNode, "Let's tidy up! Help me put everything where it belongs!");
-  controller->gameOver = Games::Kit::MakeParticles(canvasNode, "GameOverParticle", {0, 600}, FieldConfetti());
+  controller->gameOver = Games::Kit::MakeParticles(canvasNode, "GameOverParticle", {0, 600},
+                                                    Games::Kit::InWorldUnits(Games::Kit::kConfetti, kWorldPerUnit));
   if (GameOverCleanUp* done = Games::Lobby::BuildGameOverCleanUp(root)) {
     Node* popupRoot = done->node();
     if (auto* b = Games::Lobby::FindButton(popupRoot, "ReplayButton"))

@@ -293,17 +293,9 @@ const Games::Kit::ParticlePreset kJarSparkles = [] {
   return p;
 }();
 
-// A kit preset as it looks in the other games. Its figures are interface units; one simulated in
-// world space moves and is drawn in world units, and a world unit here is kUnitsPerWorld interface
-// units, so its sizes, speeds and pull are brought down to match (the emitter's shape is in the
-// node's own units already).
-Games::Kit::ParticlePreset InWorldUnits(Games::Kit::ParticlePreset p) {
-  if (!p.worldSpace) return p;
-  auto down = [](engine::MinMax m) { return engine::MinMax(m.min / kUnitsPerWorld, m.max / kUnitsPerWorld); };
-  p.size = down(p.size);
-  p.speed = down(p.speed);
-  p.gravity /= kUnitsPerWorld;
-  return p;
+// A kit preset as it looks in the other games (a world unit here is kUnitsPerWorld interface units).
+Games::Kit::ParticlePreset InWorldUnits(const Games::Kit::ParticlePreset& p) {
+  return Games::Kit::InWorldUnits(p, 1 / kUnitsPerWorld);
 }
 
 // The jar's "Particle System", with a second one as its first child.
