@@ -80,7 +80,6 @@ struct Renderer::Cmd {
   PixelRect bounds;  // pixels it may touch
   PixelRect cover;   // pixels it surely paints opaque (empty: none)
   uint64_t hash = 0;
-  const uint8_t* pixels = nullptr;  // the picture's RGBA pixels, for the own triangle filler
 };
 
 struct Renderer::FrameList {
@@ -442,10 +441,6 @@ void Renderer::DrawGeometry(Texture* texture, const Vertex* vertices, int vertex
     cmd.texVersion = texture->version();
     cmd.texW = texture->width();
     cmd.texH = texture->height();
-    if (FillsTrianglesItself()) {
-      const std::vector<uint8_t>& px = texture->KeptPixels();
-      if (px.size() == static_cast<size_t>(cmd.texW) * static_cast<size_t>(cmd.texH) * 4) cmd.pixels = px.data();
-    }
   }
   // One triangle per call: SDL's software renderer merges triangle pairs it takes for
   // rectangles into plain copies, which drops some of the pieces.
@@ -726,9 +721,18 @@ bool ScreenTarget(SDL_Renderer* sdl, SDL_Surface* screen, int targetW, int targe
 }
 
 struct FillPicture {
-  const uint8_t* rgba = nullptr;
-  int w = 0, h = 0;
+  const uint32_t* argb = nullptr;  // 0xAARRGGBB
+  int w = 0, h = 0, pitch = 0;     // pitch in pixels
 };
+
+// Whether the renderer can read the picture's pixels itself: a picture kept in the screen's layout
+// for the software renderer, whose pixels a lock hands out as they are.
+bool Readable(SDL_Texture* tex) {
+  Uint32 format = 0;
+  int access = 0;
+  return SDL_QueryTexture(tex, &format, &access, nullptr, nullptr) == 0 && format == SDL_PIXELFORMAT_ARGB8888 &&
+         access == SDL_TEXTUREACCESS_STREAMING;
+}
 
 // x / 255, rounded, for x up to 255 * 255.
 inline int Div255(int x) {
@@ -1077,17 +1081,19 @@ void FillTriangle(const FillTarget& t, const FillPicture* pic, const SDL_Vertex*
       if (pic) {
         const int tx = std::clamp(static_cast<int>(u), 0, pic->w - 1);
         const int ty = std::clamp(static_cast<int>(v), 0, pic->h - 1);
-        const uint8_t* s = pic->rgba + (static_cast<size_t>(ty) * static_cast<size_t>(pic->w) + static_cast<size_t>(tx)) * 4;
+        const uint32_t p = pic->argb[static_cast<size_t>(ty) * static_cast<size_t>(pic->pitch) + static_cast<size_t>(tx)];
+        const int sr = static_cast<int>((p >> 16) & 255), sg = static_cast<int>((p >> 8) & 255),
+                  sb = static_cast<int>(p & 255), sa = static_cast<int>(p >> 24);
         if (plain) {
-          r = s[0];
-          g = s[1];
-          b = s[2];
-          a = s[3];
+          r = sr;
+          g = sg;
+          b = sb;
+          a = sa;
         } else {
-          r = Div255(s[0] * r);
-          g = Div255(s[1] * g);
-          b = Div255(s[2] * b);
-          a = Div255(s[3] * a);
+          r = Div255(sr * r);
+          g = Div255(sg * g);
+          b = Div255(sb * b);
+          a = Div255(sa * a);
         }
       }
       if (a == 0) continue;
@@ -1125,12 +1131,7 @@ PixelRect Renderer::OpaqueInsideCover(const Texture& texture, const SDL_Rect& sr
 bool Renderer::FillsTrianglesItself() const { return software_ && screen_ && !SDL_GetRenderTarget(sdl_); }
 
 bool Renderer::CopiesItself(const Cmd& cmd, const SDL_Rect* clip) {
-  if (cmd.blend != SDL_BLENDMODE_BLEND && cmd.blend != SDL_BLENDMODE_ADD) return false;
-  Uint32 format = 0;
-  int access = 0;
-  if (SDL_QueryTexture(cmd.tex, &format, &access, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
-      access != SDL_TEXTUREACCESS_STREAMING)
-    return false;
+  if ((cmd.blend != SDL_BLENDMODE_BLEND && cmd.blend != SDL_BLENDMODE_ADD) || !Readable(cmd.tex)) return false;
   const SDL_Rect to = WholePixels(cmd.dst);
   if (to.w <= 0 || to.h <= 0) return true;
   // Stretched sharp (the nearest pixel): SDL's own.
@@ -1156,7 +1157,10 @@ void Renderer::FillGeometry(const Cmd& cmd, const SDL_Vertex* verts, const int* 
   if (!ScreenTarget(sdl_, screen_, targetW_, targetH_, clip, t)) return;
   FillPicture pic;
   if (cmd.tex) {
-    pic.rgba = cmd.pixels;
+    void* pixels = nullptr;
+    if (SDL_LockTexture(cmd.tex, nullptr, &pixels, &pic.pitch) != 0) return;
+    pic.argb = static_cast<const uint32_t*>(pixels);
+    pic.pitch /= 4;
     pic.w = cmd.texW;
     pic.h = cmd.texH;
   }
@@ -1168,6 +1172,7 @@ void Renderer::FillGeometry(const Cmd& cmd, const SDL_Vertex* verts, const int* 
     const SDL_Vertex* c = &verts[cmd.in ? indices[k + 2] : static_cast<int>(k + 2)];
     FillTriangle(t, cmd.tex ? &pic : nullptr, a, b, c, add);
   }
+  if (cmd.tex) SDL_UnlockTexture(cmd.tex);
 }
 
 void Renderer::Emit(Cmd& cmd, const SDL_Vertex* verts, int vertexCount, const int* indices, int indexCount) {
@@ -1288,7 +1293,7 @@ void Renderer::Issue(const Cmd& cmd, const SDL_Vertex* verts, const int* indices
       SDL_SetTextureAlphaMod(cmd.tex, 255);
       return;
     case Cmd::Kind::Geometry:
-      if ((!cmd.tex || cmd.pixels) && (cmd.blend == SDL_BLENDMODE_BLEND || cmd.blend == SDL_BLENDMODE_ADD) &&
+      if ((!cmd.tex || Readable(cmd.tex)) && (cmd.blend == SDL_BLENDMODE_BLEND || cmd.blend == SDL_BLENDMODE_ADD) &&
           FillsTrianglesItself()) {
         FillGeometry(cmd, verts, indices, useClip ? &clip : nullptr);
         return;

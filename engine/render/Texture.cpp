@@ -96,7 +96,7 @@ Texture::~Texture() {
 void Texture::SetSource(Source source) {
   source_ = std::move(source);
   // Already uploaded: nothing more to keep.
-  if (source_ && !keepPixels_ && device_ && !dirty_ && deviceGeneration_ == Display::generation()) {
+  if (source_ && device_ && !dirty_ && deviceGeneration_ == Display::generation()) {
     gHeldBytes -= std::min(gHeldBytes, pixels_.size());
     std::vector<uint8_t>().swap(pixels_);
   }
@@ -167,12 +167,6 @@ void Texture::NoteOpaqueInside() {
 }
 
 const std::vector<uint8_t>& Texture::pixels() const {
-  Restore();
-  return pixels_;
-}
-
-const std::vector<uint8_t>& Texture::KeptPixels() {
-  keepPixels_ = true;
   Restore();
   return pixels_;
 }
@@ -261,7 +255,7 @@ SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer) {
     }
     dirty_ = false;
     ++uploads_;
-    if (source_ && !keepPixels_) {
+    if (source_) {
       gHeldBytes -= std::min(gHeldBytes, pixels_.size());
       std::vector<uint8_t>().swap(pixels_);
     }

@@ -72,9 +72,6 @@ class Texture {
   SDL_Texture* DeviceTexture(SDL_Renderer* renderer);
   // Number of uploads so far (tests check caching with it).
   int uploadCount() const { return uploads_; }
-  // The pixels, kept in memory from now on beside the upload (the drawing code's own triangle
-  // filler reads them on a software renderer).
-  const std::vector<uint8_t>& KeptPixels();
 
   // ---- memory
   // Where the pixels can be made again: set, the pixels are let go after each upload. The
@@ -118,7 +115,6 @@ class Texture {
   unsigned long long deviceGeneration_ = 0;  // the display generation the device texture belongs to
   TextureFilter deviceFilter_ = TextureFilter::Linear;
   int uploads_ = 0;
-  bool keepPixels_ = false;
   bool deviceArgb_ = false;  // the device texture is laid out 0xAARRGGBB
 };
 
